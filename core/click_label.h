@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that reports clicks and double-clicks, and a change of its caption.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    // Sets the caption; emits changed() only when the text really differs.
+    void setCaption(const QString &caption);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void changed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The one set of rules by which the program turns numbers into text and text into numbers.
+// A conversion that can fail gives std::nullopt; nothing here throws or overflows.
+namespace Conv {
+
+// Decimal digits, '-' for a negative number, no leading space, no grouping.
+QString numberToText(long long n);
+
+// The leading number of a text: blanks (space, tab, line feed) are skipped wherever they stand;
+// then sign, digits, one decimal point and an exponent (E, sign, digits); "&H" and "&O" read a
+// hexadecimal or octal integer of at most 32 bits. No number gives 0. nullopt when the number is
+// beyond the range of a double (or of 32 bits for &H / &O).
+std::optional<double> leadingNumber(QStringView text);
+
+// The nearest integer, a half going to the even neighbour; nullopt beyond the receiving type.
+std::optional<qint32> realToInt32(double value);
+std::optional<qint16> realToInt16(double value);
+
+// The largest integer not above the value.
+double wholePart(double value);
+
+// Upper-case letters become lower-case; every other character stays.
+QString lowerCased(QStringView text);
+
+// Leading and trailing spaces (character 32) removed; tabs and the rest stay.
+QString trimmed(QStringView text);
+
+// The first n characters (the whole text when shorter) and the rest from 1-based position p.
+QString leftPart(QStringView text, qsizetype n);
+QString restFrom(QStringView text, qsizetype p);
+
+// Character by character by character code; a prefix is the smaller. <0, 0 or >0.
+int compareTexts(QStringView a, QStringView b);
+
+} // namespace Conv

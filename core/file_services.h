@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A failed file operation: the platform's error number and its description.
+struct FileError
+{
+    int number = 0;
+    QString description;
+
+    bool failed() const { return number != 0; }
+    static FileError fromErrno(int number);
+};
+
+struct ReadResult
+{
+    QByteArray bytes;   // what was read, possibly only part of the file when error is set
+    bool opened = false;
+    FileError error;    // the open failure when !opened, otherwise a failure while reading
+
+    bool complete() const { return opened && !error.failed(); }
+};
+
+// The file operations of the program, all relative to the current directory. Tests install
+// a subclass that makes an operation fail.
+class FileServices
+{
+public:
+    virtual ~FileServices() = default;
+
+    virtual bool exists(const QString &path);
+    // Reads a whole regular file (a link is followed). Never blocks on a FIFO or device.
+    virtual ReadResult readAll(const QString &path);
+    // Replaces the file's content atomically: on failure the old file is whole. A symbolic link
+    // is written through to its target and stays a link.
+    virtual FileError write(const QString &path, const QByteArray &bytes);
+    virtual FileError remove(const QString &path);
+    // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
+    // name, or to the same file in another letter case, is done in place.
+    virtual FileError rename(const QString &from, const QString &to);
+
+    static FileServices &instance();
+    // Installs file services (not owned); nullptr goes back to the real ones.
+    static void install(FileServices *services);
+};
+
+// The one shape of a file failure message: description (number), the middle part, and the folder.
+QString failureMessage(const FileError &error, const QString &middle);
+
+// The middle part that names a path in double quotes, with an optional action before it.
+QString quotedPath(const QString &path, const QString &action = QString());

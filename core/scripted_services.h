@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// For tests: records every prompt and answers it from queues filled beforehand.
+// The clipboard is the real one. An unanswered prompt is answered as a user pressing Esc would:
+// OK for a plain message, Cancel for a question, "" for an input box, no change for the color dialog.
+class ScriptedServices : public QtServices
+{
+public:
+    enum Kind { Message, Input, Color };
+
+    struct Prompt
+    {
+        Kind kind;
+        QString title;
+        QString text;        // message text or input prompt
+        int style = 0;       // message style
+        QString defaultText; // input box default
+        int colorValue = 0;  // color dialog start
+    };
+
+    ScriptedServices();
+    ~ScriptedServices() override;
+
+    QQueue<int> answers;       // for message boxes
+    QQueue<QString> inputs;    // for input boxes
+    QQueue<int> colors;        // for the color dialog (a chosen color value)
+    QList<Prompt> prompts;     // every prompt shown, in order
+
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+
+    int msgBox(const QString &text, int style) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
+    int colorDialog(int colorValue) override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes, input boxes, the color dialog and the clipboard: every prompt the program shows
+// goes through here, so that tests can answer it and read back what was shown.
+class Services
+{
+public:
+    // Message box styles and answers.
+    enum Style { OkOnly = 0, Warning = 48, Information = 64, QuestionOkCancel = 289 };
+    enum Answer { Ok = 1, Cancel = 2 };
+
+    static inline const QString title = QStringLiteral("Vantrel");
+
+    virtual ~Services() = default;
+
+    // Shows text with the title "Vantrel"; gives Ok or Cancel. Style 289 has Cancel as default.
+    virtual int msgBox(const QString &text, int style) = 0;
+    // Gives the text entered, "" when cancelled.
+    virtual QString inputBox(const QString &prompt, const QString &defaultText) = 0;
+    // Starts from colorValue, opened in full; gives the choice, colorValue itself when cancelled.
+    virtual int colorDialog(int colorValue) = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+
+    // The services in use; the Qt ones unless a test installed others.
+    static Services &instance();
+    // Installs services (not owned); nullptr goes back to the Qt ones.
+    static void install(Services *services);
+};
+
+// The real dialogs and the system clipboard.
+class QtServices : public Services
+{
+public:
+    int msgBox(const QString &text, int style) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
+    int colorDialog(int colorValue) override;
+    void setClipboardText(const QString &text) override;
+
+private:
+    static QWidget *dialogParent();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files are bytes: a text that is valid UTF-8 is read as UTF-8, any other as Latin-1
+// (one character per byte), and written back in the encoding it was read in.
+namespace TextCodec {
+
+enum class Encoding { Utf8, Latin1 };
+
+struct Decoded
+{
+    QString text;
+    Encoding encoding = Encoding::Utf8;
+};
+
+bool isValidUtf8(const QByteArray &bytes);
+Decoded decode(const QByteArray &bytes);
+QString decodeText(const QByteArray &bytes);
+// Latin-1 for a text that has only characters up to U+00FF; otherwise UTF-8, so nothing is lost.
+QByteArray encode(const QString &text, Encoding encoding);
+bool fitsLatin1(const QString &text);
+
+} // namespace TextCodec

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QWidget;
+
+// The window layer's units: geometry in twips, 15 twips to a logical pixel;
+// colors as color values (red in the low byte, blue in the high byte).
+namespace Twips {
+
+inline constexpr int perPixel = 15;
+
+int toPixels(double twips);
+double fromPixels(int pixels);
+
+// A rectangle given in twips, in logical pixels; edges are rounded, so adjacent boxes tile.
+QRect rect(double left, double top, double width, double height);
+
+// Places a widget at a rectangle given in twips.
+void place(QWidget *widget, double left, double top, double width, double height);
+
+} // namespace Twips
+
+QColor toQColor(int colorValue);
+int toColorValue(const QColor &color);
+
+// Makes the widget paint its background (and, for list, text and button widgets, their base)
+// in the color value.
+void setBackColor(QWidget *widget, int colorValue);

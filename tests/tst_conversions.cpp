@@ -1,0 +1,141 @@
+#include "core/conversions.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace Conv;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TestConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberToText_data()
+    {
+        QTest::addColumn<long long>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("4") << 4LL << "4";
+        QTest::newRow("-1") << -1LL << "-1";
+        QTest::newRow("0") << 0LL << "0";
+        QTest::newRow("no grouping") << 32768LL << "32768";
+    }
+
+    void numberToText()
+    {
+        QFETCH(long long, n);
+        QFETCH(QString, expected);
+        QCOMPARE(Conv::numberToText(n), expected);
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<double>>("expected");
+        const auto none = std::optional<double>();
+        QTest::newRow("blank then 12abc") << " 12abc" << std::optional(12.0);
+        QTest::newRow("8.7") << "8.7" << std::optional(8.7);
+        QTest::newRow("blanks inside") << "1 6" << std::optional(16.0);
+        QTest::newRow("tab and line feed") << "\t1\n6" << std::optional(16.0);
+        QTest::newRow("abc") << "abc" << std::optional(0.0);
+        QTest::newRow("empty") << "" << std::optional(0.0);
+        QTest::newRow("lone minus") << "-" << std::optional(0.0);
+        QTest::newRow("lone point") << "." << std::optional(0.0);
+        QTest::newRow("sign and point") << "-." << std::optional(0.0);
+        QTest::newRow("negative") << "-4" << std::optional(-4.0);
+        QTest::newRow("plus") << "+7x" << std::optional(7.0);
+        QTest::newRow("point first") << ".5" << std::optional(0.5);
+        QTest::newRow("second point stops") << "1.2.3" << std::optional(1.2);
+        QTest::newRow("exponent") << "1e3" << std::optional(1000.0);
+        QTest::newRow("upper exponent with sign") << "25E-1" << std::optional(2.5);
+        QTest::newRow("exponent without digits") << "7e" << std::optional(7.0);
+        QTest::newRow("exponent with blank") << "2 e 2" << std::optional(200.0);
+        QTest::newRow("hex") << "&H20" << std::optional(32.0);
+        QTest::newRow("hex lower case") << "&hff" << std::optional(255.0);
+        QTest::newRow("octal") << "&O17" << std::optional(15.0);
+        QTest::newRow("hex without digits") << "&H" << std::optional(0.0);
+        QTest::newRow("hex 32 bits") << "&HFFFFFFFF" << std::optional(4294967295.0);
+        QTest::newRow("ampersand alone") << "&x" << std::optional(0.0);
+        QTest::newRow("CR is not a blank") << "\r5" << std::optional(0.0);
+        QTest::newRow("huge exponent") << "1e400" << none;
+        QTest::newRow("huge negative") << "-9e999" << none;
+        QTest::newRow("tiny is zero") << "1e-400" << std::optional(0.0);
+        QTest::newRow("hex beyond 32 bits") << "&H100000000" << none;
+        QTest::newRow("octal beyond 32 bits") << "&O77777777777" << none;
+        QTest::newRow("exponent overflow digits") << "1e99999999999999999999" << none;
+    }
+
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<double>, expected);
+        QCOMPARE(Conv::leadingNumber(text), expected);
+    }
+
+    void realToInt32_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.5") << 2.5 << true << 2;
+        QTest::newRow("3.5") << 3.5 << true << 4;
+        QTest::newRow("-2.5") << -2.5 << true << -2;
+        QTest::newRow("16.4") << 16.4 << true << 16;
+        QTest::newRow("15.5") << 15.5 << true << 16;
+        QTest::newRow("16.5") << 16.5 << true << 16;
+        QTest::newRow("max") << 2147483647.0 << true << std::numeric_limits<int>::max();
+        QTest::newRow("min") << -2147483648.0 << true << std::numeric_limits<int>::min();
+        QTest::newRow("above max") << 2147483647.5 << false << 0;
+        QTest::newRow("below min") << -2147483649.0 << false << 0;
+        QTest::newRow("huge") << 1e300 << false << 0;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << 0;
+    }
+
+    void realToInt32()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        QFETCH(int, expected);
+        const std::optional<qint32> result = Conv::realToInt32(value);
+        QCOMPARE(result.has_value(), ok);
+        if (ok)
+            QCOMPARE(*result, expected);
+    }
+
+    void realToInt16()
+    {
+        QCOMPARE(Conv::realToInt16(32767.0), std::optional<qint16>(32767));
+        QCOMPARE(Conv::realToInt16(-32768.0), std::optional<qint16>(-32768));
+        QCOMPARE(Conv::realToInt16(32767.5), std::nullopt);
+        QCOMPARE(Conv::realToInt16(40000.0), std::nullopt);
+    }
+
+    void wholePart()
+    {
+        QCOMPARE(Conv::wholePart(8.7), 8.0);
+        QCOMPARE(Conv::wholePart(-0.5), -1.0);
+        QCOMPARE(Conv::wholePart(3.0), 3.0);
+    }
+
+    void texts()
+    {
+        QCOMPARE(lowerCased(u"C0FFC0"), QStringLiteral("c0ffc0"));
+        QCOMPARE(lowerCased(u"Col="), QStringLiteral("col="));
+        QCOMPARE(trimmed(u"  dark green  "), QStringLiteral("dark green"));
+        QCOMPARE(trimmed(u"\tgreen \t "), QStringLiteral("\tgreen \t"));
+        QCOMPARE(trimmed(u"    "), QString());
+        QCOMPARE(leftPart(u"abc", 6), QStringLiteral("abc"));
+        QCOMPARE(restFrom(u"c0ffc0", 7), QString());
+        QCOMPARE(restFrom(u"c0ffc0 x", 7), QStringLiteral(" x"));
+        QVERIFY(compareTexts(u"A", u"a") < 0);
+        QVERIFY(compareTexts(u"File", u"file") != 0);
+        QVERIFY(compareTexts(u"ab", u"abc") < 0);
+        QCOMPARE(compareTexts(u"blue", u"blue"), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestConversions)
+#include "tst_conversions.moc"

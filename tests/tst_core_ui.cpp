@@ -1,0 +1,104 @@
+#include "core/click_label.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestCoreUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twipsToPixels()
+    {
+        QCOMPARE(Twips::toPixels(15), 1);
+        QCOMPARE(Twips::toPixels(1140), 76);
+        QCOMPARE(Twips::rect(1140, 600, 1995, 315), QRect(76, 40, 133, 21));
+        // Adjacent boxes in fractional twips share their edge.
+        const QRect a = Twips::rect(0, 0, 100.4, 10);
+        const QRect b = Twips::rect(100.4, 0, 100.4, 10);
+        QCOMPARE(a.right() + 1, b.left());
+    }
+
+    void colorValues()
+    {
+        QCOMPARE(toQColor(0xC0E0FF), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(toColorValue(QColor(0x0e, 0xff, 0x00)), 65294);
+    }
+
+    void clickLabelSignals()
+    {
+        ClickLabel label;
+        label.resize(100, 20);
+        label.show();
+        QSignalSpy clicked(&label, &ClickLabel::clicked);
+        QSignalSpy doubleClicked(&label, &ClickLabel::doubleClicked);
+        QSignalSpy changed(&label, &ClickLabel::changed);
+
+        label.setCaption(QStringLiteral("File"));
+        label.setCaption(QStringLiteral("File"));
+        QCOMPARE(changed.count(), 1);
+        label.setCaption(QStringLiteral("Auto"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(label.caption(), QStringLiteral("Auto"));
+
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseDClick(&label, Qt::LeftButton);
+        QCOMPARE(doubleClicked.count(), 1);
+        QTest::mouseClick(&label, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void clickLabelShowsMarkupAsText()
+    {
+        ClickLabel label;
+        label.setCaption(QStringLiteral("<b>bold</b>"));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    void scriptedServicesRecordAndAnswer()
+    {
+        ScriptedServices services;
+        QCOMPARE(&Services::instance(), &services);
+
+        services.answers.enqueue(Services::Ok);
+        QCOMPARE(Services::instance().msgBox(QStringLiteral("Delete x ?"), Services::QuestionOkCancel), int(Services::Ok));
+        // Unanswered: a question gives Cancel, a plain message OK.
+        QCOMPARE(Services::instance().msgBox(QStringLiteral("again ?"), Services::QuestionOkCancel), int(Services::Cancel));
+        QCOMPARE(Services::instance().msgBox(QStringLiteral("note"), Services::Warning), int(Services::Ok));
+
+        services.inputs.enqueue(QStringLiteral("20"));
+        QCOMPARE(Services::instance().inputBox(QStringLiteral("Enter Step"), QStringLiteral("255")), QStringLiteral("20"));
+        QCOMPARE(Services::instance().inputBox(QStringLiteral("Enter Step"), QStringLiteral("20")), QString());
+
+        services.colors.enqueue(0x123456);
+        QCOMPARE(Services::instance().colorDialog(7), 0x123456);
+        QCOMPARE(Services::instance().colorDialog(7), 7);
+
+        QCOMPARE(services.prompts.size(), 7);
+        QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
+        QCOMPARE(services.prompts.at(0).style, int(Services::QuestionOkCancel));
+        QCOMPARE(services.prompts.at(3).defaultText, QStringLiteral("255"));
+        QCOMPARE(services.prompts.at(5).colorValue, 7);
+        QCOMPARE(services.messages(),
+                 QStringList({QStringLiteral("Delete x ?"), QStringLiteral("again ?"), QStringLiteral("note")}));
+
+        services.setClipboardText(QStringLiteral("ff00aa"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ff00aa"));
+    }
+
+    void servicesGoBackToQtWhenDoubleIsGone()
+    {
+        {
+            ScriptedServices services;
+        }
+        QVERIFY(dynamic_cast<ScriptedServices *>(&Services::instance()) == nullptr);
+    }
+};
+
+QTEST_MAIN(TestCoreUi)
+#include "tst_core_ui.moc"

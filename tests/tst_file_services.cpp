@@ -1,0 +1,157 @@
+#include "core/file_services.h"
+#include "core/text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestFileServices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_start;
+    FileServices &files() { return FileServices::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_start = QDir::currentPath();
+    }
+    void init() { QVERIFY(QDir::setCurrent(m_dir.path())); }
+    void cleanup()
+    {
+        QDir::setCurrent(m_start);
+        for (const QString &name : QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QFile::remove(m_dir.filePath(name));
+    }
+
+    void failureMessageShape()
+    {
+        const FileError error = FileError::fromErrno(ENOENT);
+        QCOMPARE(error.number, ENOENT);
+        QCOMPARE(error.description, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        QCOMPARE(failureMessage(error, quotedPath(QStringLiteral("blues.vtrl"), QStringLiteral("When writing "))),
+                 error.description + QStringLiteral(" (2)\nWhen writing \"blues.vtrl\"\nin: ") + QDir::currentPath());
+        QCOMPARE(quotedPath(QString()), QStringLiteral("\"\""));
+    }
+
+    void readAll()
+    {
+        put(QStringLiteral("a.vtrl"), QByteArray("c0ffc0\r\n\0x", 10));
+        const ReadResult read = files().readAll(QStringLiteral("a.vtrl"));
+        QVERIFY(read.complete());
+        QCOMPARE(read.bytes, QByteArray("c0ffc0\r\n\0x", 10));
+
+        const ReadResult missing = files().readAll(QStringLiteral("none.vtrl"));
+        QVERIFY(!missing.opened);
+        QCOMPARE(missing.error.number, ENOENT);
+
+        QVERIFY(QDir().mkdir(QStringLiteral("dir.vtrl")));
+        const ReadResult dir = files().readAll(QStringLiteral("dir.vtrl"));
+        QVERIFY(!dir.opened);
+        QCOMPARE(dir.error.number, EISDIR);
+        QDir().rmdir(QStringLiteral("dir.vtrl"));
+    }
+
+    void writeReplacesAndFollowsLinks()
+    {
+        put(QStringLiteral("target.vtrl"), "old");
+        QVERIFY(QFile::link(QStringLiteral("target.vtrl"), QStringLiteral("link.vtrl")));
+        QVERIFY(!files().write(QStringLiteral("link.vtrl"), "new").failed());
+        QVERIFY(QFileInfo(QStringLiteral("link.vtrl")).isSymLink());
+        QCOMPARE(contents(QStringLiteral("target.vtrl")), QByteArray("new"));
+
+        QVERIFY(!files().write(QStringLiteral("fresh.vtrl"), QByteArray("\0\r", 2)).failed());
+        QCOMPARE(contents(QStringLiteral("fresh.vtrl")), QByteArray("\0\r", 2));
+    }
+
+    void writeFailureLeavesOldFile()
+    {
+        put(QStringLiteral("kept.vtrl"), "kept");
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const FileError error = files().write(QStringLiteral("kept.vtrl"), "lost");
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        QVERIFY(error.failed());
+        QCOMPARE(contents(QStringLiteral("kept.vtrl")), QByteArray("kept"));
+    }
+
+    void renameNeverReplaces()
+    {
+        put(QStringLiteral("blues.vtrl"), "b");
+        put(QStringLiteral("Blues.vtrl"), "B");
+        const FileError taken = files().rename(QStringLiteral("blues.vtrl"), QStringLiteral("Blues.vtrl"));
+        QCOMPARE(taken.number, EEXIST);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("b"));
+        QCOMPARE(contents(QStringLiteral("Blues.vtrl")), QByteArray("B"));
+
+        QVERIFY(!files().rename(QStringLiteral("blues.vtrl"), QStringLiteral("greens.vtrl")).failed());
+        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("b"));
+        QVERIFY(!files().exists(QStringLiteral("blues.vtrl")));
+
+        QVERIFY(!files().rename(QStringLiteral("greens.vtrl"), QStringLiteral("greens.vtrl")).failed());
+        QCOMPARE(files().rename(QStringLiteral("gone.vtrl"), QStringLiteral("x.vtrl")).number, ENOENT);
+        QCOMPARE(files().rename(QString(), QStringLiteral("x.vtrl")).number, ENOENT);
+    }
+
+    void remove()
+    {
+        put(QStringLiteral("a.vtrl"), "a");
+        QVERIFY(!files().remove(QStringLiteral("a.vtrl")).failed());
+        QVERIFY(!files().exists(QStringLiteral("a.vtrl")));
+        QCOMPARE(files().remove(QString()).number, ENOENT);
+        QCOMPARE(files().remove(QStringLiteral("a.vtrl")).number, ENOENT);
+    }
+
+    void textCodecRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("ascii") << QByteArray("c0ffc0 green\r\n") << true;
+        QTest::newRow("utf-8") << QByteArray("c0ffc0 gr\xc3\xbcn") << true;
+        QTest::newRow("utf-8 bom") << QByteArray("\xef\xbb\xbf" "c0ffc0") << true;
+        QTest::newRow("latin-1") << QByteArray("c0ffc0 gr\xfcn") << false;
+        QTest::newRow("truncated utf-8") << QByteArray("x\xc3") << false;
+        QTest::newRow("nul bytes") << QByteArray("\0\0a", 3) << true;
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+    }
+
+    void textCodecRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        const TextCodec::Decoded decoded = TextCodec::decode(bytes);
+        QCOMPARE(decoded.encoding == TextCodec::Encoding::Utf8, utf8);
+        QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding), bytes);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileServices)
+#include "tst_file_services.moc"
