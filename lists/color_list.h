@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Receives the color lines of a list as they are read.
+class ColorSink
+{
+public:
+    virtual ~ColorSink() = default;
+    // code is six lower-case hexadecimal digits; description trimmed of spaces.
+    // Returns false when no more entries are taken; the reading then stops.
+    virtual bool appendColor(QStringView code, QStringView description) = 0;
+};
+
+struct ColorListRead
+{
+    std::optional<int> columns; // the last accepted column line, if any
+    qsizetype lines = 0;        // lines read, the end line included
+};
+
+// Reads the lines of a color list text in order: the end line "****" stops the reading; a
+// column line "col=N" with N from minColumns to maxColumns sets the column count; a line whose
+// first six characters, lower-cased, are a color code is handed to the sink; every other line is
+// ignored. A line ends at CR, CR LF or LF.
+ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns = 1, int maxColumns = 32);
+
+// The names of the color list files in folder: regular files (or links to them, dangling links
+// included, so that they fail visibly) whose names end in extension, without it, in name order.
+// Directories, FIFOs, sockets and devices are left out, and so are hidden files.
+QStringList colorListNames(const QString &folder, const QString &extension);
