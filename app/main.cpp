@@ -1,12 +1,12 @@
+#include "main/frm_main.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
+    frmMain window;
     window.show();
     return app.exec();
 }

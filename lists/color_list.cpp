@@ -105,7 +105,7 @@ QStringList colorListNames(const QString &folder, const QString &extension)
         } else if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             continue;
         }
-        names.append(name.chopped(extension.size()));
+        names.append(name);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end(),

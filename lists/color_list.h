@@ -29,6 +29,15 @@ struct ColorListRead
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns = 1, int maxColumns = 32);
 
 // The names of the color list files in folder: regular files (or links to them, dangling links
-// included, so that they fail visibly) whose names end in extension, without it, in name order.
+// included, so that they fail visibly) whose names end in extension, in name order.
 // Directories, FIFOs, sockets and devices are left out, and so are hidden files.
 QStringList colorListNames(const QString &folder, const QString &extension);
+
+// The hidden file list of the main window: the current folder's names that match "*" + extension.
+struct FileListBox
+{
+    QString Pattern;
+    QStringList List;
+
+    void Refresh() { List = colorListNames(QString(), Pattern.mid(1)); }
+};

@@ -1,0 +1,432 @@
+#include "main/frm_main.h"
+
+#include "core/click_label.h"
+#include "core/conversions.h"
+#include "core/file_services.h"
+#include "core/list_box.h"
+#include "core/module1.h"
+#include "core/services.h"
+#include "core/text_codec.h"
+#include "core/twips.h"
+#include "main/line_control.h"
+#include "main/palette.h"
+#include "main/swatch_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace Module1;
+
+namespace {
+
+constexpr int fileModeBack = 0x80FF80;
+constexpr int editBack = 0xC0FFC0;
+constexpr int autoModeBack = 0xFFFF80;
+constexpr int moreBack = 0xFFFFC0;
+
+QFont fixedFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    return font;
+}
+
+QFont labelFont(bool bold = false)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    return font;
+}
+
+template<typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const char *name)
+{
+    auto *box = named(new QCheckBox(caption, parent), name);
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    QFont windowFont = QApplication::font();
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+
+    chkClip = checkBoxRightOfText(QStringLiteral("Clip"), this, "chkClip");
+    Twips::place(chkClip, 555, 0, 555, 330);
+    setBackColor(chkClip, 0xC0E0FF);
+
+    lstG = named(new ListBox(this), "lstG");
+    Twips::place(lstG, 0, 1860, 1095, 1230);
+    setBackColor(lstG, moreBack);
+    lstG->addItems(paletteSteps());
+    lstG->hide();
+
+    lstF = named(new ListBox(this), "lstF");
+    Twips::place(lstF, 0, 1860, 1095, 1230);
+    setBackColor(lstF, editBack);
+
+    hsbA = named(new QScrollBar(Qt::Horizontal, this), "hsbA");
+    Twips::place(hsbA, 0, 585, 1095, 255);
+    hsbA->setTracking(false);
+
+    chkCode = checkBoxRightOfText(QStringLiteral("Code"), this, "chkCode");
+    Twips::place(chkCode, 0, 840, 1095, 255);
+    setBackColor(chkCode, 0xC0FFFF);
+    chkCode->setChecked(true);
+
+    chkDescr = checkBoxRightOfText(QStringLiteral("Description"), this, "chkDescr");
+    Twips::place(chkDescr, 0, 1095, 1095, 255);
+    setBackColor(chkDescr, 0xC0FFFF);
+    chkDescr->setChecked(true);
+
+    cmdHelp = named(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp");
+    Twips::place(cmdHelp, 0, 0, 555, 330);
+    setBackColor(cmdHelp, editBack);
+
+    fraShow = named(new QFrame(this), "fraShow");
+    fraShow->setFrameShape(QFrame::NoFrame);
+    Twips::place(fraShow, 1140, 0, 5955, 555);
+    setBackColor(fraShow, 0xEEEEEE);
+
+    cmdSet = named(new QPushButton(QStringLiteral("Set"), fraShow), "cmdSet");
+    Twips::place(cmdSet, 2220, 0, 555, 330);
+    setBackColor(cmdSet, toColorValue(palette().color(QPalette::HighlightedText)));
+    cmdSet->setFont(fixedFont());
+
+    cmdTry = named(new QPushButton(QStringLiteral("Try"), fraShow), "cmdTry");
+    Twips::place(cmdTry, 3888, 0, 555, 330);
+    setBackColor(cmdTry, 0xFFFFFF);
+    cmdTry->setFont(fixedFont());
+
+    txtA = named(new QLineEdit(fraShow), "txtA");
+    Twips::place(txtA, 2775, 0, 1110, 330);
+    txtA->setFont(fixedFont());
+
+    lblFGEdit = named(new ClickLabel(this), "lblFGEdit");
+    lblFGEdit->setCaption(QStringLiteral("Edit"));
+    Twips::place(lblFGEdit, 600, 1605, 510, 255);
+    lblFGEdit->setAlignment(Qt::AlignCenter);
+    setBackColor(lblFGEdit, editBack);
+    lblFGEdit->setFont(labelFont());
+
+    lblFG = named(new ClickLabel(this), "lblFG");
+    lblFG->setCaption(QStringLiteral("File"));
+    Twips::place(lblFG, 0, 1605, 585, 255);
+    lblFG->setAlignment(Qt::AlignCenter);
+    setBackColor(lblFG, fileModeBack);
+    lblFG->setFont(labelFont(true));
+
+    linV = named(new LineControl(2, this), "linV");
+    linV->setEnds(1125, 0, 1125, 2100);
+    linH = named(new LineControl(2, this), "linH");
+    linH->setEnds(1125, 570, 3720, 570);
+
+    lblCol = named(new QLabel(QStringLiteral("Columns:"), this), "lblCol");
+    Twips::place(lblCol, 0, 330, 1095, 255);
+    setBackColor(lblCol, 0xC0FFFF);
+    lblCol->setFont(labelFont());
+
+    lblNN = named(new QLabel(this), "lblNN");
+    Twips::place(lblNN, 0, 1380, 1110, 255);
+    lblNN->setAlignment(Qt::AlignCenter);
+    setBackColor(lblNN, 0xC0C0FF);
+    lblNN->setFont(labelFont());
+
+    lblA = named(new SwatchGrid(&m_table, this), "lblA");
+    lblA->lower();
+
+    connect(hsbA, &QScrollBar::valueChanged, this, &frmMain::hsbA_Change);
+    connect(hsbA, &QScrollBar::sliderMoved, this, &frmMain::hsbA_Scroll);
+    connect(chkCode, &QCheckBox::toggled, this, &frmMain::ReDo);
+    connect(chkDescr, &QCheckBox::toggled, this, &frmMain::ReDo);
+    connect(chkClip, &QCheckBox::clicked, this, &frmMain::chkClip_Click);
+    connect(cmdTry, &QPushButton::clicked, this, &frmMain::TryColor);
+    connect(txtA, &QLineEdit::returnPressed, this, &frmMain::TryColor);
+    connect(cmdSet, &QPushButton::clicked, this, &frmMain::cmdSet_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    connect(lstF, &ListBox::Click, this, &frmMain::lstF_Click);
+    connect(lstF, &ListBox::DblClick, this, &frmMain::FileEdit);
+    connect(lstG, &ListBox::Click, this, &frmMain::lstG_Click);
+    connect(lblFG, &ClickLabel::clicked, this, &frmMain::lblFG_Click);
+    connect(lblFGEdit, &ClickLabel::clicked, this, &frmMain::lblFGEdit_Click);
+    connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
+
+    resize(Twips::toPixels(7770), Twips::toPixels(4875));
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    delete m_help;
+}
+
+void frmMain::Form_Load()
+{
+    setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(": ") + QStringLiteral("Color for Html Files"));
+    assignSettings();
+    hsbA->setMinimum(1);
+    hsbA->setMaximum(32);
+    hsbA->setSingleStep(1);
+    hsbA->setPageStep(4);
+    hsbA->setValue(4);
+    filA.Pattern = QStringLiteral("*") + sExt;
+    GetFileList();
+    txtA->setText(sDefCode);
+    TryColor();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize()
+{
+    const double W = Twips::fromPixels(width());
+    const double H = Twips::fromPixels(height());
+    const QRect frame = fraShow->geometry();
+    if (W - 1140 > 0)
+        Twips::place(fraShow, 1140, 0, W - 1140, Twips::fromPixels(frame.height()));
+    linV->setY2(H);
+    linH->setX2(W);
+    if (H - 1860 > 0) {
+        Twips::place(lstF, 0, 1860, 1095, H - 1860);
+        Twips::place(lstG, 0, 1860, 1095, H - 1860);
+    }
+    Twips::place(lblA, 1140, 600, std::max(0.0, W - 1140), std::max(0.0, H - 600));
+    ReDo();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The program ends with its main window; the help window goes without its own close handling.
+    event->accept();
+    delete m_help;
+    m_help = nullptr;
+    QCoreApplication::quit();
+}
+
+void frmMain::showCounter(const QString &text)
+{
+    lblNN->setText(text);
+}
+
+void frmMain::TryColor()
+{
+    const QString code = Conv::lowerCased(txtA->text());
+    if (IsColorCode(code)) {
+        setBackColor(fraShow, CodeToColor(code));
+        if (chkClip->isChecked())
+            Services::instance().setClipboardText(code);
+        return;
+    }
+    Services::instance().msgBox(QStringLiteral("Invalid color code: ") + code
+                                    + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
+                                    + QStringLiteral("\nand each character 0-9 or a-f,")
+                                    + QStringLiteral("\neg. \"0eff00\""),
+                                Services::Information);
+}
+
+void frmMain::chkClip_Click(bool checked)
+{
+    if (checked)
+        Services::instance().setClipboardText(Conv::lowerCased(txtA->text()));
+}
+
+void frmMain::cmdHelp_Click()
+{
+}
+
+void frmMain::cmdSet_Click()
+{
+}
+
+void frmMain::lblA_Click(int Index)
+{
+    txtA->setText(m_table.sCode(Index));
+    TryColor();
+    txtA->setFocus();
+}
+
+void frmMain::hsbA_Change()
+{
+    nCols = hsbA->value();
+    lblCol->setText(QStringLiteral("Columns:") + Conv::numberToText(nCols));
+    ReDo();
+}
+
+void frmMain::hsbA_Scroll(int value)
+{
+    lblCol->setText(QStringLiteral("Columns:") + Conv::numberToText(value));
+}
+
+void frmMain::LabelsUnload()
+{
+    m_table.clear();
+    lblA->unloadSwatches();
+    showCounter(QStringLiteral("Colors: 0"));
+}
+
+void frmMain::LabelsLoad()
+{
+    lblA->loadSwatches();
+    showCounter(QStringLiteral("Colors: ") + Conv::numberToText(m_table.nColors()));
+}
+
+void frmMain::ReDo()
+{
+    if (m_table.nColors() == 0)
+        return;
+    lblA->arrange(nCols, Twips::fromPixels(width()), Twips::fromPixels(height()), chkCode->isChecked(),
+                  chkDescr->isChecked());
+}
+
+void frmMain::GetFileList()
+{
+    filA.Refresh();
+    lstF->Clear();
+    for (const QString &name : std::as_const(filA.List))
+        lstF->addItem(name.chopped(sExt.size()));
+    if (!sFile.isEmpty()) {
+        for (int i = 0; i < lstF->count(); ++i) {
+            if (Conv::compareTexts(lstF->item(i)->text(), sFile) == 0) {
+                lstF->setListIndex(i);
+                return;
+            }
+        }
+    }
+    if (lstF->count() == 0) {
+        LabelsUnload();
+        return;
+    }
+    if (nFileIndex >= lstF->count())
+        nFileIndex = lstF->count() - 1;
+    lstF->setListIndex(nFileIndex);
+}
+
+void frmMain::lstF_Click()
+{
+    sFile = lstF->Text();
+    GetFileAndReDo();
+}
+
+void frmMain::GetFileAndReDo()
+{
+    const QString path = sFile + sExt;
+    const ReadResult read = FileServices::instance().readAll(path);
+    if (!read.opened) {
+        // A file that stays listed would be selected and fail again: within one chain of events
+        // its message shows once and the chain stops there.
+        if (m_failedOpens.contains(path))
+            return;
+        Services::instance().msgBox(failureMessage(read.error, quotedPath(path)), Services::Warning);
+        m_failedOpens.insert(path);
+        ++m_openDepth;
+        GetFileList();
+        if (--m_openDepth == 0)
+            m_failedOpens.clear();
+        return;
+    }
+    showCounter(QStringLiteral("Wait..."));
+    lblNN->repaint();
+    LabelsUnload();
+
+    QByteArray bytes = read.bytes;
+    if (!read.complete()) {
+        // Reading broke off: keep only the lines that were read to their end.
+        const qsizetype lastBreak = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
+        bytes.truncate(lastBreak < 0 ? 0 : lastBreak + 1);
+    }
+    const ColorListRead list = readColorList(TextCodec::decodeText(bytes), m_table, hsbA->minimum(), hsbA->maximum());
+    if (list.columns)
+        nCols = *list.columns;
+
+    LabelsLoad();
+    if (nCols != hsbA->value())
+        hsbA->setValue(nCols);
+    else
+        ReDo();
+}
+
+void frmMain::Generate()
+{
+    showCounter(QStringLiteral("Wait..."));
+    lblNN->repaint();
+    LabelsUnload();
+    generatePalette(nStep, m_table);
+    LabelsLoad();
+    ReDo();
+}
+
+void frmMain::lstG_Click()
+{
+    nStep = Conv::realToInt32(Conv::leadingNumber(lstG->Text()).value_or(0)).value_or(0);
+    Generate();
+}
+
+void frmMain::lblFG_Click()
+{
+    if (lblFG->caption() == QStringLiteral("File")) {
+        lblFG->setCaption(QStringLiteral("Auto"));
+        setBackColor(lblFG, autoModeBack);
+        lblFGEdit->setCaption(QStringLiteral("More"));
+        setBackColor(lblFGEdit, moreBack);
+        lstF->hide();
+        lstG->show();
+        if (lstG->ListIndex() < 0)
+            lstG->setListIndex(0);
+        else
+            lstG_Click();
+        return;
+    }
+    lblFG->setCaption(QStringLiteral("File"));
+    setBackColor(lblFG, fileModeBack);
+    lblFGEdit->setCaption(QStringLiteral("Edit"));
+    setBackColor(lblFGEdit, editBack);
+    lstG->hide();
+    GetFileList();
+    lstF->show();
+}
+
+void frmMain::lblFGEdit_Click()
+{
+    if (lblFGEdit->caption() == QStringLiteral("Edit")) {
+        FileEdit();
+        return;
+    }
+    const QString answer = Services::instance().inputBox(QStringLiteral("Enter Step"), Conv::numberToText(nStep));
+    if (answer.isEmpty())
+        return;
+    const std::optional<double> number = Conv::leadingNumber(answer);
+    const std::optional<qint32> n = number ? Conv::realToInt32(*number) : std::nullopt;
+    if (!n || *n < 16 || *n > 255) {
+        Services::instance().msgBox(QStringLiteral("This must be a number between 16 and 255"), Services::Warning);
+        return;
+    }
+    nStep = *n;
+    Generate();
+}
+
+void frmMain::FileEdit()
+{
+}

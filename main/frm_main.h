@@ -1,0 +1,92 @@
+#pragma once
+
+#include "lists/color_list.h"
+#include "main/color_table.h"
+
+#include <QSet>
+#include <QWidget>
+
+class ClickLabel;
+class KwHelp;
+class LineControl;
+class ListBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class SwatchGrid;
+
+// The start-up window: file list, palette steps, column controls, the swatch grid and the preview.
+// Closing it ends the program.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    void TryColor();
+    void GetFileList();
+    void GetFileAndReDo();
+    void LabelsUnload();
+    void LabelsLoad();
+    void ReDo();
+    void Generate();
+    void FileEdit();
+
+    const ColorTable &table() const { return m_table; }
+    int columns() const { return nCols; }
+    int step() const { return nStep; }
+    int fileIndex() const { return nFileIndex; }
+    KwHelp *helpWindow() const { return m_help; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void hsbA_Change();
+    void hsbA_Scroll(int value);
+    void chkClip_Click(bool checked);
+    void cmdHelp_Click();
+    void cmdSet_Click();
+    void lstF_Click();
+    void lstG_Click();
+    void lblFG_Click();
+    void lblFGEdit_Click();
+    void lblA_Click(int Index);
+    void showCounter(const QString &text);
+
+    ColorTable m_table;
+    FileListBox filA;
+    int nCols = 4;
+    int nFileIndex = 0;
+    int nStep = 0;
+    QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
+    int m_openDepth = 0;
+    KwHelp *m_help = nullptr;
+
+    QCheckBox *chkClip;
+    ListBox *lstG;
+    ListBox *lstF;
+    QScrollBar *hsbA;
+    QCheckBox *chkCode;
+    QCheckBox *chkDescr;
+    QPushButton *cmdHelp;
+    QFrame *fraShow;
+    QPushButton *cmdSet;
+    QPushButton *cmdTry;
+    QLineEdit *txtA;
+    ClickLabel *lblFGEdit;
+    ClickLabel *lblFG;
+    LineControl *linV;
+    LineControl *linH;
+    QLabel *lblCol;
+    QLabel *lblNN;
+    SwatchGrid *lblA;
+};

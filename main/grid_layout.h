@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+// Where the swatches stand: column-major cells of one size, anchored at swatch 0's place.
+// All in twips.
+struct GridLayout
+{
+    double left = 1140;    // swatch 0's place, which never moves
+    double top = 600;
+    double width = 1995;   // swatch 0's size, which every swatch takes
+    double height = 315;
+    int columns = 4;
+    int rows = 0;
+    int count = 0;         // swatches shown
+
+    // Rows for count entries in columns: the quotient rounded up.
+    static int rowsFor(int count, int columns);
+
+    // Lays count entries out in columns inside a client area of scaleWidth x scaleHeight; a
+    // size that would not be positive keeps the previous one.
+    void arrange(int count, int columns, double scaleWidth, double scaleHeight);
+
+    QRectF cellRect(int index) const;
+    // The swatch at a point, -1 where no shown swatch is.
+    int indexAt(QPointF point) const;
+    // The same in logical pixels, as painted: edges rounded so that cells tile exactly.
+    QRect cellPixels(int index) const;
+    int indexAtPixel(QPoint pixel) const;
+
+    // The column and row of an index.
+    int columnOf(int index) const { return rows > 0 ? index / rows : 0; }
+    int rowOf(int index) const { return rows > 0 ? index % rows : 0; }
+};

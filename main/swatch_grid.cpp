@@ -1,0 +1,161 @@
+#include "main/swatch_grid.h"
+
+#include "core/twips.h"
+#include "main/color_table.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The template's back color before it is first colored: the highlighted-text system color.
+constexpr int templateColor = 0xFFFFFF;
+
+QColor captionColorOn(const QColor &back)
+{
+    const int luminance = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
+    return luminance < 128 ? Qt::white : Qt::black;
+}
+
+} // namespace
+
+SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
+    : QWidget(parent)
+    , m_table(table)
+    , m_colors({templateColor})
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+bool SwatchGrid::isShown(int index) const
+{
+    return index >= 0 && index < m_layout.count;
+}
+
+QString SwatchGrid::caption(int index) const
+{
+    if (!isShown(index))
+        return QString();
+    QString text;
+    if (m_showCode)
+        text = m_table->sCode(index);
+    if (m_showDescr) {
+        text += QLatin1Char(' ');
+        text += m_table->sDescr(index);
+    }
+    return text;
+}
+
+QRectF SwatchGrid::place(int index) const
+{
+    if (index == 0 || !isShown(index))
+        return QRectF(m_layout.left, m_layout.top, m_layout.width, m_layout.height);
+    return m_layout.cellRect(index);
+}
+
+void SwatchGrid::unloadSwatches()
+{
+    m_colors.resize(1);
+    m_colors.squeeze();
+    m_layout.count = 0;
+    update();
+}
+
+void SwatchGrid::loadSwatches()
+{
+    const int entries = m_table->nColors();
+    if (entries >= 1)
+        m_colors[0] = m_table->colorValue(0);
+    m_colors.reserve(std::max(entries, 1));
+    for (int i = 1; i < entries; ++i)
+        m_colors.append(m_table->colorValue(i));
+}
+
+void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr)
+{
+    const int entries = m_table->nColors();
+    if (entries == 0)
+        return;
+    m_layout.arrange(std::min(entries, count()), nCols, scaleWidth, scaleHeight);
+    m_showCode = showCode;
+    m_showDescr = showDescr;
+    update();
+}
+
+QPoint SwatchGrid::origin() const
+{
+    return QPoint(Twips::toPixels(m_layout.left), Twips::toPixels(m_layout.top));
+}
+
+int SwatchGrid::swatchAt(QPoint widgetPos) const
+{
+    return m_layout.indexAtPixel(widgetPos + origin());
+}
+
+void SwatchGrid::paintEvent(QPaintEvent *event)
+{
+    if (m_layout.count == 0)
+        return;
+    QPainter painter(this);
+    const QRect exposed = event->rect().translated(origin());
+    const GridLayout &grid = m_layout;
+
+    // The columns and rows that can meet the exposed rectangle, one cell of slack for rounding.
+    const auto span = [](int from, int to, double start, double size, int cells) {
+        const int first = int(std::floor((Twips::fromPixels(from) - start) / size)) - 1;
+        const int last = int(std::floor((Twips::fromPixels(to + 1) - start) / size)) + 1;
+        return std::pair(std::clamp(first, 0, cells - 1), std::clamp(last, 0, cells - 1));
+    };
+    const auto [firstColumn, lastColumn] = span(exposed.left(), exposed.right(), grid.left, grid.width, grid.columns);
+    const auto [firstRow, lastRow] = span(exposed.top(), exposed.bottom(), grid.top, grid.height, grid.rows);
+
+    const QFontMetrics metrics(font());
+    const int inkTop = metrics.ascent() - metrics.capHeight();
+    const bool captions = m_showCode || m_showDescr;
+    const QPoint shift = -origin();
+
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int index = column * grid.rows + row;
+            if (index >= grid.count)
+                break;
+            const QRect cell = grid.cellPixels(index).translated(shift);
+            if (!cell.intersects(event->rect()))
+                continue;
+            const QColor back = toQColor(m_colors.at(index));
+            painter.fillRect(cell, back);
+            if (!captions || cell.height() <= inkTop || cell.width() <= 0)
+                continue;
+            painter.setPen(captionColorOn(back));
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
+        }
+    }
+}
+
+void SwatchGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = swatchAt(event->position().toPoint());
+    event->accept();
+}
+
+void SwatchGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int index = swatchAt(event->position().toPoint());
+    const bool same = index >= 0 && index == m_pressed;
+    m_pressed = -1;
+    event->accept();
+    if (same)
+        emit clicked(index);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main/grid_layout.h"
+
+#include <QList>
+#include <QWidget>
+
+class ColorTable;
+
+// The swatches lblA(0), lblA(1), ...: one painted widget that keeps, for each swatch index, what a
+// label would hold (its color, caption, place and whether it is shown) and paints only the cells
+// that meet the exposed rectangle. It covers the window from swatch 0's place to the bottom right.
+class SwatchGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SwatchGrid(const ColorTable *table, QWidget *parent = nullptr);
+
+    // Swatches that exist: swatch 0 always, and one for every entry loaded since the last unload.
+    int count() const { return int(m_colors.size()); }
+    bool isShown(int index) const;
+    int backColor(int index) const { return m_colors.at(index); }
+    QString caption(int index) const;
+    // Left, top, width and height in twips.
+    QRectF place(int index) const;
+    const GridLayout &layout() const { return m_layout; }
+
+    // Removes every swatch but the first and hides the first.
+    void unloadSwatches();
+    // One swatch per entry of the table, in its color, hidden.
+    void loadSwatches();
+    // Sizes, places, captions and shows the swatches for nColors entries in nCols columns inside
+    // a client area of scaleWidth x scaleHeight twips; nothing with an empty table.
+    void arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr);
+
+signals:
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint origin() const;
+    int swatchAt(QPoint widgetPos) const;
+
+    const ColorTable *m_table;
+    QList<int> m_colors;     // the back color of each swatch
+    GridLayout m_layout;     // count is the number of swatches shown
+    bool m_showCode = true;
+    bool m_showDescr = true;
+    int m_pressed = -1;
+};
