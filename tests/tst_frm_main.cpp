@@ -1,0 +1,484 @@
+#include "main_fixture.h"
+
+#include "core/file_services.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cerrno>
+
+using namespace Module1;
+
+namespace {
+
+const QString invalidTail = QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each character 0-9 or a-f,\neg. \"0eff00\"");
+
+QColor preview(const frmMain *window)
+{
+    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
+}
+
+QString counter(const frmMain *window)
+{
+    return child<QLabel>(window, "lblNN")->text();
+}
+
+QStringList listed(const frmMain *window)
+{
+    QStringList names;
+    const auto *list = child<QListWidget>(window, "lstF");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+int selectedRow(const frmMain *window)
+{
+    const auto *list = child<QListWidget>(window, "lstF");
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void clickFile(frmMain *window, int row)
+{
+    auto *list = child<QListWidget>(window, "lstF");
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// Fails readAll for one path, as a file that stays listed but cannot be opened.
+struct LockedFile : FileServices
+{
+    QString locked;
+    int opens = 0;
+    ReadResult readAll(const QString &path) override
+    {
+        if (path != locked)
+            return FileServices::readAll(path);
+        ++opens;
+        ReadResult result;
+        result.error = FileError::fromErrno(EACCES);
+        return result;
+    }
+};
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+
+    void startsInAnEmptyFolder()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
+        QCOMPARE(listed(window.get()), QStringList());
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:4"));
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QStringLiteral("c0ffc0"));
+        QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+        QCOMPARE(window->columns(), 4);
+        QCOMPARE(child<SwatchGrid>(window.get(), "lblA")->isShown(0), false);
+        QCOMPARE(services.prompts.size(), 0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(sDefCode, QStringLiteral("c0ffc0"));
+        QCOMPARE(sExt, QStringLiteral(".vtrl"));
+        QCOMPARE(nHexGap, 39);
+    }
+
+    void layoutOfTheControls()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(window->size(), QSize(518, 325));
+        QCOMPARE(child<QListWidget>(window.get(), "lstF")->geometry().topLeft(), QPoint(0, 124));
+        QCOMPARE(child<QScrollBar>(window.get(), "hsbA")->geometry(), Twips::rect(0, 585, 1095, 255));
+        QCOMPARE(child<QPushButton>(window.get(), "cmdHelp")->text(), QStringLiteral("&Help"));
+        QCOMPARE(child<QCheckBox>(window.get(), "chkClip")->isChecked(), false);
+        QCOMPARE(child<QCheckBox>(window.get(), "chkCode")->isChecked(), true);
+        QCOMPARE(child<QLabel>(window.get(), "lblFG")->text(), QStringLiteral("File"));
+        QCOMPARE(child<QLabel>(window.get(), "lblFGEdit")->text(), QStringLiteral("Edit"));
+        QCOMPARE(child<QListWidget>(window.get(), "lstG")->isVisible(), false);
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->parentWidget(), child<QFrame>(window.get(), "fraShow"));
+        // The preview strip reaches the right edge; the grid starts at the template's place.
+        QCOMPARE(child<QFrame>(window.get(), "fraShow")->geometry().right(), window->width() - 1);
+        QCOMPARE(child<SwatchGrid>(window.get(), "lblA")->pos(), QPoint(76, 40));
+    }
+
+    void readsTheFirstFileAtStartUp()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("b.vtrl"), "ff0000 red\n00ff00 green\n0000ff blue\nffffff\n");
+        folder.put(QStringLiteral("a.vtrl"), "my list\r\nCol=2\r\n123456 first\r\nABCDEF second\r\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(listed(window.get()), QStringList({"a", "b"}));
+        QCOMPARE(selectedRow(window.get()), 0);
+        QCOMPARE(sFile, QStringLiteral("a"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+        QCOMPARE(window->columns(), 2);
+        QCOMPARE(child<QScrollBar>(window.get(), "hsbA")->value(), 2);
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:2"));
+
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QCOMPARE(grid->caption(1), QStringLiteral("abcdef second"));
+        const QImage image = grabGrid(grid);
+        QCOMPARE(shownColor(image, grid, 0), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(shownColor(image, grid, 1), QColor(0xab, 0xcd, 0xef));
+        // Two columns side by side, each half of the grid area, swatch 0 at the template's place.
+        const double areaWidth = Twips::fromPixels(window->width()) - 1140;
+        QCOMPARE(grid->place(0), QRectF(1140, 600, areaWidth / 2, Twips::fromPixels(window->height()) - 600));
+        QCOMPARE(grid->place(1).left(), 1140 + areaWidth / 2);
+
+        // Another file without a column line keeps the column count.
+        clickFile(window.get(), 1);
+        QCOMPARE(sFile, QStringLiteral("b"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4"));
+        QCOMPARE(window->columns(), 2);
+        const QImage second = grabGrid(grid);
+        QCOMPARE(shownColor(second, grid, 0), QColor(Qt::red));
+        QCOMPARE(shownColor(second, grid, 1), QColor(Qt::green));
+        QCOMPARE(shownColor(second, grid, 2), QColor(Qt::blue));
+        QCOMPARE(grid->place(2).left(), 1140 + areaWidth / 2);
+        QCOMPARE(services.prompts.size(), 0);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<bool>("code");
+        QTest::addColumn<bool>("descr");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("both") << true << true << QStringList{"0eff00 green", "c0ffc0 "};
+        QTest::newRow("code only") << true << false << QStringList{"0eff00", "c0ffc0"};
+        QTest::newRow("description only") << false << true << QStringList{" green", " "};
+        QTest::newRow("neither") << false << false << QStringList{"", ""};
+    }
+
+    void captions()
+    {
+        QFETCH(bool, code);
+        QFETCH(bool, descr);
+        QFETCH(QStringList, captions);
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "0eff00 green\nc0ffc0\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *chkCode = child<QCheckBox>(window.get(), "chkCode");
+        auto *chkDescr = child<QCheckBox>(window.get(), "chkDescr");
+        if (chkCode->isChecked() != code)
+            QTest::mouseClick(chkCode, Qt::LeftButton, {}, chkCode->rect().center());
+        if (chkDescr->isChecked() != descr)
+            QTest::mouseClick(chkDescr, Qt::LeftButton, {}, chkDescr->rect().center());
+        QCOMPARE(chkCode->isChecked(), code);
+        QCOMPARE(chkDescr->isChecked(), descr);
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QCOMPARE(QStringList({grid->caption(0), grid->caption(1)}), captions);
+    }
+
+    void fileListSelection_data()
+    {
+        QTest::addColumn<QString>("current"); // sFile when the list is rebuilt
+        QTest::addColumn<int>("selected");
+        QTest::newRow("current name found") << "c" << 2;
+        QTest::newRow("search is case-sensitive") << "blue" << 0;
+        QTest::newRow("no current name") << "" << 0;
+    }
+
+    void fileListSelection()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, selected);
+        ListFolder folder;
+        folder.put(QStringLiteral("Blue.vtrl"), "0000ff\n");
+        folder.put(QStringLiteral("A.vtrl"), "aaaaaa\n");
+        folder.put(QStringLiteral("c.vtrl"), "cccccc\ncccccc\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(listed(window.get()), QStringList({"A", "Blue", "c"}));
+        QCOMPARE(sFile, QStringLiteral("A"));
+
+        sFile = current;
+        window->GetFileList();
+        QCOMPARE(selectedRow(window.get()), selected);
+        QCOMPARE(sFile, listed(window.get()).at(selected));
+        QCOMPARE(window->table().nColors(), selected == 2 ? 2 : 1);
+    }
+
+    void emptiedFolderEmptiesTheTable()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+        QVERIFY(QFile::remove(folder.path() + QStringLiteral("/a.vtrl")));
+        sFile.clear();
+        window->GetFileList();
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
+        QCOMPARE(window->table().nColors(), 0);
+        QCOMPARE(child<SwatchGrid>(window.get(), "lblA")->isShown(0), false);
+    }
+
+    void tryColor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("valid") << "0eff00" << true;
+        QTest::newRow("upper case") << "FF00AA" << true;
+        QTest::newRow("5 characters") << "ff00a" << false;
+        QTest::newRow("7 characters") << "ff00aa0" << false;
+        QTest::newRow("leading blank") << " ff00a" << false;
+        QTest::newRow("trailing blank") << "ff00a " << false;
+        QTest::newRow("beyond f") << "ff00ag" << false;
+        QTest::newRow("upper case invalid") << "XYZ" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void tryColor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        auto *chkClip = child<QCheckBox>(window.get(), "chkClip");
+        chkClip->setChecked(true); // set without a click: the clipboard is not touched
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+        txtA->setText(typed);
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdTry"), Qt::LeftButton);
+        const QString lowered = typed.toLower();
+        QCOMPARE(txtA->text(), typed);
+        if (valid) {
+            QCOMPARE(toColorValue(preview(window.get())), CodeToColor(lowered));
+            QCOMPARE(QGuiApplication::clipboard()->text(), lowered);
+            QCOMPARE(services.prompts.size(), 0);
+        } else {
+            QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            QCOMPARE(services.messages(), QStringList(QStringLiteral("Invalid color code: ") + lowered + invalidTail));
+            QCOMPARE(services.prompts.at(0).style, int(Services::Information));
+            QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
+        }
+    }
+
+    void enterInTheCodeBoxTries()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        txtA->clear();
+        QTest::keyClicks(txtA, QStringLiteral("FF00AA"));
+        QTest::keyClick(txtA, Qt::Key_Return);
+        QCOMPARE(preview(window.get()), QColor(0xff, 0x00, 0xaa));
+        QCOMPARE(txtA->text(), QStringLiteral("FF00AA"));
+        QTest::keyClick(txtA, Qt::Key_Backspace);
+        QTest::keyClick(txtA, Qt::Key_Enter);
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().at(0).startsWith(QStringLiteral("Invalid color code: ff00a\n")));
+    }
+
+    void clipCopiesWhenChecked()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        auto *chkClip = child<QCheckBox>(window.get(), "chkClip");
+        txtA->setText(QStringLiteral("XYZ"));
+        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+        QVERIFY(chkClip->isChecked());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("other"));
+        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+        QVERIFY(!chkClip->isChecked());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("other"));
+        QCOMPARE(services.prompts.size(), 0);
+    }
+
+    void clickOnASwatch()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "111111 one\n0EFF00 two\n333333\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *chkCode = child<QCheckBox>(window.get(), "chkCode");
+        QTest::mouseClick(chkCode, Qt::LeftButton, {}, chkCode->rect().center()); // codes hidden
+        auto *chkClip = child<QCheckBox>(window.get(), "chkClip");
+        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
+        QCOMPARE(preview(window.get()), QColor(0x0e, 0xff, 0x00));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0eff00"));
+        QTRY_VERIFY(txtA->hasFocus());
+
+        // Below the last swatch of a column there is nothing to click.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 2, grid->height() - 2));
+        QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
+    }
+
+    void dragShowsTheCountAndLaysOutOnRelease()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(40));
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *hsbA = child<QScrollBar>(window.get(), "hsbA");
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        hsbA->setSliderDown(true);
+        hsbA->setSliderPosition(12);
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:12"));
+        QCOMPARE(window->columns(), 4);
+        QCOMPARE(grid->layout().columns, 4);
+        hsbA->setSliderDown(false);
+        QCOMPARE(window->columns(), 12);
+        QCOMPARE(grid->layout().columns, 12);
+        QCOMPARE(grid->layout().rows, 4);
+        // Arrows step by 1, the trough by 4.
+        hsbA->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(window->columns(), 13);
+        hsbA->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(window->columns(), 17);
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:17"));
+    }
+
+    void resizeRule()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "abcdef\n123456\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *fraShow = child<QFrame>(window.get(), "fraShow");
+        auto *lstF = child<QListWidget>(window.get(), "lstF");
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+
+        window->resize(800, 600);
+        QTRY_COMPARE(fraShow->width(), 800 - 76);
+        QCOMPARE(lstF->height(), 600 - 124);
+        QCOMPARE(child<QWidget>(window.get(), "linV")->geometry().bottom(), 600);
+        QCOMPARE(child<QWidget>(window.get(), "linH")->geometry().right(), 800);
+        QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
+        QCOMPARE(grid->layout().height, 600.0 * 15 - 600);
+
+        // Too small: the strip, the list and the swatches keep their last size; the lines follow.
+        window->resize(60, 100);
+        QTRY_COMPARE(child<QWidget>(window.get(), "linV")->geometry().bottom(), 100);
+        QCOMPARE(fraShow->width(), 800 - 76);
+        QCOMPARE(lstF->height(), 600 - 124);
+        QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
+    }
+
+    void columnLineAlreadyShownLaysOutOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "col=4\nabcdef\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(window->columns(), 4);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+        QCOMPARE(child<SwatchGrid>(window.get(), "lblA")->isShown(0), true);
+    }
+
+    void badFilesGiveAClearAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("empty") << QByteArray() << "Colors: 0";
+        QTest::newRow("comments only") << QByteArray("# my colors\n\nnone yet\n") << "Colors: 0";
+        QTest::newRow("end line first") << QByteArray("****\nabcdef\n") << "Colors: 0";
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe\n\x01\x02", 16) << "Colors: 0";
+        QTest::newRow("NUL bytes") << QByteArray(4096, '\0') << "Colors: 0";
+        QTest::newRow("CR only") << QByteArray("abcdef\r123456\r") << "Colors: 2";
+        QTest::newRow("invalid UTF-8") << QByteArray("abcdef gr\xfcn\n\xc3\n") << "Colors: 1";
+        QTest::newRow("10 MB line") << QByteArray("abcdef ") + QByteArray(10 << 20, 'x') << "Colors: 1";
+        QTest::newRow("100000 lines") << QByteArray("0eff00 green\n").repeated(100000) << "Colors: 32768";
+    }
+
+    void badFilesGiveAClearAnswer()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, count);
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), bytes);
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(counter(window.get()), count);
+        QCOMPARE(services.prompts.size(), 0);
+    }
+
+    void unreadableFileShowsItsMessageOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        folder.put(QStringLiteral("locked.vtrl"), "bbbbbb\n");
+        ScriptedServices services;
+        LockedFile files;
+        files.locked = QStringLiteral("locked.vtrl");
+        FileServices::install(&files);
+        const auto window = openMain();
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+
+        clickFile(window.get(), 1);
+        FileServices::install(nullptr);
+        const FileError denied = FileError::fromErrno(EACCES);
+        QCOMPARE(services.messages(),
+                 QStringList(denied.description + QStringLiteral(" (13)\n\"locked.vtrl\"\nin: ") + QDir::currentPath()));
+        QCOMPARE(services.prompts.at(0).style, int(Services::Warning));
+        QCOMPARE(files.opens, 2); // the failed click, and the reselection that stops the chain
+        QCOMPARE(window->table().sCode(0), QStringLiteral("aaaaaa"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+
+    void vanishedFileDropsOutOfTheList()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QVERIFY(QFile::remove(folder.path() + QStringLiteral("/b.vtrl")));
+        clickFile(window.get(), 1);
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().at(0).contains(QStringLiteral("\n\"b.vtrl\"\nin: ")));
+        QCOMPARE(listed(window.get()), QStringList({"a"}));
+        QCOMPARE(sFile, QStringLiteral("a"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+
+    void danglingLinkFailsOnce()
+    {
+        ListFolder folder;
+        QVERIFY(QFile::link(folder.path() + QStringLiteral("/gone"), folder.path() + QStringLiteral("/a.vtrl")));
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().at(0).contains(QStringLiteral(" (2)\n\"a.vtrl\"\nin: ")));
+        QCOMPARE(counter(window.get()), QString()); // nothing was ever filled
+        QCOMPARE(window->table().nColors(), 0);
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"

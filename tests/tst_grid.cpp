@@ -1,0 +1,163 @@
+#include "core/module1.h"
+#include "main/color_table.h"
+#include "main/grid_layout.h"
+#include "main/palette.h"
+
+#include <QTest>
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Module1::assignSettings(); }
+
+    void columnsHoldEntries_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("firstOfColumn"); // the first entry of each column, -1 when empty
+
+        QTest::newRow("10 in 4") << 10 << 4 << 3 << QList<int>{0, 3, 6, 9};
+        QTest::newRow("5 in 4") << 5 << 4 << 2 << QList<int>{0, 2, 4, -1};
+        QTest::newRow("8 in 4") << 8 << 4 << 2 << QList<int>{0, 2, 4, 6};
+        QTest::newRow("1 in 32") << 1 << 32 << 1 << QList<int>{0};
+        QTest::newRow("512 in 8") << 512 << 8 << 64 << QList<int>{0, 64, 128, 192, 256, 320, 384, 448};
+    }
+
+    void columnsHoldEntries()
+    {
+        QFETCH(int, count);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QList<int>, firstOfColumn);
+
+        GridLayout grid;
+        grid.arrange(count, columns, 1140 + 4000, 600 + 3000);
+        QCOMPARE(grid.rows, rows);
+        // Every swatch is a columns-th of the grid area's width, a rows-th of its height.
+        QCOMPARE(grid.width, 4000.0 / columns);
+        QCOMPARE(grid.height, 3000.0 / rows);
+        for (int column = 0; column < firstOfColumn.size(); ++column) {
+            const QPointF inside(1140 + (column + 0.5) * grid.width, 600 + 0.5 * grid.height);
+            QCOMPARE(grid.indexAt(inside), firstOfColumn.at(column));
+            if (firstOfColumn.at(column) >= 0)
+                QCOMPARE(grid.cellRect(firstOfColumn.at(column)).topLeft(), QPointF(1140 + column * grid.width, 600));
+        }
+    }
+
+    void outsideIsNoSwatch()
+    {
+        GridLayout grid;
+        grid.arrange(10, 4, 1140 + 4000, 600 + 3000);
+        QCOMPARE(grid.indexAt({1139, 700}), -1);
+        QCOMPARE(grid.indexAt({1200, 599}), -1);
+        QCOMPARE(grid.indexAt({1140 + 4000, 700}), -1);
+        QCOMPARE(grid.indexAt({1140 + 3 * 1000 + 10, 600 + 1000 + 10}), -1); // below entry 9
+        QCOMPARE(grid.indexAt({1140, 600}), 0);
+        GridLayout empty;
+        QCOMPARE(empty.indexAt({1200, 700}), -1);
+    }
+
+    void tooSmallKeepsTheLastSize()
+    {
+        GridLayout grid;
+        grid.arrange(4, 2, 1140 + 2000, 600 + 1000);
+        QCOMPARE(grid.width, 1000.0);
+        QCOMPARE(grid.height, 500.0);
+        grid.arrange(4, 2, 1000, 600);   // narrower than swatch 0's left, exactly at its top
+        QCOMPARE(grid.width, 1000.0);
+        QCOMPARE(grid.height, 500.0);
+        QCOMPARE(grid.cellRect(3), QRectF(2140, 1100, 1000, 500));
+        GridLayout fresh;
+        fresh.arrange(3, 4, 0, 0);       // no layout before: the template's size
+        QCOMPARE(fresh.cellRect(0), QRectF(1140, 600, 1995, 315));
+    }
+
+    void pixelsTileAndMapBack()
+    {
+        GridLayout grid;
+        grid.arrange(29, 7, 1140 + 4321, 600 + 2777); // fractional twips and pixels
+        int covered = 0;
+        for (int y = 30; y < 300; ++y) {
+            for (int x = 70; x < 380; ++x) {
+                const int index = grid.indexAtPixel({x, y});
+                int owners = 0;
+                for (int i = 0; i < grid.count; ++i)
+                    owners += grid.cellPixels(i).contains(x, y) ? 1 : 0;
+                QVERIFY2(owners <= 1, "cells overlap");
+                if (index >= 0) {
+                    QVERIFY(grid.cellPixels(index).contains(x, y));
+                    ++covered;
+                } else {
+                    QCOMPARE(owners, 0);
+                }
+            }
+        }
+        QVERIFY(covered > 0);
+    }
+
+    void palettes_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("last");
+        const QList<std::tuple<int, int, const char *>> rows = {
+            {255, 8, "ffffff"}, {128, 8, "808080"}, {127, 27, "fefefe"}, {112, 27, "e0e0e0"},
+            {96, 27, "c0c0c0"}, {80, 64, "f0f0f0"}, {64, 64, "c0c0c0"}, {60, 125, "f0f0f0"},
+            {56, 125, "e0e0e0"}, {52, 125, "d0d0d0"}, {48, 216, "f0f0f0"}, {44, 216, "dcdcdc"},
+            {40, 343, "f0f0f0"}, {36, 512, "fcfcfc"}, {32, 512, "e0e0e0"}, {16, 4096, "f0f0f0"}};
+        for (const auto &[step, count, last] : rows)
+            QTest::addRow("%d", step) << step << count << QString::fromLatin1(last);
+    }
+
+    void palettes()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(QString, last);
+        ColorTable table;
+        generatePalette(step, table);
+        QCOMPARE(table.nColors(), count);
+        QCOMPARE(table.sCode(0), QStringLiteral("000000"));
+        QCOMPARE(table.sCode(count - 1), last);
+        const int k = 255 / step + 1;
+        // Ordered by red, then green, then blue: the (i, j, l)-th values stand at (i*k + j)*k + l.
+        const int i = k - 1, j = k / 2, l = 1;
+        QCOMPARE(table.sCode((i * k + j) * k + l),
+                 Module1::HexByte(i * step) + Module1::HexByte(j * step) + Module1::HexByte(l * step));
+        QVERIFY(table.sDescr(count - 1).isEmpty());
+    }
+
+    void paletteOf255InOrder()
+    {
+        ColorTable table;
+        generatePalette(255, table);
+        QStringList codes;
+        for (int i = 0; i < table.nColors(); ++i)
+            codes << table.sCode(i);
+        QCOMPARE(codes, QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
+    }
+
+    void stepsList()
+    {
+        QCOMPARE(paletteSteps(), QStringList({"255", "128", "127", "112", "96", "80", "64", "60", "56", "52",
+                                              "48", "44", "40", "36", "32"}));
+    }
+
+    void tableStopsAtItsCapacity()
+    {
+        ColorTable table;
+        for (int i = 0; i < ColorTable::capacity; ++i)
+            QVERIFY(table.appendColor(u"abcdef", u"x"));
+        QVERIFY(!table.appendColor(u"000000", u"y"));
+        QCOMPARE(table.nColors(), 32768);
+        QCOMPARE(table.sDescr(32767), QStringLiteral("x"));
+        table.clear();
+        QCOMPARE(table.nColors(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGrid)
+#include "tst_grid.moc"
