@@ -1,0 +1,194 @@
+#include "main_fixture.h"
+
+#include "core/scripted_services.h"
+#include "core/twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+using namespace Module1;
+
+namespace {
+
+QString counter(const frmMain *window)
+{
+    return child<QLabel>(window, "lblNN")->text();
+}
+
+QStringList codes(const frmMain *window)
+{
+    QStringList all;
+    for (int i = 0; i < window->table().nColors(); ++i)
+        all << window->table().sCode(i);
+    return all;
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void selectStep(frmMain *window, const QString &step)
+{
+    auto *list = child<QListWidget>(window, "lstG");
+    const auto items = list->findItems(step, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+} // namespace
+
+class TestPalettes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstSwitchMakesThePaletteOf255()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "123456 described\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *lblFG = child<QLabel>(window.get(), "lblFG");
+        auto *lblFGEdit = child<QLabel>(window.get(), "lblFGEdit");
+        click(lblFG);
+        QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
+        QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0xFFFF80));
+        QCOMPARE(lblFGEdit->text(), QStringLiteral("More"));
+        QCOMPARE(lblFGEdit->palette().color(QPalette::Window), toQColor(0xFFFFC0));
+        QVERIFY(child<QListWidget>(window.get(), "lstG")->isVisible());
+        QVERIFY(!child<QListWidget>(window.get(), "lstF")->isVisible());
+        QCOMPARE(child<QListWidget>(window.get(), "lstG")->currentRow(), 0);
+        QCOMPARE(codes(window.get()),
+                 QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
+        QVERIFY(window->table().sDescr(7).isEmpty());
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 8"));
+        QCOMPARE(window->step(), 255);
+        QCOMPARE(sFile, QStringLiteral("a")); // kept for the way back
+
+        click(lblFG);
+        QCOMPARE(lblFG->text(), QStringLiteral("File"));
+        QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0x80FF80));
+        QCOMPARE(lblFGEdit->text(), QStringLiteral("Edit"));
+        QVERIFY(child<QListWidget>(window.get(), "lstF")->isVisible());
+        QVERIFY(!child<QListWidget>(window.get(), "lstG")->isVisible());
+        QCOMPARE(codes(window.get()), QStringList({"123456"}));
+        QCOMPARE(services.prompts.size(), 0);
+    }
+
+    void onePaletteRedPerColumn()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        window->resize(1200, 900);
+        child<QScrollBar>(window.get(), "hsbA")->setValue(8);
+        click(child<QLabel>(window.get(), "lblFG"));
+        selectStep(window.get(), QStringLiteral("32"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 512"));
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QTRY_COMPARE(grid->layout().rows, 64);
+        const QImage image = grabGrid(grid);
+        for (int column = 0; column < 8; ++column) {
+            for (int row : {0, 31, 63}) {
+                const int index = column * 64 + row;
+                QCOMPARE(grid->layout().columnOf(index), column);
+                QCOMPARE(shownColor(image, grid, index).red(), column * 32);
+            }
+        }
+    }
+
+    void more_data()
+    {
+        QTest::addColumn<QString>("answer");  // "<cancel>" cancels the box
+        QTest::addColumn<int>("step");        // 0: refused with the message
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("cancel") << "<cancel>" << -1;
+        QTest::newRow("15") << "15" << 0;
+        QTest::newRow("16") << "16" << 16;
+        QTest::newRow("255") << "255" << 255;
+        QTest::newRow("15.5 to even") << "15.5" << 16;
+        QTest::newRow("16.5 to even") << "16.5" << 16;
+        QTest::newRow("255.5 is 256") << "255.5" << 0;
+        QTest::newRow("20abc") << "20abc" << 20;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("1e400") << "1e400" << 0;
+        QTest::newRow("&H20") << "&H20" << 32;
+        QTest::newRow("blanks inside") << "  2 0" << 20;
+        QTest::newRow("beyond 32 bits") << "99999999999" << 0;
+    }
+
+    void more()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, step);
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        click(child<QLabel>(window.get(), "lblFG"));
+        QCOMPARE(window->step(), 255);
+        const QStringList before = codes(window.get());
+
+        if (answer != QStringLiteral("<cancel>"))
+            services.inputs.enqueue(answer);
+        click(child<QLabel>(window.get(), "lblFGEdit"));
+        QCOMPARE(services.prompts.size(), step == 0 ? 2 : 1);
+        QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Input);
+        QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter Step"));
+        QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("255"));
+        if (step > 0) {
+            const int k = 255 / step + 1;
+            QCOMPARE(window->step(), step);
+            QCOMPARE(window->table().nColors(), k * k * k);
+            QCOMPARE(counter(window.get()), QStringLiteral("Colors: ") + QString::number(k * k * k));
+        } else {
+            if (step == 0) {
+                QCOMPARE(services.messages(), QStringList(QStringLiteral("This must be a number between 16 and 255")));
+                QCOMPARE(services.prompts.at(1).style, int(Services::Warning));
+            }
+            QCOMPARE(window->step(), 255);
+            QCOMPARE(codes(window.get()), before);
+        }
+        QCOMPARE(child<QListWidget>(window.get(), "lstG")->currentRow(), 0);
+    }
+
+    void moreLastsUntilTheNextSwitch()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *lblFG = child<QLabel>(window.get(), "lblFG");
+        click(lblFG);
+        selectStep(window.get(), QStringLiteral("64"));
+        services.inputs.enqueue(QStringLiteral("16"));
+        click(child<QLabel>(window.get(), "lblFGEdit"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4096"));
+        QCOMPARE(window->table().sCode(4095), QStringLiteral("f0f0f0"));
+        QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("64"));
+
+        click(lblFG);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0")); // back to a folder without lists
+        QCOMPARE(window->table().nColors(), 0);
+        click(lblFG);
+        QCOMPARE(window->step(), 64);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 64"));
+    }
+
+    void clickOnTheSelectedStepMakesItAgain()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        click(child<QLabel>(window.get(), "lblFG"));
+        services.inputs.enqueue(QStringLiteral("128"));
+        click(child<QLabel>(window.get(), "lblFGEdit"));
+        QCOMPARE(window->table().sCode(7), QStringLiteral("808080"));
+        selectStep(window.get(), QStringLiteral("255"));
+        QCOMPARE(window->step(), 255);
+        QCOMPARE(window->table().sCode(7), QStringLiteral("ffffff"));
+    }
+};
+
+QTEST_MAIN(TestPalettes)
+#include "tst_palettes.moc"
