@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+// A straight line between two points given in twips, BorderWidth pixels wide with round ends,
+// centred on the points. Its color is a color value and starts black.
+class LineShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineShape(QWidget *parent = nullptr);
+
+    void setEnds(double x1, double y1, double x2, double y2);
+    double X1() const { return m_x1; }
+    double Y1() const { return m_y1; }
+    double X2() const { return m_x2; }
+    double Y2() const { return m_y2; }
+
+    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int pixels);
+    int BorderColor() const { return m_borderColor; }
+    void setBorderColor(int colorValue);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void placeAroundEnds();
+    QPointF localPoint(double x, double y) const;
+
+    double m_x1 = 0;
+    double m_y1 = 0;
+    double m_x2 = 0;
+    double m_y2 = 0;
+    int m_borderWidth = 1;
+    int m_borderColor = 0;
+};

@@ -1,0 +1,523 @@
+#include "core/click_label.h"
+#include "core/module1.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+#include "mixer/circle_shape.h"
+#include "mixer/frm_mix.h"
+#include "mixer/line_shape.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A mixer opened on a text, as the Set button opens it.
+std::unique_ptr<frmMix> openMixer(const QString &entry)
+{
+    Module1::sMixCode = entry;
+    return std::make_unique<frmMix>();
+}
+
+template <typename T>
+T *control(const frmMix &mix, const QString &name)
+{
+    return mix.findChild<T *>(name);
+}
+
+ClickLabel *lblRGB(const frmMix &mix, int i) { return control<ClickLabel>(mix, QStringLiteral("lblRGB%1").arg(i)); }
+ClickLabel *lblHex(const frmMix &mix, int i) { return control<ClickLabel>(mix, QStringLiteral("lblHex%1").arg(i)); }
+QScrollBar *hsbRGB(const frmMix &mix, int i) { return control<QScrollBar>(mix, QStringLiteral("hsbRGB%1").arg(i)); }
+QLabel *lblColor(const frmMix &mix) { return control<QLabel>(mix, QStringLiteral("lblColor")); }
+CircleShape *shpREye(const frmMix &mix) { return control<CircleShape>(mix, QStringLiteral("shpREye")); }
+LineShape *linNose(const frmMix &mix) { return control<LineShape>(mix, QStringLiteral("linNose")); }
+QPushButton *cmd(const frmMix &mix, const char *name) { return control<QPushButton>(mix, QLatin1String(name)); }
+
+int backColor(const QWidget *widget)
+{
+    return toColorValue(widget->palette().color(QPalette::Window));
+}
+
+QStringList captions(const frmMix &mix, ClickLabel *(*readout)(const frmMix &, int))
+{
+    return {readout(mix, 0)->caption(), readout(mix, 1)->caption(), readout(mix, 2)->caption()};
+}
+
+// Colored fully, or nearly so where an edge meets the background.
+bool isColor(QRgb pixel, int colorValue)
+{
+    const QColor wanted = toQColor(colorValue);
+    return std::abs(qRed(pixel) - wanted.red()) < 60 && std::abs(qGreen(pixel) - wanted.green()) < 60
+        && std::abs(qBlue(pixel) - wanted.blue()) < 60;
+}
+
+// The first and last pixel of a color along a row (from x0 to before x1), or -1, -1.
+std::pair<int, int> runInRow(const QImage &image, int y, int x0, int x1, int colorValue)
+{
+    int first = -1, last = -1;
+    for (int x = x0; x < x1; ++x) {
+        if (isColor(image.pixel(x, y), colorValue)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+std::pair<int, int> runInColumn(const QImage &image, int x, int y0, int y1, int colorValue)
+{
+    int first = -1, last = -1;
+    for (int y = y0; y < y1; ++y) {
+        if (isColor(image.pixel(x, y), colorValue)) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+QPoint centreOf(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+// Records the color field's color each time it is set.
+class ColorFieldWatch : public QObject
+{
+public:
+    explicit ColorFieldWatch(QLabel *field) { field->installEventFilter(this); }
+    QList<int> colors;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            colors << backColor(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+class TestFrmMix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Module1::assignSettings();
+    }
+
+    void window()
+    {
+        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        QCOMPARE(mix->windowTitle(), QStringLiteral("VantrelMix: Mix Your Own Colors"));
+        QCOMPARE(mix->size(), QSize(527, 299));
+        QCOMPARE(mix->minimumSize(), mix->maximumSize());
+        QCOMPARE(mix->pos(), QPoint(67, 96));
+        const Qt::WindowFlags flags = mix->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!mix->windowIcon().isNull());
+
+        QCOMPARE(cmd(*mix, "cmdSetColor")->text(), QStringLiteral("Set Color"));
+        QCOMPARE(cmd(*mix, "cmdCancel")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(cmd(*mix, "cmdExit")->text(), QStringLiteral("E&xit"));
+        for (const char *name : {"cmdSetColor", "cmdCancel", "cmdExit"}) {
+            QVERIFY(cmd(*mix, name)->font().bold());
+            QCOMPARE(cmd(*mix, name)->font().pointSizeF(), 8.25);
+        }
+        for (int i = 0; i < 3; ++i) {
+            for (ClickLabel *readout : {lblRGB(*mix, i), lblHex(*mix, i)}) {
+                QVERIFY(readout->font().bold());
+                QCOMPARE(readout->font().pointSizeF(), 24.0);
+                QCOMPARE(readout->alignment(), Qt::AlignCenter);
+                QCOMPARE(readout->focusPolicy(), Qt::NoFocus);
+            }
+            const QScrollBar *bar = hsbRGB(*mix, i);
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->maximum(), 255);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), 16);
+            QVERIFY(!bar->hasTracking());
+        }
+        QCOMPARE(linNose(*mix)->BorderWidth(), 17);
+        QCOMPARE(QPointF(linNose(*mix)->X1(), linNose(*mix)->Y1()), QPointF(660, 2880));
+        QCOMPARE(QPointF(linNose(*mix)->X2(), linNose(*mix)->Y2()), QPointF(660, 3300));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("back");
+
+        QTest::newRow("lblRGB0") << "lblRGB0" << Twips::rect(300, 120, 975, 495) << 0x0000FF;
+        QTest::newRow("hsbRGB0") << "hsbRGB0" << Twips::rect(1380, 120, 5175, 495) << -1;
+        QTest::newRow("lblHex0") << "lblHex0" << Twips::rect(6660, 120, 975, 495) << 0x0000FF;
+        QTest::newRow("lblRGB1") << "lblRGB1" << Twips::rect(300, 780, 975, 495) << 0x00FF00;
+        QTest::newRow("hsbRGB1") << "hsbRGB1" << Twips::rect(1380, 780, 5175, 495) << -1;
+        QTest::newRow("lblHex1") << "lblHex1" << Twips::rect(6660, 780, 975, 495) << 0x00FF00;
+        QTest::newRow("lblRGB2") << "lblRGB2" << Twips::rect(300, 1440, 975, 495) << 0xFFFF80;
+        QTest::newRow("hsbRGB2") << "hsbRGB2" << Twips::rect(1380, 1440, 5175, 495) << -1;
+        QTest::newRow("lblHex2") << "lblHex2" << Twips::rect(6660, 1440, 975, 495) << 0xFFFF80;
+        QTest::newRow("lblColor") << "lblColor" << Twips::rect(1380, 2100, 5175, 2235) << -1;
+        QTest::newRow("shpREye") << "shpREye" << Twips::rect(150, 2340, 375, 375) << -1;
+        QTest::newRow("cmdSetColor") << "cmdSetColor" << Twips::rect(6660, 2820, 975, 495) << -1;
+        QTest::newRow("cmdCancel") << "cmdCancel" << Twips::rect(6840, 3480, 795, 375) << -1;
+        QTest::newRow("cmdExit") << "cmdExit" << Twips::rect(6840, 3960, 795, 375) << -1;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(int, back);
+
+        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        const QWidget *widget = control<QWidget>(*mix, name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), place);
+        if (back >= 0)
+            QCOMPARE(backColor(widget), back);
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("decimals");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<int>("faceColor");
+
+        const QStringList mint = {"192", "255", "192"};
+        QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("upper case is no code") << "C0FFC0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("empty") << "" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("blue only") << "0000ff" << QStringList{"0", "0", "255"} << "0000ff" << 0xFF0000 << 0xFF0000;
+        // Nothing changes, so the face keeps its first colors.
+        QTest::newRow("black") << "000000" << QStringList{"0", "0", "0"} << "000000" << 0 << 0;
+    }
+
+    void opening()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, decimals);
+        QFETCH(QString, code);
+        QFETCH(int, color);
+        QFETCH(int, faceColor);
+
+        {
+            const auto mix = openMixer(entry);
+            QCOMPARE(captions(*mix, lblRGB), decimals);
+            QCOMPARE(captions(*mix, lblHex).join(QString()), code);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(hsbRGB(*mix, i)->value(), decimals.at(i).toInt());
+            QCOMPARE(backColor(lblColor(*mix)), color);
+            QCOMPARE(shpREye(*mix)->FillColor(), faceColor);
+            QCOMPARE(shpREye(*mix)->BorderColor(), faceColor);
+            QCOMPARE(linNose(*mix)->BorderColor(), faceColor);
+
+            QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+            QCOMPARE(Module1::sMixCode, code);
+        }
+        {
+            // Cancel keeps what start-up left, not the mix since.
+            const auto mix = openMixer(entry);
+            QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
+            QCOMPARE(lblHex(*mix, 0)->caption(), QStringLiteral("ff"));
+            QTest::mouseClick(cmd(*mix, "cmdCancel"), Qt::LeftButton);
+            QCOMPARE(Module1::sMixCode, code);
+        }
+    }
+
+    void changeRunsReadoutsBeforeColor()
+    {
+        const auto mix = openMixer(QStringLiteral("000000"));
+        QString decimalWhenHexChanged;
+        int colorWhenHexChanged = -1;
+        connect(lblHex(*mix, 2), &ClickLabel::changed, mix.get(), [&] {
+            decimalWhenHexChanged = lblRGB(*mix, 2)->caption();
+            colorWhenHexChanged = backColor(lblColor(*mix));
+        });
+
+        hsbRGB(*mix, 2)->setValue(128);
+
+        QCOMPARE(decimalWhenHexChanged, QStringLiteral("128"));
+        QCOMPARE(colorWhenHexChanged, 0);
+        QCOMPARE(lblHex(*mix, 2)->caption(), QStringLiteral("80"));
+        QCOMPARE(backColor(lblColor(*mix)), 0x800000);
+        QCOMPARE(shpREye(*mix)->FillColor(), 0x800000);
+        QCOMPARE(linNose(*mix)->BorderColor(), 0x800000);
+    }
+
+    void readoutClicks_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("full");
+
+        QTest::newRow("red") << 0 << 0x0000FF;
+        QTest::newRow("green") << 1 << 0x00FF00;
+        QTest::newRow("blue") << 2 << 0xFF0000;
+    }
+
+    void readoutClicks()
+    {
+        QFETCH(int, index);
+        QFETCH(int, full);
+
+        const auto mix = openMixer(QStringLiteral("000000"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
+        QSignalSpy changes(hsbRGB(*mix, index), &QScrollBar::valueChanged);
+
+        QTest::mouseClick(lblHex(*mix, index), Qt::LeftButton);
+        QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("255"));
+        QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("ff"));
+        QCOMPARE(backColor(lblColor(*mix)), full);
+        QCOMPARE(shpREye(*mix)->FillColor(), full);
+
+        QTest::mouseClick(lblHex(*mix, index), Qt::LeftButton);
+        QCOMPARE(changes.count(), 1);
+
+        QTest::mouseClick(lblRGB(*mix, index), Qt::LeftButton);
+        QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("0"));
+        QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("00"));
+        QCOMPARE(backColor(lblColor(*mix)), 0);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void colorDialog_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QList<int>>("changedReadouts");
+
+        QTest::newRow("chosen") << QList<int>{0x123456} << "563412" << QList<int>{0, 1, 2};
+        QTest::newRow("cancelled") << QList<int>{} << "c0ffc0" << QList<int>{};
+        QTest::newRow("differs only in blue") << QList<int>{0x10FFC0} << "c0ff10" << QList<int>{2};
+    }
+
+    void colorDialog()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, code);
+        QFETCH(QList<int>, changedReadouts);
+
+        ScriptedServices services;
+        services.colors.append(answers);
+        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < 3; ++i)
+            spies << std::make_shared<QSignalSpy>(lblRGB(*mix, i), &ClickLabel::changed);
+
+        QTest::mouseClick(cmd(*mix, "cmdSetColor"), Qt::LeftButton);
+
+        QCOMPARE(services.prompts.size(), 1);
+        QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Color);
+        QCOMPARE(services.prompts.at(0).colorValue, 0xC0FFC0);
+        QCOMPARE(captions(*mix, lblHex).join(QString()), code);
+        QCOMPARE(backColor(lblColor(*mix)), Module1::CodeToColor(code));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(spies.at(i)->count(), changedReadouts.contains(i) ? 1 : 0);
+        QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+        QCOMPARE(Module1::sMixCode, code);
+    }
+
+    // Each scroll bar that changes passes on the components set so far with the old others.
+    void setRgbPassesThroughPartialColors()
+    {
+        ScriptedServices services;
+        services.colors.enqueue(0x123456);
+        const auto mix = openMixer(QStringLiteral("000000"));
+        ColorFieldWatch watch(lblColor(*mix));
+
+        QTest::mouseClick(cmd(*mix, "cmdSetColor"), Qt::LeftButton);
+
+        QCOMPARE(watch.colors, (QList<int>{0x123456, 0x000056, 0x003456, 0x123456}));
+    }
+
+    void scrollBarMouse_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStyle::SubControl>("part");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("trough right") << 0 << QStyle::SC_ScrollBarAddPage << 16;
+        QTest::newRow("trough left") << 20 << QStyle::SC_ScrollBarSubPage << 4;
+        QTest::newRow("right arrow") << 0 << QStyle::SC_ScrollBarAddLine << 1;
+        QTest::newRow("left arrow") << 9 << QStyle::SC_ScrollBarSubLine << 8;
+        QTest::newRow("trough stops at 255") << 250 << QStyle::SC_ScrollBarAddPage << 255;
+        QTest::newRow("arrow stops at 0") << 0 << QStyle::SC_ScrollBarSubLine << 0;
+    }
+
+    void scrollBarMouse()
+    {
+        QFETCH(int, start);
+        QFETCH(QStyle::SubControl, part);
+        QFETCH(int, value);
+
+        const auto mix = openMixer(QStringLiteral("000000"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
+        QScrollBar *green = hsbRGB(*mix, 1);
+        green->setValue(start);
+
+        QTest::mouseClick(green, Qt::LeftButton, {}, centreOf(green, part));
+
+        QCOMPARE(green->value(), value);
+        QCOMPARE(lblRGB(*mix, 1)->caption(), QString::number(value));
+        QCOMPARE(backColor(lblColor(*mix)), value * 256);
+    }
+
+    void dragChangesNothingUntilRelease()
+    {
+        const auto mix = openMixer(QStringLiteral("000000"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
+        QScrollBar *red = hsbRGB(*mix, 0);
+        const QPoint thumb = centreOf(red, QStyle::SC_ScrollBarSlider);
+
+        QTest::mousePress(red, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(red, thumb + QPoint(150, 0));
+        QVERIFY(red->sliderPosition() > 0);
+        QCOMPARE(red->value(), 0);
+        QCOMPARE(lblRGB(*mix, 0)->caption(), QStringLiteral("0"));
+        QCOMPARE(backColor(lblColor(*mix)), 0);
+        QCOMPARE(shpREye(*mix)->FillColor(), 0);
+
+        QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(150, 0));
+        QVERIFY(red->value() > 0);
+        QCOMPARE(lblRGB(*mix, 0)->caption(), QString::number(red->value()));
+        QCOMPARE(lblHex(*mix, 0)->caption(), Module1::HexByte(red->value()));
+        QCOMPARE(backColor(lblColor(*mix)), red->value());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("code");
+
+        QTest::newRow("Exit") << "exit" << "c000c0";
+        QTest::newRow("alt+X") << "alt+x" << "c000c0";
+        QTest::newRow("close box") << "close" << "c000c0";
+        QTest::newRow("Cancel") << "cancel" << "c0ffc0";
+        QTest::newRow("Esc") << "esc" << "c0ffc0";
+    }
+
+    void closing()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, code);
+
+        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowActive(mix.get()));
+        QTest::mouseClick(lblRGB(*mix, 1), Qt::LeftButton);
+
+        if (way == "exit")
+            QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+        else if (way == "alt+x")
+            QTest::keyClick(mix->focusWidget(), Qt::Key_X, Qt::AltModifier);
+        else if (way == "close")
+            mix->close();
+        else if (way == "cancel")
+            QTest::mouseClick(cmd(*mix, "cmdCancel"), Qt::LeftButton);
+        else
+            QTest::keyClick(mix->focusWidget(), Qt::Key_Escape);
+
+        QTRY_VERIFY(!mix->isVisible());
+        QCOMPARE(Module1::sMixCode, code);
+
+        // The code is handed back once, however often the window is closed.
+        Module1::sMixCode = QStringLiteral("kept");
+        mix->close();
+        mix->accept();
+        QCOMPARE(Module1::sMixCode, QStringLiteral("kept"));
+    }
+
+    void tabOrder()
+    {
+        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowActive(mix.get()));
+        QCOMPARE(mix->focusWidget(), hsbRGB(*mix, 0));
+
+        const QStringList order = {"hsbRGB1", "hsbRGB2", "cmdSetColor", "cmdExit", "cmdCancel", "hsbRGB0"};
+        for (const QString &name : order) {
+            QTest::keyClick(mix->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(mix->focusWidget()->objectName(), name);
+        }
+    }
+
+    void face()
+    {
+        const int red = 0x0000FF;
+        const auto mix = openMixer(QStringLiteral("ff0000"));
+        const QImage image = mix->grab().toImage();
+        const int noseX = Twips::toPixels(660);
+
+        // The painted eye: a dot 25 pixels across at the eye shape mirrored about the nose.
+        const int eyeX = Twips::toPixels(983), eyeY = Twips::toPixels(2527);
+        const auto [left, right] = runInRow(image, eyeY, noseX, lblColor(*mix)->x(), red);
+        const auto [top, bottom] = runInColumn(image, eyeX, eyeY - 20, eyeY + 20, red);
+        QCOMPARE((left + right) / 2, eyeX);
+        QCOMPARE(right - left + 1, 25);
+        QCOMPARE((top + bottom) / 2, eyeY);
+        QCOMPARE(bottom - top + 1, 25);
+        QVERIFY(isColor(image.pixel(shpREye(*mix)->geometry().center()), red));
+
+        // The nose, 17 pixels wide.
+        const auto [noseLeft, noseRight] = runInRow(image, Twips::toPixels(3090), 0, noseX + 20, red);
+        QCOMPARE((noseLeft + noseRight) / 2, noseX);
+        QCOMPARE(noseRight - noseLeft + 1, 17);
+
+        // The mouth's lowest point lies straight below the nose; the arc is symmetric about it.
+        const auto [mouthTop, mouthBottom] = runInColumn(image, noseX, Twips::toPixels(3300) + 12, image.height(), red);
+        QVERIFY(mouthTop > 0);
+        QVERIFY(std::abs((mouthTop + mouthBottom) / 2 - Twips::toPixels(3763)) <= 1);
+        QVERIFY(std::abs(mouthBottom - mouthTop + 1 - 14) <= 1);
+        for (const int y : {mouthTop - 10, mouthTop - 5, mouthTop}) {
+            const auto [armLeft, armRight] = runInRow(image, y, 0, lblColor(*mix)->x(), red);
+            QVERIFY(armLeft >= 0);
+            QVERIFY2(std::abs(armLeft + armRight - 2 * noseX) <= 1, qPrintable(QString::number(y)));
+            QVERIFY(noseX - armLeft > 20);
+        }
+
+        // A repaint draws in the color of that moment.
+        QTest::mouseClick(lblRGB(*mix, 0), Qt::LeftButton);
+        QTest::mouseClick(lblHex(*mix, 2), Qt::LeftButton);
+        const QImage blue = mix->grab().toImage();
+        QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0xFF0000));
+        QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0xFF0000));
+    }
+};
+
+QTEST_MAIN(TestFrmMix)
+#include "tst_frm_mix.moc"
