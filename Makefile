@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps
+.PHONY: run test build deps package
 
 run: build
 	cd palettes && ../$(BUILD)/app/vantrel
@@ -19,3 +19,7 @@ $(BUILD)/CMakeCache.txt:
 
 deps:
 	@tools/install-deps
+
+# A Debian package of the installed program: build/vantrel_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
