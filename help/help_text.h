@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The built-in English help text, kept as two stored texts; lines end in a line feed alone.
+namespace HelpText {
+
+// The start of the text to the end of the fourth paragraph, ending in two line feeds.
+QString firstPart();
+// From the mixer paragraph to the end, with no line feed at its end.
+QString secondPart();
+
+} // namespace HelpText
+
+// The text the main window hands to the help window: the two stored texts joined.
+QString helpText();

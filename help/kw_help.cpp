@@ -1,0 +1,195 @@
+#include "help/kw_help.h"
+
+#include "core/click_label.h"
+#include "core/file_services.h"
+#include "core/text_codec.h"
+#include "core/twips.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+constexpr int backColor = 0xC0FFFF;
+constexpr double margin = 120;
+
+} // namespace
+
+KwHelp::KwHelp(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("KwHelp"));
+    setBackColor(this, backColor);
+
+    lblHelp = new ClickLabel(this);
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setWordWrap(true);
+    lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackColor(lblHelp, backColor);
+    Twips::place(lblHelp, margin, margin, 0, 0);
+
+    connect(lblHelp, &ClickLabel::doubleClicked, this, &KwHelp::lblHelp_DblClick);
+}
+
+void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
+                 const QString &pH, float pHWidth)
+{
+    // The native window first, so that the outer frame's size is known where the platform tells it.
+    create();
+    ensurePolished();
+    sHelpE = pH;
+    mainWindow->setWindowTitle(pN + QStringLiteral(": ") + pT);
+    bIni = true;
+    setLblHelpWidth(pHWidth);
+    const QString fileName = pN + QStringLiteral(".hlp");
+    setLblHelpCaption(sHelpE);
+    const long englishHeight = std::lround(lblHelpHeight());
+
+    // From here on a failure only skips its step: the help window reports nothing.
+    const ReadResult file = FileServices::instance().readAll(fileName);
+    if (file.complete()) {
+        // Every line end the file may use (CR LF, CR, LF) shows as a line break.
+        sHelp = TextCodec::decodeText(file.bytes);
+        sHelp.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    }
+    // An empty local text counts as none, so the English text stays shown.
+    if (!sHelp.isEmpty()) {
+        setLblHelpCaption(sHelp);
+        if (englishHeight > lblHelpHeight())
+            setLblHelpHeight(englishHeight);
+    }
+    setHeight(Height() - ScaleHeight() + lblHelpHeight() + 240);
+    setWidth(Width() - ScaleWidth() + lblHelpWidth() + 240);
+    const QRect screenArea = screen()->availableGeometry();
+    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - Width());
+    setTop(Twips::fromPixels(screenArea.y()));
+    bIni = false;
+    lblHelpAutoSize = false;
+    QString caption = pN + QStringLiteral("  ") + pD;
+    if (!sHelp.isEmpty())
+        caption += QStringLiteral("  (For text in English DblClik the form)");
+    setWindowTitle(caption);
+    lblHelp_DblClick();
+}
+
+void KwHelp::Help()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    show();
+    raise();
+    activateWindow();
+}
+
+void KwHelp::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+// The close box only hides: the window keeps its text, size and place until the program ends.
+void KwHelp::closeEvent(QCloseEvent *event)
+{
+    hide();
+    event->ignore();
+}
+
+void KwHelp::Form_Resize()
+{
+    if (bIni)
+        return;
+    const double w = ScaleWidth() - 240;
+    if (w > 0)
+        setLblHelpWidth(w);
+    const double h = ScaleHeight() - 240;
+    if (h > 0)
+        setLblHelpHeight(h);
+}
+
+void KwHelp::lblHelp_DblClick()
+{
+    if (sHelp.isEmpty())
+        return;
+    nShown = 1 - nShown;
+    if (nShown != 0)
+        setLblHelpCaption(sHelp);
+    else
+        setLblHelpCaption(sHelpE);
+}
+
+double KwHelp::Width() const
+{
+    return Twips::fromPixels(frameGeometry().width());
+}
+
+double KwHelp::Height() const
+{
+    return Twips::fromPixels(frameGeometry().height());
+}
+
+double KwHelp::ScaleWidth() const
+{
+    return Twips::fromPixels(width());
+}
+
+double KwHelp::ScaleHeight() const
+{
+    return Twips::fromPixels(height());
+}
+
+// The outer frame's size is known only to the platform, so the inner area takes what is left of it.
+void KwHelp::setWidth(double width)
+{
+    resize(Twips::toPixels(width - (Width() - ScaleWidth())), this->height());
+}
+
+void KwHelp::setHeight(double height)
+{
+    resize(this->width(), Twips::toPixels(height - (Height() - ScaleHeight())));
+}
+
+void KwHelp::setLeft(double left)
+{
+    move(Twips::toPixels(left), y());
+}
+
+void KwHelp::setTop(double top)
+{
+    move(x(), Twips::toPixels(top));
+}
+
+double KwHelp::lblHelpWidth() const
+{
+    return Twips::fromPixels(lblHelp->width());
+}
+
+double KwHelp::lblHelpHeight() const
+{
+    return Twips::fromPixels(lblHelp->height());
+}
+
+void KwHelp::setLblHelpWidth(double width)
+{
+    Twips::place(lblHelp, margin, margin, width, lblHelpHeight());
+    fitLblHelpHeight();
+}
+
+void KwHelp::setLblHelpHeight(double height)
+{
+    Twips::place(lblHelp, margin, margin, lblHelpWidth(), height);
+}
+
+void KwHelp::setLblHelpCaption(const QString &caption)
+{
+    lblHelp->setCaption(caption);
+    fitLblHelpHeight();
+}
+
+// With AutoSize on, a word-wrapped label takes the height its text needs at its width.
+void KwHelp::fitLblHelpHeight()
+{
+    if (lblHelpAutoSize)
+        setLblHelpHeight(Twips::fromPixels(lblHelp->heightForWidth(lblHelp->width())));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class ClickLabel;
+
+// The modeless help window: the built-in English help text, or a local help file (the program's
+// name + ".hlp" in the current directory) switched with it by a double-click. Create it once;
+// closing it only hides it.
+class KwHelp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KwHelp(QWidget *parent = nullptr);
+
+    // Prepares the hidden window once: gives mainWindow its caption "pN: pT", reads the local
+    // help text, sizes the window to the taller text at the label width pHWidth (twips) and places
+    // it in the top right corner of the screen.
+    void Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
+             const QString &pH, float pHWidth);
+    // Shows the window at its normal size and brings it to the front.
+    void Help();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Resize();
+    void lblHelp_DblClick();
+
+    // The window's outer and inner sizes and its place, in twips.
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void setWidth(double width);
+    void setHeight(double height);
+    void setLeft(double left);
+    void setTop(double top);
+
+    // The label's size in twips; while AutoSize is on its height follows its text.
+    double lblHelpWidth() const;
+    double lblHelpHeight() const;
+    void setLblHelpWidth(double width);
+    void setLblHelpHeight(double height);
+    void setLblHelpCaption(const QString &caption);
+    void fitLblHelpHeight();
+
+    ClickLabel *lblHelp = nullptr;
+    bool lblHelpAutoSize = true;
+
+    QString sHelpE;
+    QString sHelp;
+    int nShown = 0;
+    bool bIni = false;
+};

@@ -1,0 +1,413 @@
+#include "core/click_label.h"
+#include "core/file_services.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+#include "help/help_text.h"
+#include "help/kw_help.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QString suffix = QStringLiteral("  (For text in English DblClik the form)");
+const QString shortText = QStringLiteral("Hilfe auf Deutsch.");
+
+// Enough lines to need far more height than the English text.
+QString longText()
+{
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("Zeile %1 der langen Hilfe.").arg(i);
+    return lines.join(u'\n');
+}
+
+// A temporary folder made the current directory, for the local help file.
+class HelpFolder
+{
+public:
+    HelpFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(m_dir.path());
+    }
+    ~HelpFolder() { QDir::setCurrent(m_previous); }
+
+    void put(const QByteArray &bytes) const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("Vantrel.hlp")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// A plain widget standing in for the main window, and the help window prepared as at start-up.
+struct Prepared
+{
+    QWidget mainWindow;
+    std::unique_ptr<KwHelp> help = std::make_unique<KwHelp>();
+
+    Prepared() { help->Ini(&mainWindow, "Vantrel", "Color for Html Files", "2003-01-21", helpText(), 9900); }
+
+    ClickLabel *label() const { return help->findChild<ClickLabel *>("lblHelp"); }
+    QString shown() const { return label()->caption(); }
+    // The height the label's current text needs at the label's width, in pixels.
+    int needed() const { return label()->heightForWidth(label()->width()); }
+    void doubleClick() const { QTest::mouseDClick(label(), Qt::LeftButton, {}, QPoint(20, 5)); }
+    void showOnScreen() const
+    {
+        help->Help();
+        QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+    }
+};
+
+// Fails every read of the help file, as one that cannot be opened, or opens and then fails.
+struct FailingHelpFile : FileServices
+{
+    bool opened = false;
+    int reads = 0;
+    ReadResult readAll(const QString &path) override
+    {
+        ++reads;
+        ReadResult result = FileServices::readAll(path);
+        result.opened = opened;
+        result.error = FileError::fromErrno(EIO);
+        return result;
+    }
+};
+
+} // namespace
+
+class TestKwHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowCaption()
+    {
+        HelpFolder folder;
+        Prepared prepared;
+        QCOMPARE(prepared.mainWindow.windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
+        QVERIFY(!prepared.help->isVisible());
+    }
+
+    void captionAndFirstText_data()
+    {
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+
+        const QString base = QStringLiteral("Vantrel  2003-01-21");
+        QTest::newRow("no local file") << false << QByteArray() << base << helpText();
+        QTest::newRow("empty local file") << true << QByteArray() << base << helpText();
+        QTest::newRow("local text") << true << shortText.toUtf8() << base + suffix << shortText;
+        QTest::newRow("utf-8 text") << true << QByteArray("Gr\xc3\xbc\xc3\x9f Gott") << base + suffix
+                                    << QStringLiteral("Grüß Gott");
+        QTest::newRow("latin-1 text") << true << QByteArray("Gr\xfc\xdf Gott") << base + suffix
+                                      << QStringLiteral("Grüß Gott");
+        QTest::newRow("crlf and cr line ends") << true << QByteArray("one\r\ntwo\rthree\n") << base + suffix
+                                               << QStringLiteral("one\ntwo\nthree\n");
+    }
+    void captionAndFirstText()
+    {
+        QFETCH(bool, hasFile);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+
+        HelpFolder folder;
+        if (hasFile)
+            folder.put(bytes);
+        Prepared prepared;
+        QCOMPARE(prepared.help->windowTitle(), caption);
+        QCOMPARE(prepared.shown(), shown);
+        if (hasFile) {
+            QFile file(QStringLiteral("Vantrel.hlp"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+    }
+
+    void failingFileIsSilent_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("cannot be opened") << false;
+        QTest::newRow("reading fails after opening") << true;
+    }
+    void failingFileIsSilent()
+    {
+        QFETCH(bool, opened);
+        HelpFolder folder;
+        folder.put("Lokaler Text");
+        FailingHelpFile files;
+        files.opened = opened;
+        FileServices::install(&files);
+        ScriptedServices services;
+        Services::install(&services);
+        Prepared prepared;
+        FileServices::install(nullptr);
+        Services::install(nullptr);
+
+        QCOMPARE(files.reads, 1);
+        QVERIFY(services.prompts.isEmpty());
+        QCOMPARE(prepared.help->windowTitle(), QStringLiteral("Vantrel  2003-01-21"));
+        QCOMPARE(prepared.shown(), helpText());
+    }
+
+    void sizeAndPlace_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::newRow("no local file") << QString();
+        QTest::newRow("short local text") << shortText;
+        QTest::newRow("long local text") << longText();
+    }
+    void sizeAndPlace()
+    {
+        QFETCH(QString, local);
+        HelpFolder folder;
+        if (!local.isEmpty())
+            folder.put(local.toUtf8());
+        Prepared prepared;
+        const KwHelp *help = prepared.help.get();
+        const QRect label = prepared.label()->geometry();
+
+        QCOMPARE(label.topLeft(), QPoint(8, 8));
+        QCOMPARE(Twips::fromPixels(label.width()), 9900.0);
+        QCOMPARE(Twips::fromPixels(help->width()), 10140.0);
+        QCOMPARE(help->height(), label.height() + 16);
+
+        const QRect screen = help->screen()->availableGeometry();
+        QCOMPARE(help->frameGeometry().right(), screen.right());
+        QCOMPARE(help->frameGeometry().top(), screen.top());
+
+        prepared.showOnScreen();
+        QCOMPARE(help->frameGeometry().right(), screen.right());
+        QCOMPARE(help->frameGeometry().top(), screen.top());
+        QCOMPARE(prepared.label()->geometry(), label);
+    }
+
+    void tallerTextSizesTheWindow_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<bool>("localIsTaller");
+        QTest::newRow("short local text") << shortText << false;
+        QTest::newRow("long local text") << longText() << true;
+    }
+    void tallerTextSizesTheWindow()
+    {
+        QFETCH(QString, local);
+        QFETCH(bool, localIsTaller);
+        HelpFolder folder;
+        folder.put(local.toUtf8());
+        Prepared prepared;
+        const int height = prepared.label()->height();
+        const int localNeeds = prepared.needed();
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), helpText());
+        const int englishNeeds = prepared.needed();
+
+        QCOMPARE(localNeeds > englishNeeds, localIsTaller);
+        QCOMPARE(height, std::max(localNeeds, englishNeeds));
+        QCOMPARE(prepared.label()->height(), height);
+    }
+
+    void doubleClickSwitches()
+    {
+        HelpFolder folder;
+        folder.put(shortText.toUtf8());
+        Prepared prepared;
+        prepared.showOnScreen();
+        QCOMPARE(prepared.shown(), shortText);
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), helpText());
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), shortText);
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), helpText());
+        QCOMPARE(prepared.help->windowTitle(), QStringLiteral("Vantrel  2003-01-21") + suffix);
+    }
+
+    void doubleClickWithoutLocalTextChangesNothing_data()
+    {
+        QTest::addColumn<bool>("emptyFile");
+        QTest::newRow("no local file") << false;
+        QTest::newRow("empty local file") << true;
+    }
+    void doubleClickWithoutLocalTextChangesNothing()
+    {
+        QFETCH(bool, emptyFile);
+        HelpFolder folder;
+        if (emptyFile)
+            folder.put(QByteArray());
+        Prepared prepared;
+        prepared.showOnScreen();
+        prepared.doubleClick();
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), helpText());
+    }
+
+    void doubleClickOnTheMarginChangesNothing()
+    {
+        HelpFolder folder;
+        folder.put(shortText.toUtf8());
+        Prepared prepared;
+        prepared.showOnScreen();
+        QTest::mouseDClick(prepared.help.get(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseDClick(prepared.help.get(), Qt::LeftButton, {}, QPoint(20, prepared.help->height() - 4));
+        QCOMPARE(prepared.shown(), shortText);
+    }
+
+    void closeHidesAndHelpShowsTheSameText()
+    {
+        HelpFolder folder;
+        folder.put(shortText.toUtf8());
+        Prepared prepared;
+        prepared.showOnScreen();
+        prepared.doubleClick();
+        const QRect place = prepared.help->geometry();
+
+        QVERIFY(!prepared.help->close());
+        QVERIFY(!prepared.help->isVisible());
+        QVERIFY(prepared.label());
+
+        prepared.showOnScreen();
+        QCOMPARE(prepared.shown(), helpText());
+        QCOMPARE(prepared.help->geometry(), place);
+        prepared.doubleClick();
+        QCOMPARE(prepared.shown(), shortText);
+    }
+
+    void helpBringsBackTheNormalWindow_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("minimized") << Qt::WindowMinimized;
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+    void helpBringsBackTheNormalWindow()
+    {
+        QFETCH(Qt::WindowState, state);
+        HelpFolder folder;
+        Prepared prepared;
+        prepared.showOnScreen();
+        const QRect normal = prepared.help->geometry();
+        const QRect label = prepared.label()->geometry();
+
+        prepared.help->setWindowState(state);
+        QTRY_VERIFY(prepared.help->windowState() & state);
+        prepared.help->Help();
+        QVERIFY(prepared.help->isVisible());
+        QCOMPARE(prepared.help->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen),
+                 Qt::WindowStates());
+        QTRY_COMPARE(prepared.help->geometry(), normal);
+        QCOMPARE(prepared.label()->geometry(), label);
+    }
+
+    void labelFollowsTheInnerSize_data()
+    {
+        QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QSize>("label");
+        // Sizes in pixels; a 120-twip margin is 8 pixels, so 16 pixels of inner size leave nothing
+        // and the label keeps its size in that direction (-1 below: as it was).
+        QTest::newRow("smaller") << QSize(400, 300) << QSize(384, 284);
+        QTest::newRow("larger") << QSize(900, 700) << QSize(884, 684);
+        QTest::newRow("too narrow") << QSize(16, 300) << QSize(-1, 284);
+        QTest::newRow("too low") << QSize(400, 10) << QSize(384, -1);
+        QTest::newRow("too small") << QSize(12, 16) << QSize(-1, -1);
+    }
+    void labelFollowsTheInnerSize()
+    {
+        QFETCH(QSize, inner);
+        QFETCH(QSize, label);
+        HelpFolder folder;
+        Prepared prepared;
+        prepared.showOnScreen();
+        if (label.width() < 0)
+            label.setWidth(prepared.label()->width());
+        if (label.height() < 0)
+            label.setHeight(prepared.label()->height());
+
+        prepared.help->resize(inner);
+        QTRY_COMPARE(prepared.help->size(), inner);
+        QCOMPARE(prepared.label()->geometry(), QRect(QPoint(8, 8), label));
+        QCOMPARE(prepared.shown(), helpText());
+    }
+
+    void textStructure()
+    {
+        const QString text = helpText();
+        QCOMPARE(text, HelpText::firstPart() + HelpText::secondPart());
+        QVERIFY(!text.contains(u'\r'));
+        QVERIFY(HelpText::firstPart().endsWith(QStringLiteral(".\n\n")));
+        QVERIFY(HelpText::secondPart().startsWith(QStringLiteral("Use \"Set\" to mix your own colors.")));
+        QVERIFY(!HelpText::secondPart().endsWith(u'\n'));
+
+        const QStringList lines = text.split(u'\n');
+        QCOMPARE(lines.at(0), QStringLiteral("Provide color codes for Html files"));
+        QVERIFY(!lines.at(1).trimmed().isEmpty());
+        QCOMPARE(lines.at(2), QString());
+
+        // The heading's two lines, then seven paragraphs of one line each, one empty line apart.
+        const QStringList blocks = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 8);
+        for (qsizetype i = 1; i < blocks.size(); ++i) {
+            QVERIFY2(!blocks.at(i).contains(u'\n'), qPrintable(blocks.at(i)));
+            QVERIFY(!blocks.at(i).trimmed().isEmpty());
+            QVERIFY(!blocks.at(i).contains(QStringLiteral("   ")));
+        }
+        QVERIFY(blocks.at(7).startsWith(QStringLiteral("  Click")));
+        for (qsizetype i = 1; i < 7; ++i)
+            QVERIFY(!blocks.at(i).startsWith(u' '));
+    }
+
+    void quotedSentences_data()
+    {
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("sentence");
+
+        QTest::newRow("stored in files") << 1 << QStringLiteral("Codes (and descriptions) of your favourite colors should be stored in files \"*.vtrl\" in the \"Start In\" directory.");
+        QTest::newRow("data line") << 2 << QStringLiteral("Each data line in such file should start with exactly 6 characters of a hexadecimal color code \"rrggbb\" (red, green, blue - in that sequence).");
+        QTest::newRow("description") << 2 << QStringLiteral("The code may be followed by a description (possibly separated with one or more spaces).");
+        QTest::newRow("not a code") << 2 << QStringLiteral("Any line which does not start with 6 valid hexadecimal characters is not considered a color code - this way empty lines or comments can be used.");
+        QTest::newRow("indent") << 2 << QStringLiteral("An easy way to temporarily disable a given code is to precede it (indent) with one space.");
+        QTest::newRow("four stars") << 2 << QStringLiteral("A line showing nothing but 4 stars (****) indicates the end of data - this way parts of the file may be temporarily hidden.");
+        QTest::newRow("col line") << 2 << QStringLiteral("\"Col=\" can be used to indicate a number of columns to start with.");
+        QTest::newRow("columns range") << 3 << QStringLiteral("The number must be between 1 to 32 (default is 4 or set from the file).");
+        QTest::newRow("rows") << 3 << QStringLiteral("The number of rows is determined by the number of all colors (boxes) shown.");
+        QTest::newRow("clip") << 4 << QStringLiteral("If you check \"Clip\" (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).");
+        QTest::newRow("text box") << 4 << QStringLiteral("You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click \"Try\" or press the Enter key in order to see the new color.");
+        QTest::newRow("set") << 5 << QStringLiteral("Use \"Set\" to mix your own colors.");
+        QTest::newRow("fast scrolling") << 5 << QStringLiteral("They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).");
+        QTest::newRow("close mixer") << 5 << QStringLiteral("Close the mixing form when done (it must be closed in order to continue).");
+        QTest::newRow("code back") << 5 << QStringLiteral("This will bring the color code back to the text box and dispaly it on the main form.");
+        QTest::newRow("file toggle") << 6 << QStringLiteral("Click \"File\" to toggle the souce for display.");
+        QTest::newRow("auto") << 6 << QStringLiteral("\"Auto\" does not use files, it generates colors with a given increment for each of the three (r/g/b) components.");
+        QTest::newRow("smaller number") << 6 << QStringLiteral("The smaler the number the longer it takes to show the boxes (eg. 16 results in 4096 colors).");
+        QTest::newRow("no descriptions") << 6 << QStringLiteral("There are no descriptions for generated colors, but the codes can be shown.");
+        QTest::newRow("toggle back") << 7 << QStringLiteral("Click \"Auto\" to toggle back to \"File\".");
+        QTest::newRow("exit") << 7 << QStringLiteral("Exit program by closing the main form.");
+    }
+    void quotedSentences()
+    {
+        QFETCH(int, paragraph);
+        QFETCH(QString, sentence);
+        const QString block = helpText().split(QStringLiteral("\n\n")).at(paragraph);
+        const QString spaced = QStringLiteral("  ") + block + QStringLiteral("  ");
+        QVERIFY2(spaced.contains(QStringLiteral("  ") + sentence + QStringLiteral("  ")), qPrintable(block));
+    }
+};
+
+QTEST_MAIN(TestKwHelp)
+#include "tst_kw_help.moc"
