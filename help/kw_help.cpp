@@ -14,6 +14,7 @@ namespace {
 
 constexpr int backColor = 0xC0FFFF;
 constexpr double margin = 120;
+constexpr Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 } // namespace
 
@@ -60,10 +61,10 @@ void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, cons
         if (englishHeight > lblHelpHeight())
             setLblHelpHeight(englishHeight);
     }
-    setHeight(Height() - ScaleHeight() + lblHelpHeight() + 240);
-    setWidth(Width() - ScaleWidth() + lblHelpWidth() + 240);
+    setOuterHeight(outerHeight() - scaleHeight() + lblHelpHeight() + 240);
+    setOuterWidth(outerWidth() - scaleWidth() + lblHelpWidth() + 240);
     const QRect screenArea = screen()->availableGeometry();
-    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - Width());
+    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
     setTop(Twips::fromPixels(screenArea.y()));
     bIni = false;
     lblHelpAutoSize = false;
@@ -76,8 +77,8 @@ void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, cons
 
 void KwHelp::Help()
 {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (windowState() & notNormal)
+        setWindowState(windowState() & ~notNormal);
     show();
     raise();
     activateWindow();
@@ -100,10 +101,10 @@ void KwHelp::Form_Resize()
 {
     if (bIni)
         return;
-    const double w = ScaleWidth() - 240;
+    const double w = scaleWidth() - 240;
     if (w > 0)
         setLblHelpWidth(w);
-    const double h = ScaleHeight() - 240;
+    const double h = scaleHeight() - 240;
     if (h > 0)
         setLblHelpHeight(h);
 }
@@ -119,35 +120,35 @@ void KwHelp::lblHelp_DblClick()
         setLblHelpCaption(sHelpE);
 }
 
-double KwHelp::Width() const
+double KwHelp::outerWidth() const
 {
     return Twips::fromPixels(frameGeometry().width());
 }
 
-double KwHelp::Height() const
+double KwHelp::outerHeight() const
 {
     return Twips::fromPixels(frameGeometry().height());
 }
 
-double KwHelp::ScaleWidth() const
+double KwHelp::scaleWidth() const
 {
     return Twips::fromPixels(width());
 }
 
-double KwHelp::ScaleHeight() const
+double KwHelp::scaleHeight() const
 {
     return Twips::fromPixels(height());
 }
 
 // The outer frame's size is known only to the platform, so the inner area takes what is left of it.
-void KwHelp::setWidth(double width)
+void KwHelp::setOuterWidth(double width)
 {
-    resize(Twips::toPixels(width - (Width() - ScaleWidth())), this->height());
+    resize(Twips::toPixels(width - (outerWidth() - scaleWidth())), this->height());
 }
 
-void KwHelp::setHeight(double height)
+void KwHelp::setOuterHeight(double height)
 {
-    resize(this->width(), Twips::toPixels(height - (Height() - ScaleHeight())));
+    resize(this->width(), Twips::toPixels(height - (outerHeight() - scaleHeight())));
 }
 
 void KwHelp::setLeft(double left)

@@ -32,12 +32,12 @@ private:
     void lblHelp_DblClick();
 
     // The window's outer and inner sizes and its place, in twips.
-    double Width() const;
-    double Height() const;
-    double ScaleWidth() const;
-    double ScaleHeight() const;
-    void setWidth(double width);
-    void setHeight(double height);
+    double outerWidth() const;
+    double outerHeight() const;
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setOuterWidth(double width);
+    void setOuterHeight(double height);
     void setLeft(double left);
     void setTop(double top);
 
