@@ -17,6 +17,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -216,10 +217,13 @@ private slots:
 
         const QStringList mint = {"192", "255", "192"};
         QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("upper case is no code") << "C0FFC0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        // Tested exactly as handed over: neither lower-cased nor trimmed.
+        QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("upper case 0000FF") << "0000FF" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
         QTest::newRow("empty") << "" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
         QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
         QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
         QTest::newRow("blue only") << "0000ff" << QStringList{"0", "0", "255"} << "0000ff" << 0xFF0000 << 0xFF0000;
         // Nothing changes, so the face keeps its first colors.
         QTest::newRow("black") << "000000" << QStringList{"0", "0", "0"} << "000000" << 0 << 0;
@@ -507,8 +511,20 @@ private slots:
             const auto [armLeft, armRight] = runInRow(image, y, 0, lblColor(*mix)->x(), red);
             QVERIFY(armLeft >= 0);
             QVERIFY2(std::abs(armLeft + armRight - 2 * noseX) <= 1, qPrintable(QString::number(y)));
-            QVERIFY(noseX - armLeft > 20);
         }
+        // Its horizontal radius is 510 twips (34 pixels), its ends at 3.7 and 3π - 3.7 radians
+        // with round ends as wide as the mouth.
+        int outerLeft = image.width(), outerRight = -1;
+        for (int y = Twips::toPixels(3300) + 1; y < image.height(); ++y) {
+            const auto [rowLeft, rowRight] = runInRow(image, y, 0, lblColor(*mix)->x(), red);
+            if (rowLeft >= 0) {
+                outerLeft = std::min(outerLeft, rowLeft);
+                outerRight = std::max(outerRight, rowRight);
+            }
+        }
+        const double span = 2 * 34 * std::abs(std::cos(3.7)) + 14;
+        QVERIFY2(std::abs(outerRight - outerLeft + 1 - span) <= 2, qPrintable(QString::number(outerRight - outerLeft + 1)));
+        QVERIFY(std::abs(outerLeft + outerRight - 2 * noseX) <= 1);
 
         // A repaint draws in the color of that moment.
         QTest::mouseClick(lblRGB(*mix, 0), Qt::LeftButton);
@@ -516,6 +532,28 @@ private slots:
         const QImage blue = mix->grab().toImage();
         QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0xFF0000));
         QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0xFF0000));
+    }
+
+    // The eye shape and the nose follow a change at once; the painted eye and the mouth only
+    // at the window's next repaint.
+    void paintedFaceWaitsForRepaint()
+    {
+        const auto mix = openMixer(QStringLiteral("000000"));
+        mix->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
+        const QPoint paintedEye(Twips::toPixels(983), Twips::toPixels(2527));
+        const QPoint shapeEye = shpREye(*mix)->geometry().center();
+        const auto onScreen = [&](QPoint point) {
+            return mix->screen()->grabWindow(mix->winId()).toImage().pixel(point);
+        };
+        QTRY_VERIFY(isColor(onScreen(paintedEye), 0));
+
+        QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
+
+        QTRY_VERIFY(isColor(onScreen(shapeEye), 0x0000FF));
+        QVERIFY(isColor(onScreen(paintedEye), 0));
+        mix->repaint();
+        QTRY_VERIFY(isColor(onScreen(paintedEye), 0x0000FF));
     }
 };
 
