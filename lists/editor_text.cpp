@@ -1,0 +1,96 @@
+#include "lists/editor_text.h"
+
+#include <array>
+#include <utility>
+
+namespace EditorText {
+
+namespace {
+
+constexpr QChar lineSeparator(0x2028);
+
+// Characters that the text box turns into a line break of its own, and what it holds instead.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> standIns{{
+    {0x2028, 0xDFFC}, // line separator
+    {0x2029, 0xDFFD}, // paragraph separator
+    {0xFDD0, 0xDFFE}, // the text box's frame marks
+    {0xFDD1, 0xDFFF},
+}};
+
+QChar shown(QChar c)
+{
+    for (const auto &[original, standIn] : standIns) {
+        if (c.unicode() == original)
+            return QChar(standIn);
+    }
+    return c;
+}
+
+QChar stored(QChar c)
+{
+    for (const auto &[original, standIn] : standIns) {
+        if (c.unicode() == standIn)
+            return QChar(original);
+    }
+    return c;
+}
+
+QLatin1String breakText(Break end)
+{
+    switch (end) {
+    case Break::Lf:
+        return QLatin1String("\n");
+    case Break::CrLf:
+        return QLatin1String("\r\n");
+    case Break::Cr:
+        return QLatin1String("\r");
+    case Break::None:
+        break;
+    }
+    return QLatin1String();
+}
+
+} // namespace
+
+Text fromBytes(const QByteArray &bytes)
+{
+    const TextCodec::Decoded decoded = TextCodec::decode(bytes);
+    Text text;
+    text.encoding = decoded.encoding;
+    QString line;
+    const QString &all = decoded.text;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
+        if (c == u'\r' || c == u'\n') {
+            Break end = Break::Lf;
+            if (c == u'\r') {
+                const bool pair = i + 1 < all.size() && all.at(i + 1) == u'\n';
+                end = pair ? Break::CrLf : Break::Cr;
+                i += pair ? 1 : 0;
+            }
+            text.lines.append({line, end});
+            line.clear();
+        } else {
+            line.append(shown(c));
+        }
+    }
+    text.lines.append({line, Break::None});
+    return text;
+}
+
+QByteArray toBytes(const Text &text)
+{
+    QString all;
+    for (const Line &line : text.lines) {
+        for (const QChar c : line.text) {
+            if (c == lineSeparator)
+                all.append(breakText(typedBreak));
+            else
+                all.append(stored(c));
+        }
+        all.append(breakText(line.end));
+    }
+    return TextCodec::encode(all, text.encoding);
+}
+
+} // namespace EditorText

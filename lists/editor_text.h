@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/text_codec.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The editor's text as lines with the break that ends each, so that a file opened and saved
+// unchanged keeps every byte. A line's text is in the text box's form: the few characters that
+// the text box would take for a line break are held as stand-ins (lone low surrogates, which no
+// decoded file contains), and a line separator U+2028 in it is a break the user typed.
+namespace EditorText {
+
+enum class Break { None, Lf, CrLf, Cr };
+
+// What a line break typed in the text box is written as.
+inline constexpr Break typedBreak = Break::CrLf;
+
+struct Line
+{
+    QString text;
+    Break end = Break::None;
+};
+
+struct Text
+{
+    QList<Line> lines; // never empty; only the last line ends without a break
+    TextCodec::Encoding encoding = TextCodec::Encoding::Utf8;
+};
+
+// Decodes a file (UTF-8 when valid, else Latin-1) and splits it at CR, CR LF and LF.
+Text fromBytes(const QByteArray &bytes);
+
+// The file's bytes in the encoding the text was read in; a Latin-1 text that gained a character
+// beyond U+00FF is written as UTF-8, so that nothing is lost.
+QByteArray toBytes(const Text &text);
+
+} // namespace EditorText

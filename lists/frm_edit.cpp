@@ -1,0 +1,322 @@
+#include "lists/frm_edit.h"
+
+#include "core/conversions.h"
+#include "core/file_services.h"
+#include "core/module1.h"
+#include "core/services.h"
+#include "core/twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+using namespace Module1;
+
+namespace {
+
+const QString noName = QStringLiteral("New file (no name yet)");
+
+QFont fixedFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    return font;
+}
+
+QAction *menuItem(const QString &caption, const char *name, QObject *parent)
+{
+    auto *action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+// Files stay in the current directory: a name may not lead out of it or be cut short.
+bool isPlainName(const QString &name)
+{
+    return !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+bool sameIgnoringCase(const QString &a, const QString &b)
+{
+    return Conv::compareTexts(Conv::lowerCased(a), Conv::lowerCased(b)) == 0;
+}
+
+// A window title treats "[*]" as the modified mark; a doubled one shows as itself.
+QString titleText(const QString &caption)
+{
+    QString text = caption;
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+// A text block's user state holds the break that ends its line; a typed break has none.
+constexpr int typedState = -1;
+
+} // namespace
+
+frmEdit::frmEdit(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+
+    auto *menuBar = new QMenuBar(this);
+    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileNew = menuItem(QStringLiteral("&New"), "mnuFileNew", this);
+    mnuFileRename = menuItem(QStringLiteral("&Rename"), "mnuFileRename", this);
+    mnuFileDelete = menuItem(QStringLiteral("Delete"), "mnuFileDelete", this);
+    mnuFileCancel = menuItem(QStringLiteral("&Cancel and Exit"), "mnuFileCancel", this);
+    mnuFileSave = menuItem(QStringLiteral("&Save and Exit"), "mnuFileSave", this);
+    mnuInfo = menuItem(QStringLiteral("&Info"), "mnuInfo", this);
+    mnuFile->addAction(mnuFileNew);
+    mnuFile->addAction(mnuFileRename);
+    addSeparator(mnuFile, "mnuD01");
+    mnuFile->addAction(mnuFileDelete);
+    addSeparator(mnuFile, "mnuD02");
+    mnuFile->addAction(mnuFileCancel);
+    addSeparator(mnuFile, "mnud03");
+    mnuFile->addAction(mnuFileSave);
+    menuBar->addAction(mnuInfo);
+
+    txtEdit = new QPlainTextEdit(this);
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setFont(fixedFont());
+    txtEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The text box fills the client area below the menu bar, whatever the window's size.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(txtEdit);
+    const QRect inner = Twips::rect(0, 0, 7605, 4740);
+    resize(inner.width(), inner.height() + menuBar->sizeHint().height());
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmEdit::mnuFileNew_Click);
+    connect(mnuFileRename, &QAction::triggered, this, &frmEdit::mnuFileRename_Click);
+    connect(mnuFileDelete, &QAction::triggered, this, &frmEdit::mnuFileDelete_Click);
+    connect(mnuFileCancel, &QAction::triggered, this, &frmEdit::mnuFileCancel_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &frmEdit::mnuFileSave_Click);
+    connect(mnuInfo, &QAction::triggered, this, &frmEdit::mnuInfo_Click);
+    connect(txtEdit->document(), &QTextDocument::contentsChange, this, &frmEdit::keepLoadedBreaks);
+
+    Form_Load();
+}
+
+void frmEdit::Form_Load()
+{
+    bSave = true;
+    sOldPath.clear();
+    if (sFile.isEmpty()) {
+        showCaption();
+        sPath.clear();
+        return;
+    }
+    showCaption();
+    sPath = sFile + sExt;
+    const ReadResult read = FileServices::instance().readAll(sPath);
+    if (!read.opened) {
+        Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath)), Services::Warning);
+        // A file that is there but cannot be read must not be emptied by the closing step.
+        m_readIncomplete = FileServices::instance().exists(sPath);
+        return;
+    }
+    if (read.error.failed()) {
+        Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath, QStringLiteral("When reading "))),
+                                    Services::Warning);
+        m_readIncomplete = true;
+    }
+    showText(EditorText::fromBytes(read.bytes));
+}
+
+void frmEdit::Form_Unload(bool &Cancel)
+{
+    if (!bSave)
+        return;
+    // A refused name keeps the window, so that the text can be given another one.
+    if (sFile.isEmpty() && askFileName() == NameAnswer::Refused) {
+        Cancel = true;
+        return;
+    }
+    if (sFile.isEmpty())
+        return;
+    if (m_readIncomplete) {
+        Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" could not be read completely, so the text is "
+                                                                        "not written over it.\nSave it under another "
+                                                                        "name with New, or use Cancel and Exit."),
+                                    Services::Warning);
+        Cancel = true;
+        return;
+    }
+    const FileError error = FileServices::instance().write(sPath, EditorText::toBytes(text()));
+    if (error.failed()) {
+        Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When writing "))),
+                                    Services::Warning);
+        Cancel = true;
+    }
+}
+
+void frmEdit::done(int result)
+{
+    if (!m_unloaded) {
+        bool Cancel = false;
+        Form_Unload(Cancel);
+        if (Cancel)
+            return;
+        m_unloaded = true;
+    }
+    QDialog::done(result);
+}
+
+void frmEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Esc would close the window, saving or dropping the text unasked; the menu and the close box do that.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmEdit::GetFileName()
+{
+    return askFileName() == NameAnswer::Accepted;
+}
+
+frmEdit::NameAnswer frmEdit::askFileName()
+{
+    const QString answer = Services::instance().inputBox(QStringLiteral("Enter a new file name"), sFile);
+    if (answer.isEmpty())
+        return NameAnswer::Cancelled;
+    if (!isPlainName(answer)) {
+        Services::instance().msgBox(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
+                                    Services::Warning);
+        return NameAnswer::Refused;
+    }
+    if (FileServices::instance().exists(answer + sExt) && (sOldPath.isEmpty() || !sameIgnoringCase(answer, sFile))) {
+        Services::instance().msgBox(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
+                                    Services::Warning);
+        return NameAnswer::Refused;
+    }
+    sFile = answer;
+    showCaption();
+    sPath = sFile + sExt;
+    return NameAnswer::Accepted;
+}
+
+void frmEdit::mnuFileNew_Click()
+{
+    sOldPath.clear();
+    if (GetFileName())
+        m_readIncomplete = false; // the text now has a file of its own
+}
+
+void frmEdit::mnuFileRename_Click()
+{
+    const QString oldFile = sFile;
+    sOldPath = sPath;
+    if (!GetFileName())
+        return;
+    const FileError error = FileServices::instance().rename(sOldPath, sPath);
+    if (error.failed()) {
+        Services::instance().msgBox(failureMessage(error, quotedPath(sOldPath, QStringLiteral("When renaming "))),
+                                    Services::Warning);
+        sFile = oldFile;
+        sPath = sOldPath;
+        showCaption();
+    }
+}
+
+void frmEdit::mnuFileDelete_Click()
+{
+    if (Services::instance().msgBox(QStringLiteral("Delete ") + sFile + QStringLiteral(" ?"), Services::QuestionOkCancel)
+        != Services::Ok)
+        return;
+    const FileError error = FileServices::instance().remove(sPath);
+    if (error.failed())
+        Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When deleting "))),
+                                    Services::Warning);
+    sFile.clear();
+    sPath.clear();
+    bSave = false;
+    done(Rejected);
+}
+
+void frmEdit::mnuFileCancel_Click()
+{
+    bSave = false;
+    done(Rejected);
+}
+
+void frmEdit::mnuFileSave_Click()
+{
+    done(Accepted);
+}
+
+void frmEdit::mnuInfo_Click()
+{
+    Services::instance().msgBox(QStringLiteral("Files are stored in: ") + QDir::currentPath()
+                                    + QStringLiteral("\nwith extension: ") + sExt,
+                                Services::OkOnly);
+}
+
+void frmEdit::showCaption()
+{
+    setWindowTitle(sFile.isEmpty() ? noName : titleText(sFile));
+}
+
+void frmEdit::showText(const EditorText::Text &text)
+{
+    m_encoding = text.encoding;
+    QStringList lines;
+    lines.reserve(text.lines.size());
+    for (const EditorText::Line &line : text.lines)
+        lines.append(line.text);
+    txtEdit->setPlainText(lines.join(u'\n'));
+    QTextBlock block = txtEdit->document()->firstBlock();
+    for (const EditorText::Line &line : text.lines) {
+        block.setUserState(line.end == EditorText::Break::None ? typedState : int(line.end));
+        block = block.next();
+    }
+}
+
+EditorText::Text frmEdit::text() const
+{
+    EditorText::Text text;
+    text.encoding = m_encoding;
+    for (QTextBlock block = txtEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const bool last = !block.next().isValid();
+        const int state = block.userState();
+        EditorText::Break end = state == typedState ? EditorText::typedBreak : EditorText::Break(state);
+        text.lines.append({block.text(), last ? EditorText::Break::None : end});
+    }
+    return text;
+}
+
+// The text box keeps a split line's state on its first part, but the break read from the file
+// ends the last part: hand it on, and mark the breaks inserted before it as typed.
+void frmEdit::keepLoadedBreaks(int position, int /*charsRemoved*/, int charsAdded)
+{
+    if (charsAdded == 0)
+        return;
+    QTextDocument *document = txtEdit->document();
+    QTextBlock first = document->findBlock(position);
+    const QTextBlock last = document->findBlock(position + charsAdded);
+    if (!first.isValid() || !last.isValid() || first == last)
+        return;
+    QTextBlock(last).setUserState(first.userState());
+    for (QTextBlock block = first; block != last; block = block.next())
+        block.setUserState(typedState);
+}

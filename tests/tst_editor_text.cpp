@@ -1,0 +1,121 @@
+#include "lists/editor_text.h"
+
+#include <QTest>
+
+using EditorText::Break;
+
+namespace {
+
+QString breaksOf(const EditorText::Text &text)
+{
+    QString kinds;
+    for (const EditorText::Line &line : text.lines) {
+        switch (line.end) {
+        case Break::None:
+            kinds += u'.';
+            break;
+        case Break::Lf:
+            kinds += u'L';
+            break;
+        case Break::CrLf:
+            kinds += u'W';
+            break;
+        case Break::Cr:
+            kinds += u'R';
+            break;
+        }
+    }
+    return kinds;
+}
+
+} // namespace
+
+class TestEditorText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesAndBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("breaks"); // L = LF, W = CR LF, R = CR, . = none
+
+        QTest::newRow("empty") << QByteArray() << QStringList{""} << ".";
+        QTest::newRow("no final break") << QByteArray("a\nb") << QStringList{"a", "b"} << "L.";
+        QTest::newRow("final break") << QByteArray("a\r\n") << QStringList{"a", ""} << "W.";
+        QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{"a", "b", ""} << "RR.";
+        QTest::newRow("cr before cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"} << "RW.";
+        QTest::newRow("lf cr is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << "LR.";
+        QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << QStringList{"a", "b", "c", "d"} << "LWR.";
+        QTest::newRow("only breaks") << QByteArray("\n\n") << QStringList{"", "", ""} << "LL.";
+    }
+
+    void linesAndBreaks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, breaks);
+        const EditorText::Text text = EditorText::fromBytes(bytes);
+        QStringList texts;
+        for (const EditorText::Line &line : text.lines)
+            texts << line.text;
+        QCOMPARE(texts, lines);
+        QCOMPARE(breaksOf(text), breaks);
+        QCOMPARE(EditorText::toBytes(text), bytes);
+    }
+
+    void bytesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("latin-1") << QByteArray("c0ffc0 gr\xfcn\r\n\xa0nbsp\x85nel");
+        QTest::newRow("utf-8") << QByteArray("c0ffc0 gr\xc3\xbcn\n");
+        QTest::newRow("utf-8 bom") << QByteArray("\xef\xbb\xbf" "c0ffc0\r\n");
+        QTest::newRow("nul bytes") << QByteArray("a\0b\r\n\0", 6);
+        QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b");
+        QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9" "b");
+        QTest::newRow("frame marks") << QByteArray("\xef\xb7\x90" "a" "\xef\xb7\x91");
+        QTest::newRow("truncated utf-8") << QByteArray("ok\xc3");
+    }
+
+    void bytesRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EditorText::toBytes(EditorText::fromBytes(bytes)), bytes);
+    }
+
+    // The text box would break a line at these characters; a line read from a file stays whole.
+    void breakLikeCharactersStayInTheirLine()
+    {
+        const EditorText::Text text = EditorText::fromBytes("a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xef\xb7\x90");
+        QCOMPARE(text.lines.size(), 1);
+        const QString line = text.lines.first().text;
+        QCOMPARE(line.size(), 6);
+        for (const QChar c : line) {
+            QVERIFY(c != QChar(QChar::LineSeparator));
+            QVERIFY(c != QChar(QChar::ParagraphSeparator));
+            QVERIFY(c.unicode() != 0xFDD0);
+        }
+    }
+
+    void typedLineSeparatorIsCrLf()
+    {
+        EditorText::Text text;
+        text.encoding = TextCodec::Encoding::Latin1;
+        text.lines = {{QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"), Break::Lf},
+                      {QString(), Break::None}};
+        QCOMPARE(EditorText::toBytes(text), QByteArray("a\r\nb\n"));
+    }
+
+    void latin1TextGainingWideCharacterBecomesUtf8()
+    {
+        EditorText::Text text = EditorText::fromBytes("gr\xfcn\n");
+        QCOMPARE(text.encoding, TextCodec::Encoding::Latin1);
+        QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xfcn\n"));
+        text.lines.first().text += QChar(0x0100);
+        QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xc3\xbcn\xc4\x80\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEditorText)
+#include "tst_editor_text.moc"

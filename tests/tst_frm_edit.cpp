@@ -1,0 +1,724 @@
+#include "lists/frm_edit.h"
+
+#include "core/file_services.h"
+#include "core/module1.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString noName = QStringLiteral("New file (no name yet)");
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList filesHere()
+{
+    return QDir().entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+QString failure(int number, const QString &middle)
+{
+    return failureMessage(FileError::fromErrno(number), middle);
+}
+
+QPlainTextEdit *textBox(frmEdit &edit)
+{
+    return edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"));
+}
+
+void trigger(frmEdit &edit, const char *name)
+{
+    QAction *action = edit.findChild<QAction *>(QString::fromLatin1(name));
+    QVERIFY2(action, name);
+    action->trigger();
+}
+
+void moveCursor(frmEdit &edit, int position, int anchor = -1)
+{
+    QTextCursor cursor = textBox(edit)->textCursor();
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    if (anchor >= 0)
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+    textBox(edit)->setTextCursor(cursor);
+}
+
+// Types text as a keyboard would, characters beyond Latin-1 included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// Makes chosen file operations fail with a chosen error number, and counts the writes.
+class FaultyFiles : public FileServices
+{
+public:
+    FaultyFiles() { FileServices::install(this); }
+    ~FaultyFiles() override { FileServices::install(nullptr); }
+
+    int writeError = 0;
+    int renameError = 0;
+    std::optional<ReadResult> read;
+    int writes = 0;
+
+    ReadResult readAll(const QString &path) override { return read ? *read : FileServices::readAll(path); }
+    FileError write(const QString &path, const QByteArray &bytes) override
+    {
+        ++writes;
+        return writeError ? FileError::fromErrno(writeError) : FileServices::write(path, bytes);
+    }
+    FileError rename(const QString &from, const QString &to) override
+    {
+        return renameError ? FileError::fromErrno(renameError) : FileServices::rename(from, to);
+    }
+};
+
+} // namespace
+
+class TestFrmEdit : public QObject
+{
+    Q_OBJECT
+
+    QString m_start;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    // A shown editor opened on file, with its text as the file holds it.
+    std::unique_ptr<frmEdit> open(const QString &file)
+    {
+        Module1::sFile = file;
+        auto edit = std::make_unique<frmEdit>();
+        edit->show();
+        return edit;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Module1::assignSettings();
+        m_start = QDir::currentPath();
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        Module1::sFile.clear();
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_start);
+        m_dir.reset();
+    }
+
+    void windowLayout()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        QPlainTextEdit *txtEdit = textBox(*edit);
+        QVERIFY(txtEdit);
+        QCOMPARE(txtEdit->size(), Twips::rect(0, 0, 7605, 4740).size());
+        QCOMPARE(txtEdit->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QCOMPARE(txtEdit->font().pointSize(), 9);
+
+        // A long line wraps at the edge instead of scrolling sideways.
+        txtEdit->setPlainText(QString(400, u'c'));
+        QTRY_VERIFY(txtEdit->document()->firstBlock().layout()->lineCount() > 1);
+        QVERIFY(!txtEdit->horizontalScrollBar()->isVisible());
+        QVERIFY(txtEdit->verticalScrollBar()->isVisible());
+
+        // The text box follows the window's size.
+        edit->resize(700, 500);
+        QTRY_COMPARE(txtEdit->width(), 700);
+        QCOMPARE(txtEdit->geometry().bottom(), edit->height() - 1);
+    }
+
+    void menuBar()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        auto *bar = edit->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QStringList top;
+        for (QAction *action : bar->actions())
+            top << action->text();
+        QCOMPARE(top, (QStringList{"&File", "&Info"}));
+        QCOMPARE(bar->actions().at(0)->menu(), edit->findChild<QMenu *>(QStringLiteral("mnuFile")));
+        QCOMPARE(bar->actions().at(1), edit->findChild<QAction *>(QStringLiteral("mnuInfo")));
+        QVERIFY(!bar->actions().at(1)->menu());
+
+        QStringList items;
+        for (QAction *action : edit->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+            items << action->objectName() + u'=' + (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, (QStringList{"mnuFileNew=&New", "mnuFileRename=&Rename", "mnuD01=-", "mnuFileDelete=Delete",
+                                     "mnuD02=-", "mnuFileCancel=&Cancel and Exit", "mnud03=-",
+                                     "mnuFileSave=&Save and Exit"}));
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("error"); // of the open-failure message, 0 for none
+        QTest::newRow("no current file") << QString() << noName << QString() << 0;
+        QTest::newRow("current file") << "blues" << "blues" << "0000ff blue\n" << 0;
+        QTest::newRow("file gone") << "gone" << "gone" << QString() << ENOENT;
+    }
+
+    void opening()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(int, error);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
+        ScriptedServices services;
+        auto edit = open(file);
+        QCOMPARE(edit->windowTitle(), caption);
+        QCOMPARE(textBox(*edit)->toPlainText(), text);
+        QCOMPARE(services.messages(),
+                 error ? QStringList{failure(error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
+        QCOMPARE(edit->path(), file.isEmpty() ? QString() : file + QStringLiteral(".vtrl"));
+    }
+
+    // The closing rules apply to a text whose file had gone: saving gives it a file again.
+    void savingAFileThatHadGone()
+    {
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("gone"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("0000ff"));
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(contents(QStringLiteral("gone.vtrl")), QByteArray("0000ff"));
+    }
+
+    void unchangedTextKeepsEveryByte_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        const QStringList fixtures = QDir(QStringLiteral(VANTREL_FIXTURES "/editor")).entryList({"*.vtrl"}, QDir::Files);
+        QVERIFY(fixtures.size() >= 11);
+        for (const QString &fixture : fixtures)
+            QTest::newRow(qPrintable(fixture)) << fixture;
+    }
+
+    void unchangedTextKeepsEveryByte()
+    {
+        QFETCH(QString, fixture);
+        const QByteArray bytes = contents(QStringLiteral(VANTREL_FIXTURES "/editor/") + fixture);
+        put(QStringLiteral("x.vtrl"), bytes);
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("x"));
+        QPlainTextEdit *txtEdit = textBox(*edit);
+        txtEdit->grab();
+
+        // Edits that cancel out leave the text as it was read.
+        moveCursor(*edit, txtEdit->document()->firstBlock().length() - 1);
+        QTest::keyClick(txtEdit, Qt::Key_Z);
+        QTest::keyClick(txtEdit, Qt::Key_Backspace);
+        QTest::keyClick(txtEdit, Qt::Key_Return);
+        QTest::keyClick(txtEdit, Qt::Key_Backspace);
+        moveCursor(*edit, 0);
+        QTest::keyClick(txtEdit, Qt::Key_Return);
+        QTest::keyClick(txtEdit, Qt::Key_Backspace);
+
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(services.messages(), QStringList());
+        QCOMPARE(contents(QStringLiteral("x.vtrl")), bytes);
+    }
+
+    void typedBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<QString>("keys"); // ⏎ Enter, ⇧ Shift+Enter, ⌫ Backspace, ↶ undo, the rest typed
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("new line in a LF file")
+            << QByteArray("c0ffc0 a\nffffff b\n") << 8 << -1 << "⏎000000 c" << QByteArray("c0ffc0 a\r\n000000 c\nffffff b\n");
+        QTest::newRow("line split") << QByteArray("ab\ncd\n") << 1 << -1 << "⏎" << QByteArray("a\r\nb\ncd\n");
+        QTest::newRow("at the start of a line") << QByteArray("ab\rcd") << 3 << -1 << "⏎" << QByteArray("ab\r\r\ncd");
+        QTest::newRow("shift enter") << QByteArray("ab\ncd\n") << 1 << -1 << "⇧" << QByteArray("a\r\nb\ncd\n");
+        QTest::newRow("after a last line") << QByteArray("ab") << 2 << -1 << "⏎" << QByteArray("ab\r\n");
+        QTest::newRow("lines joined") << QByteArray("ab\ncd\r\nef") << 3 << -1 << "⌫" << QByteArray("abcd\r\nef");
+        QTest::newRow("selection over a break replaced")
+            << QByteArray("ab\rcd\n") << 4 << 1 << "X⏎Y" << QByteArray("aX\r\nYd\n");
+        QTest::newRow("typed break undone") << QByteArray("ab\ncd") << 1 << -1 << "⏎↶" << QByteArray("ab\ncd");
+        QTest::newRow("latin-1 gains a wide character")
+            << QByteArray("gr\xfcn\n") << 4 << -1 << "Ā" << QByteArray("gr\xc3\xbcn\xc4\x80\n");
+    }
+
+    void typedBreaks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, position);
+        QFETCH(int, anchor);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, expected);
+        put(QStringLiteral("x.vtrl"), bytes);
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("x"));
+        QPlainTextEdit *txtEdit = textBox(*edit);
+        moveCursor(*edit, position, anchor);
+        for (const QChar key : keys) {
+            if (key == u'⏎')
+                QTest::keyClick(txtEdit, Qt::Key_Return);
+            else if (key == u'⇧')
+                QTest::keyClick(txtEdit, Qt::Key_Return, Qt::ShiftModifier);
+            else if (key == u'⌫')
+                QTest::keyClick(txtEdit, Qt::Key_Backspace);
+            else if (key == u'↶')
+                QTest::keyClick(txtEdit, Qt::Key_Z, Qt::ControlModifier);
+            else
+                typeText(txtEdit, QString(key));
+        }
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(contents(QStringLiteral("x.vtrl")), expected);
+    }
+
+    void pastedLinesAreTyped()
+    {
+        put(QStringLiteral("x.vtrl"), "ab\ncd\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("x"));
+        QApplication::clipboard()->setText(QStringLiteral("1\n2\r3"));
+        if (QApplication::clipboard()->text() != QStringLiteral("1\n2\r3"))
+            QSKIP("no clipboard on this platform");
+        moveCursor(*edit, 1);
+        QTest::keyClick(textBox(*edit), Qt::Key_V, Qt::ControlModifier);
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(contents(QStringLiteral("x.vtrl")), QByteArray("a1\r\n2\r\n3b\ncd\n"));
+    }
+
+    void writeFailureKeepsWindowAndText()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        files.writeError = ENOSPC;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("000080 navy"));
+        QTest::keyClick(textBox(*edit), Qt::Key_Return);
+
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(services.messages(), QStringList{failure(ENOSPC, QStringLiteral("When writing \"blues.vtrl\""))});
+        QVERIFY(edit->isVisible());
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("000080 navy\n0000ff blue\n"));
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+
+        QVERIFY(!edit->close());
+        QVERIFY(edit->isVisible());
+        QCOMPARE(services.messages().size(), 2);
+
+        // Another name, once the disk has room again.
+        services.inputs.enqueue(QStringLiteral("navy"));
+        trigger(*edit, "mnuFileNew");
+        files.writeError = 0;
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy\r\n0000ff blue\n"));
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+    }
+
+    void writeFailureThenCancel()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        files.writeError = EACCES;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(edit->isVisible());
+        trigger(*edit, "mnuFileCancel");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(files.writes, 1);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+    }
+
+    void incompleteReadIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("middle");
+        QTest::newRow("read stopped midway") << true << "0000ff bl" << "When reading \"blues.vtrl\"";
+        QTest::newRow("not readable") << false << QString() << "\"blues.vtrl\"";
+    }
+
+    void incompleteReadIsNeverWrittenOver()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, shown);
+        QFETCH(QString, middle);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        ReadResult read;
+        read.opened = opened;
+        read.bytes = opened ? QByteArray("0000ff bl") : QByteArray();
+        read.error = FileError::fromErrno(opened ? EIO : EACCES);
+        files.read = read;
+        auto edit = open(QStringLiteral("blues"));
+        QCOMPARE(services.messages(), QStringList{failure(read.error.number, middle)});
+        QCOMPARE(textBox(*edit)->toPlainText(), shown);
+
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(edit->isVisible());
+        QCOMPARE(files.writes, 0);
+        QCOMPARE(services.messages().size(), 2);
+        QVERIFY(services.messages().last().startsWith(QStringLiteral("\"blues.vtrl\" could not be read completely")));
+
+        // A rename keeps the file the text came from; saving over it stays refused.
+        services.inputs.enqueue(QStringLiteral("moved"));
+        trigger(*edit, "mnuFileRename");
+        QVERIFY(!edit->close());
+        QCOMPARE(files.writes, 0);
+        QCOMPARE(contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
+
+        services.inputs.enqueue(QStringLiteral("rescued"));
+        trigger(*edit, "mnuFileNew");
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(contents(QStringLiteral("rescued.vtrl")), shown.toLatin1());
+        QCOMPARE(contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
+    }
+
+    void newName_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        const QString badName = QStringLiteral("A file name must not contain \"/\" or a NUL character");
+        QTest::newRow("cancelled") << QString() << "blues" << QString();
+        QTest::newRow("the file itself") << "blues" << "blues" << "File \"blues\" already exists";
+        QTest::newRow("another file") << "greens" << "blues" << "File \"greens\" already exists";
+        QTest::newRow("other letter case is another name here") << "Blues" << "Blues" << QString();
+        QTest::newRow("new name") << "reds" << "reds" << QString();
+        QTest::newRow("blanks as typed") << " reds " << " reds " << QString();
+        QTest::newRow("parent folder") << "../evil" << "blues" << badName;
+        QTest::newRow("sub folder") << "a/b" << "blues" << badName;
+        QTest::newRow("absolute") << "/tmp/evil" << "blues" << badName;
+        QTest::newRow("nul") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << "blues" << badName;
+    }
+
+    void newName()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        services.inputs.enqueue(answer);
+        trigger(*edit, "mnuFileNew");
+
+        QCOMPARE(services.prompts.first().text, QStringLiteral("Enter a new file name"));
+        QCOMPARE(services.prompts.first().defaultText, QStringLiteral("blues"));
+        QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(services.prompts.last().style, int(Services::Warning));
+        QCOMPARE(edit->windowTitle(), caption);
+        QCOMPARE(Module1::sFile, caption);
+        QCOMPARE(edit->path(), caption + QStringLiteral(".vtrl"));
+        QCOMPARE(filesHere(), (QStringList{"blues.vtrl", "greens.vtrl"}));
+
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(contents(caption + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
+        if (caption != QStringLiteral("blues"))
+            QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("../evil.vtrl")));
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("taken"); // one more file in the folder
+        QTest::addColumn<int>("injected");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("message"); // the failure's middle part when the rename itself fails
+        QTest::newRow("cancelled") << QString() << QString() << 0 << "blues" << QString();
+        QTest::newRow("same name") << "blues" << QString() << 0 << "blues" << QString();
+        QTest::newRow("other letter case") << "Blues" << QString() << 0 << "Blues" << QString();
+        QTest::newRow("new name") << "reds" << QString() << 0 << "reds" << QString();
+        QTest::newRow("another file") << "greens" << QString() << 0 << "blues" << "File \"greens\" already exists";
+        QTest::newRow("another file in the other letter case")
+            << "GREENS" << "GREENS" << 0 << "blues" << "File \"GREENS\" already exists";
+        QTest::newRow("other letter case taken by another file")
+            << "Blues" << "Blues" << 0 << "blues" << "When renaming \"blues.vtrl\"";
+        QTest::newRow("sub folder") << "a/b" << QString() << 0 << "blues"
+                                    << "A file name must not contain \"/\" or a NUL character";
+        QTest::newRow("refused by the file system")
+            << "reds" << QString() << EACCES << "blues" << "When renaming \"blues.vtrl\"";
+    }
+
+    void rename()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, taken);
+        QFETCH(int, injected);
+        QFETCH(QString, current);
+        QFETCH(QString, message);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
+        if (!taken.isEmpty())
+            put(taken + QStringLiteral(".vtrl"), "taken");
+        const qsizetype count = filesHere().size();
+        ScriptedServices services;
+        FaultyFiles files;
+        files.renameError = injected;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        services.inputs.enqueue(answer);
+        trigger(*edit, "mnuFileRename");
+
+        // On disk at once, or not at all; another file is never touched.
+        if (message.startsWith(QStringLiteral("When renaming")))
+            message = failure(injected ? injected : EEXIST, message);
+        QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(edit->windowTitle(), current);
+        QCOMPARE(Module1::sFile, current);
+        QCOMPARE(edit->path(), current + QStringLiteral(".vtrl"));
+        QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(filesHere().size(), count);
+        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
+        if (!taken.isEmpty())
+            QCOMPARE(contents(taken + QStringLiteral(".vtrl")), QByteArray("taken"));
+
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
+        QCOMPARE(filesHere().size(), count);
+    }
+
+    void renameOfATextWithoutFile()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        services.inputs.enqueue(QStringLiteral("reds"));
+        trigger(*edit, "mnuFileRename");
+        QCOMPARE(services.messages(), QStringList{failure(ENOENT, QStringLiteral("When renaming \"\""))});
+        QCOMPARE(edit->windowTitle(), noName);
+        QCOMPARE(Module1::sFile, QString());
+        QCOMPARE(edit->path(), QString());
+        QCOMPARE(filesHere(), QStringList());
+    }
+
+    void deleteFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("ok") << int(Services::Ok) << true;
+        QTest::newRow("cancel") << int(Services::Cancel) << false;
+    }
+
+    void deleteFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        services.answers.enqueue(answer);
+        trigger(*edit, "mnuFileDelete");
+
+        QCOMPARE(services.messages(), QStringList{"Delete blues ?"});
+        QCOMPARE(services.prompts.first().style, int(Services::QuestionOkCancel));
+        QCOMPARE(edit->isVisible(), !deleted);
+        QCOMPARE(QFileInfo::exists(QStringLiteral("blues.vtrl")), !deleted);
+        QCOMPARE(Module1::sFile, deleted ? QString() : QStringLiteral("blues"));
+        if (!deleted) {
+            trigger(*edit, "mnuFileSave");
+            QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
+        }
+        QCOMPARE(filesHere().size(), deleted ? 0 : 1);
+    }
+
+    void deleteOfATextWithoutName()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        services.answers.enqueue(Services::Ok);
+        trigger(*edit, "mnuFileDelete");
+        QCOMPARE(services.messages(),
+                 (QStringList{"Delete  ?", failure(ENOENT, QStringLiteral("When deleting \"\""))}));
+        QCOMPARE(services.prompts.last().style, int(Services::Warning));
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(filesHere(), QStringList());
+    }
+
+    void cancelAndExit_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("changed text") << QString();
+        QTest::newRow("after a new name") << "greens";
+    }
+
+    void cancelAndExit()
+    {
+        QFETCH(QString, newName);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        if (!newName.isEmpty()) {
+            services.inputs.enqueue(newName);
+            trigger(*edit, "mnuFileNew");
+            QCOMPARE(edit->windowTitle(), newName);
+        }
+        trigger(*edit, "mnuFileCancel");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(filesHere(), QStringList{"blues.vtrl"});
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(Module1::sFile, newName.isEmpty() ? QStringLiteral("blues") : newName);
+    }
+
+    void closingATextWithoutName()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        auto edit = open(QString());
+        QTest::keyClicks(textBox(*edit), QStringLiteral("ff0000 red"));
+        QTest::keyClick(textBox(*edit), Qt::Key_Return);
+
+        // A refused name keeps the text, so that another one can be given.
+        services.inputs.enqueue(QStringLiteral("blues"));
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(services.prompts.first().defaultText, QString());
+        QCOMPARE(services.messages(), QStringList{"File \"blues\" already exists"});
+        QVERIFY(edit->isVisible());
+        QCOMPARE(edit->windowTitle(), noName);
+
+        services.inputs.enqueue(QStringLiteral("reds"));
+        QVERIFY(edit->close());
+        QCOMPARE(contents(QStringLiteral("reds.vtrl")), QByteArray("ff0000 red\r\n"));
+        QCOMPARE(Module1::sFile, QStringLiteral("reds"));
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+    }
+
+    void closingWithoutNameCancelled()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        QTest::keyClicks(textBox(*edit), QStringLiteral("ff0000 red"));
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(services.prompts.size(), 1);
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(filesHere(), QStringList());
+    }
+
+    void everyCloseSavesOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save and exit") << "menu";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("reject") << "reject";
+        QTest::newRow("accept") << "accept";
+    }
+
+    void everyCloseSavesOnce()
+    {
+        QFETCH(QString, way);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        if (way == QStringLiteral("menu"))
+            trigger(*edit, "mnuFileSave");
+        else if (way == QStringLiteral("close"))
+            QVERIFY(edit->close());
+        else if (way == QStringLiteral("reject"))
+            edit->reject();
+        else
+            edit->accept();
+        QVERIFY(!edit->isVisible());
+        edit->close();
+        edit->reject();
+        QCOMPARE(files.writes, 1);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
+    }
+
+    void escapeKeepsTheWindow()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        QTest::keyClick(textBox(*edit), Qt::Key_Escape);
+        QVERIFY(edit->isVisible());
+        QCOMPARE(files.writes, 0);
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
+    }
+
+    void savingALinkWritesItsTarget()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("store")));
+        put(QStringLiteral("store/blues.vtrl"), "0000ff blue\n");
+        QVERIFY(QFile::link(QStringLiteral("store/blues.vtrl"), QStringLiteral("blues.vtrl")));
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(QFileInfo(QStringLiteral("blues.vtrl")).isSymLink());
+        QCOMPARE(contents(QStringLiteral("store/blues.vtrl")), QByteArray("x0000ff blue\n"));
+    }
+
+    void info()
+    {
+        ScriptedServices services;
+        auto edit = open(QString());
+        trigger(*edit, "mnuInfo");
+        QCOMPARE(services.messages(),
+                 QStringList{QStringLiteral("Files are stored in: ") + QDir::currentPath() + "\nwith extension: .vtrl"});
+        QCOMPARE(services.prompts.first().style, int(Services::OkOnly));
+        QVERIFY(edit->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFrmEdit)
+#include "tst_frm_edit.moc"
