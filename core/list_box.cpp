@@ -42,17 +42,21 @@ void ListBox::Clear()
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
+    // Rows, not items: a Click raised by the press may rebuild the list.
     const int before = ListIndex();
-    QListWidgetItem *pressed = itemAt(event->position().toPoint());
+    const QListWidgetItem *pressed = itemAt(event->position().toPoint());
+    const int pressedRow = pressed ? row(pressed) : -1;
+    const bool left = event->button() == Qt::LeftButton;
     QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && pressed && row(pressed) == before && ListIndex() == before)
+    if (left && pressedRow >= 0 && pressedRow == before && ListIndex() == before)
         emit Click();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QListWidgetItem *target = itemAt(event->position().toPoint());
+    const bool onItem = itemAt(event->position().toPoint()) != nullptr;
+    const bool left = event->button() == Qt::LeftButton;
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && target)
+    if (left && onItem)
         emit DblClick();
 }

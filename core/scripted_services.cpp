@@ -1,5 +1,7 @@
 #include "core/scripted_services.h"
 
+#include <QDialog>
+
 ScriptedServices::ScriptedServices()
 {
     Services::install(this);
@@ -38,4 +40,16 @@ int ScriptedServices::colorDialog(int colorValue)
 {
     prompts.append({Color, title, {}, 0, {}, colorValue});
     return colors.isEmpty() ? colorValue : colors.dequeue();
+}
+
+int ScriptedServices::execModal(QDialog &dialog)
+{
+    ++modalsShown;
+    dialog.setModal(true);
+    dialog.show();
+    if (!modalActions.isEmpty())
+        modalActions.dequeue()(dialog);
+    if (dialog.isVisible())
+        dialog.close();
+    return dialog.result();
 }

@@ -6,9 +6,12 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // For tests: records every prompt and answers it from queues filled beforehand.
 // The clipboard is the real one. An unanswered prompt is answered as a user pressing Esc would:
-// OK for a plain message, Cancel for a question, "" for an input box, no change for the color dialog.
+// OK for a plain message, Cancel for a question, "" for an input box, no change for the color dialog;
+// a modal window of the program's own is closed by its close box.
 class ScriptedServices : public QtServices
 {
 public:
@@ -31,6 +34,10 @@ public:
     QQueue<QString> inputs;    // for input boxes
     QQueue<int> colors;        // for the color dialog (a chosen color value)
     QList<Prompt> prompts;     // every prompt shown, in order
+    // What the user does in each modal window the program opens, in order: the action gets the
+    // window shown and usually closes it; a window still open afterwards is closed by its close box.
+    QQueue<std::function<void(QDialog &)>> modalActions;
+    int modalsShown = 0;
 
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
@@ -38,4 +45,5 @@ public:
     int msgBox(const QString &text, int style) override;
     QString inputBox(const QString &prompt, const QString &defaultText) override;
     int colorDialog(int colorValue) override;
+    int execModal(QDialog &dialog) override;
 };

@@ -85,3 +85,8 @@ void QtServices::setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
 }
+
+int QtServices::execModal(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // Message boxes, input boxes, the color dialog and the clipboard: every prompt the program shows
@@ -24,6 +25,8 @@ public:
     // Starts from colorValue, opened in full; gives the choice, colorValue itself when cancelled.
     virtual int colorDialog(int colorValue) = 0;
     virtual void setClipboardText(const QString &text) = 0;
+    // Shows one of the program's own modal windows and returns once it has closed.
+    virtual int execModal(QDialog &dialog) = 0;
 
     // The services in use; the Qt ones unless a test installed others.
     static Services &instance();
@@ -39,6 +42,7 @@ public:
     QString inputBox(const QString &prompt, const QString &defaultText) override;
     int colorDialog(int colorValue) override;
     void setClipboardText(const QString &text) override;
+    int execModal(QDialog &dialog) override;
 
 private:
     static QWidget *dialogParent();

@@ -11,6 +11,7 @@
 #include "main/line_control.h"
 #include "main/palette.h"
 #include "main/swatch_grid.h"
+#include "mixer/frm_mix.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -259,6 +260,13 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::cmdSet_Click()
 {
+    sMixCode = txtA->text();
+    {
+        frmMix mix(this);
+        Services::instance().execModal(mix);
+    }
+    txtA->setText(sMixCode);
+    TryColor();
 }
 
 void frmMain::lblA_Click(int Index)

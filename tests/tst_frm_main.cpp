@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
@@ -465,6 +466,48 @@ private slots:
         QCOMPARE(listed(window.get()), QStringList({"a"}));
         QCOMPARE(sFile, QStringLiteral("a"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+
+    void setMixesTheCodeBoxColor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("action"); // what the user does in the mixer
+        QTest::addColumn<QString>("back");   // the code box afterwards
+        QTest::newRow("green to 255, Exit") << "0000ff" << "green 255, exit" << "00ffff";
+        QTest::newRow("Cancel keeps the code") << "123456" << "green 255, cancel" << "123456";
+        QTest::newRow("close box hands back") << "123456" << "close" << "123456";
+        QTest::newRow("upper case starts from the default") << "C0FFC0" << "exit" << "c0ffc0";
+        QTest::newRow("invalid, cancelled: the default") << "xyz" << "cancel" << "c0ffc0";
+    }
+
+    void setMixesTheCodeBoxColor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, action);
+        QFETCH(QString, back);
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        txtA->setText(typed);
+        services.modalActions.enqueue([&](QDialog &mixer) {
+            QCOMPARE(mixer.windowTitle(), QStringLiteral("VantrelMix: Mix Your Own Colors"));
+            QVERIFY(mixer.isModal());
+            if (action.startsWith(QStringLiteral("green 255")))
+                child<QScrollBar>(&mixer, "hsbRGB1")->setValue(255);
+            if (action.endsWith(QStringLiteral("exit")))
+                QTest::mouseClick(child<QPushButton>(&mixer, "cmdExit"), Qt::LeftButton);
+            else if (action.endsWith(QStringLiteral("cancel")))
+                QTest::keyClick(&mixer, Qt::Key_Escape);
+            else
+                mixer.close();
+            QVERIFY(!mixer.isVisible());
+        });
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdSet"), Qt::LeftButton);
+        QCOMPARE(services.modalsShown, 1);
+        QCOMPARE(txtA->text(), back);
+        QCOMPARE(toColorValue(preview(window.get())), CodeToColor(back));
+        QCOMPARE(services.messages(), QStringList());
     }
 
     void danglingLinkFailsOnce()
