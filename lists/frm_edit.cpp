@@ -119,12 +119,11 @@ void frmEdit::Form_Load()
 {
     bSave = true;
     sOldPath.clear();
+    showCaption();
     if (sFile.isEmpty()) {
-        showCaption();
         sPath.clear();
         return;
     }
-    showCaption();
     sPath = sFile + sExt;
     const ReadResult read = FileServices::instance().readAll(sPath);
     if (!read.opened) {

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <cerrno>
 #include <memory>
@@ -58,6 +59,12 @@ QString failure(int number, const QString &middle)
 QPlainTextEdit *textBox(frmEdit &edit)
 {
     return edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"));
+}
+
+// The caption as the title bar shows it.
+QString shownCaption(frmEdit &edit)
+{
+    return edit.windowHandle() ? edit.windowHandle()->title() : QStringLiteral("<no window>");
 }
 
 void trigger(frmEdit &edit, const char *name)
@@ -212,7 +219,7 @@ private slots:
         put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
         ScriptedServices services;
         auto edit = open(file);
-        QCOMPARE(edit->windowTitle(), caption);
+        QCOMPARE(shownCaption(*edit), caption);
         QCOMPARE(textBox(*edit)->toPlainText(), text);
         QCOMPARE(services.messages(),
                  error ? QStringList{failure(error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
@@ -434,6 +441,7 @@ private slots:
         QTest::newRow("other letter case is another name here") << "Blues" << "Blues" << QString();
         QTest::newRow("new name") << "reds" << "reds" << QString();
         QTest::newRow("blanks as typed") << " reds " << " reds " << QString();
+        QTest::newRow("modified mark as typed") << "a[*]b" << "a[*]b" << QString();
         QTest::newRow("parent folder") << "../evil" << "blues" << badName;
         QTest::newRow("sub folder") << "a/b" << "blues" << badName;
         QTest::newRow("absolute") << "/tmp/evil" << "blues" << badName;
@@ -458,7 +466,7 @@ private slots:
         QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
             QCOMPARE(services.prompts.last().style, int(Services::Warning));
-        QCOMPARE(edit->windowTitle(), caption);
+        QCOMPARE(shownCaption(*edit), caption);
         QCOMPARE(Module1::sFile, caption);
         QCOMPARE(edit->path(), caption + QStringLiteral(".vtrl"));
         QCOMPARE(filesHere(), (QStringList{"blues.vtrl", "greens.vtrl"}));
@@ -518,7 +526,7 @@ private slots:
         if (message.startsWith(QStringLiteral("When renaming")))
             message = failure(injected ? injected : EEXIST, message);
         QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(edit->windowTitle(), current);
+        QCOMPARE(shownCaption(*edit), current);
         QCOMPARE(Module1::sFile, current);
         QCOMPARE(edit->path(), current + QStringLiteral(".vtrl"));
         QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("0000ff blue\n"));
@@ -539,7 +547,7 @@ private slots:
         services.inputs.enqueue(QStringLiteral("reds"));
         trigger(*edit, "mnuFileRename");
         QCOMPARE(services.messages(), QStringList{failure(ENOENT, QStringLiteral("When renaming \"\""))});
-        QCOMPARE(edit->windowTitle(), noName);
+        QCOMPARE(shownCaption(*edit), noName);
         QCOMPARE(Module1::sFile, QString());
         QCOMPARE(edit->path(), QString());
         QCOMPARE(filesHere(), QStringList());
@@ -607,7 +615,7 @@ private slots:
         if (!newName.isEmpty()) {
             services.inputs.enqueue(newName);
             trigger(*edit, "mnuFileNew");
-            QCOMPARE(edit->windowTitle(), newName);
+            QCOMPARE(shownCaption(*edit), newName);
         }
         trigger(*edit, "mnuFileCancel");
         QVERIFY(!edit->isVisible());
@@ -630,7 +638,7 @@ private slots:
         QCOMPARE(services.prompts.first().defaultText, QString());
         QCOMPARE(services.messages(), QStringList{"File \"blues\" already exists"});
         QVERIFY(edit->isVisible());
-        QCOMPARE(edit->windowTitle(), noName);
+        QCOMPARE(shownCaption(*edit), noName);
 
         services.inputs.enqueue(QStringLiteral("reds"));
         QVERIFY(edit->close());
