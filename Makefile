@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps package
+.PHONY: run test build deps package test-asan
 
 run: build
 	cd palettes && ../$(BUILD)/app/vantrel
@@ -23,3 +23,16 @@ deps:
 # A Debian package of the installed program: build/vantrel_<version>_<arch>.deb
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer: any finding fails.
+ASAN_BUILD = build-asan
+SANITIZE   = -fsanitize=address,undefined -fno-sanitize-recover -fno-omit-frame-pointer
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
