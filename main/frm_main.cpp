@@ -3,12 +3,14 @@
 #include "core/click_label.h"
 #include "core/conversions.h"
 #include "core/file_services.h"
+#include "core/line_shape.h"
 #include "core/list_box.h"
 #include "core/module1.h"
 #include "core/services.h"
 #include "core/text_codec.h"
 #include "core/twips.h"
-#include "main/line_control.h"
+#include "help/help_text.h"
+#include "help/kw_help.h"
 #include "main/palette.h"
 #include "main/swatch_grid.h"
 #include "mixer/frm_mix.h"
@@ -136,9 +138,11 @@ frmMain::frmMain(QWidget *parent)
     setBackColor(lblFG, fileModeBack);
     lblFG->setFont(labelFont(true));
 
-    linV = named(new LineControl(2, this), "linV");
+    linV = named(new LineShape(this), "linV");
+    linV->setBorderWidth(2);
     linV->setEnds(1125, 0, 1125, 2100);
-    linH = named(new LineControl(2, this), "linH");
+    linH = named(new LineShape(this), "linH");
+    linH->setBorderWidth(2);
     linH->setEnds(1125, 570, 3720, 570);
 
     lblCol = named(new QLabel(QStringLiteral("Columns:"), this), "lblCol");
@@ -175,14 +179,13 @@ frmMain::frmMain(QWidget *parent)
     Form_Load();
 }
 
-frmMain::~frmMain()
-{
-    delete m_help;
-}
+frmMain::~frmMain() = default;
 
 void frmMain::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Vantrel") + QStringLiteral(": ") + QStringLiteral("Color for Html Files"));
+    m_help = std::make_unique<KwHelp>();
+    m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
+                helpText(), 9900);
     assignSettings();
     hsbA->setMinimum(1);
     hsbA->setMaximum(32);
@@ -208,8 +211,8 @@ void frmMain::Form_Resize()
     const QRect frame = fraShow->geometry();
     if (W - 1140 > 0)
         Twips::place(fraShow, 1140, 0, W - 1140, Twips::fromPixels(frame.height()));
-    linV->setY2(H);
-    linH->setX2(W);
+    linV->setEnds(linV->X1(), linV->Y1(), linV->X2(), H);
+    linH->setEnds(linH->X1(), linH->Y1(), W, linH->Y2());
     if (H - 1860 > 0) {
         Twips::place(lstF, 0, 1860, 1095, H - 1860);
         Twips::place(lstG, 0, 1860, 1095, H - 1860);
@@ -222,8 +225,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window; the help window goes without its own close handling.
     event->accept();
-    delete m_help;
-    m_help = nullptr;
+    m_help.reset();
     QCoreApplication::quit();
 }
 
@@ -256,6 +258,7 @@ void frmMain::chkClip_Click(bool checked)
 
 void frmMain::cmdHelp_Click()
 {
+    m_help->Help();
 }
 
 void frmMain::cmdSet_Click()

@@ -6,9 +6,11 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 class ClickLabel;
 class KwHelp;
-class LineControl;
+class LineShape;
 class ListBox;
 class QCheckBox;
 class QFrame;
@@ -41,7 +43,7 @@ public:
     int columns() const { return nCols; }
     int step() const { return nStep; }
     int fileIndex() const { return nFileIndex; }
-    KwHelp *helpWindow() const { return m_help; }
+    KwHelp *helpWindow() const { return m_help.get(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,7 +71,7 @@ private:
     int nStep = 0;
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
-    KwHelp *m_help = nullptr;
+    std::unique_ptr<KwHelp> m_help;
 
     QCheckBox *chkClip;
     ListBox *lstG;
@@ -84,8 +86,8 @@ private:
     QLineEdit *txtA;
     ClickLabel *lblFGEdit;
     ClickLabel *lblFG;
-    LineControl *linV;
-    LineControl *linH;
+    LineShape *linV;
+    LineShape *linH;
     QLabel *lblCol;
     QLabel *lblNN;
     SwatchGrid *lblA;

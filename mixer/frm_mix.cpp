@@ -6,7 +6,7 @@
 #include "core/services.h"
 #include "core/twips.h"
 #include "mixer/circle_shape.h"
-#include "mixer/line_shape.h"
+#include "core/line_shape.h"
 
 #include <QApplication>
 #include <QCloseEvent>

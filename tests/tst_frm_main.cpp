@@ -1,8 +1,10 @@
 #include "main_fixture.h"
 
 #include "core/file_services.h"
+#include "core/line_shape.h"
 #include "core/scripted_services.h"
 #include "core/twips.h"
+#include "help/kw_help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 
 #include <cerrno>
@@ -378,14 +382,15 @@ private slots:
         window->resize(800, 600);
         QTRY_COMPARE(fraShow->width(), 800 - 76);
         QCOMPARE(lstF->height(), 600 - 124);
-        QCOMPARE(child<QWidget>(window.get(), "linV")->geometry().bottom(), 600);
-        QCOMPARE(child<QWidget>(window.get(), "linH")->geometry().right(), 800);
+        QCOMPARE(child<LineShape>(window.get(), "linV")->Y2(), 600.0 * 15);
+        QCOMPARE(child<LineShape>(window.get(), "linH")->X2(), 800.0 * 15);
         QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
         QCOMPARE(grid->layout().height, 600.0 * 15 - 600);
 
         // Too small: the strip, the list and the swatches keep their last size; the lines follow.
         window->resize(60, 100);
-        QTRY_COMPARE(child<QWidget>(window.get(), "linV")->geometry().bottom(), 100);
+        QTRY_COMPARE(child<LineShape>(window.get(), "linV")->Y2(), 100.0 * 15);
+        QCOMPARE(child<LineShape>(window.get(), "linH")->X2(), 60.0 * 15);
         QCOMPARE(fraShow->width(), 800 - 76);
         QCOMPARE(lstF->height(), 600 - 124);
         QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
@@ -508,6 +513,40 @@ private slots:
         QCOMPARE(txtA->text(), back);
         QCOMPARE(toColorValue(preview(window.get())), CodeToColor(back));
         QCOMPARE(services.messages(), QStringList());
+    }
+
+    void helpButtonShowsTheHelpWindow()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        QPointer<QWidget> help = window->helpWindow();
+        QVERIFY(help);
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdHelp"), Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Vantrel  2003-01-21"));
+        QVERIFY(window->isEnabled()); // modeless: the main window stays usable
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdHelp"), Qt::LeftButton);
+        QPointer<QWidget> help = window->helpWindow();
+        QVERIFY(help && help->isVisible());
+
+        // The program's end is the application's event loop ending: run one and close the window.
+        bool loopEnded = false;
+        QTimer::singleShot(0, window.get(), [&] { window->close(); });
+        QTimer::singleShot(5000, qApp, [&] { if (!loopEnded) qApp->exit(1); });
+        const int status = QApplication::exec();
+        loopEnded = true;
+        QCOMPARE(status, 0);
+        QVERIFY(!window->isVisible());
+        QVERIFY(help.isNull()); // gone with the program, not merely hidden
     }
 
     void danglingLinkFailsOnce()

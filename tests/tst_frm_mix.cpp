@@ -4,7 +4,7 @@
 #include "core/twips.h"
 #include "mixer/circle_shape.h"
 #include "mixer/frm_mix.h"
-#include "mixer/line_shape.h"
+#include "core/line_shape.h"
 
 #include <QApplication>
 #include <QImage>

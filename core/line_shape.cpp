@@ -1,4 +1,4 @@
-#include "mixer/line_shape.h"
+#include "core/line_shape.h"
 
 #include "core/twips.h"
 
@@ -10,6 +10,7 @@
 LineShape::LineShape(QWidget *parent)
     : QWidget(parent)
 {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineShape::setEnds(double x1, double y1, double x2, double y2)
