@@ -13,6 +13,7 @@
 #include "help/kw_help.h"
 #include "main/palette.h"
 #include "main/swatch_grid.h"
+#include "lists/frm_edit.h"
 #include "mixer/frm_mix.h"
 
 #include <QApplication>
@@ -440,4 +441,10 @@ void frmMain::lblFGEdit_Click()
 
 void frmMain::FileEdit()
 {
+    nFileIndex = lstF->ListIndex();
+    {
+        frmEdit edit(this);
+        Services::instance().execModal(edit);
+    }
+    GetFileList();
 }

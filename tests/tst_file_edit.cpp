@@ -1,0 +1,209 @@
+#include "main_fixture.h"
+
+#include "core/scripted_services.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using namespace Module1;
+
+namespace {
+
+QString counter(const frmMain *window)
+{
+    return child<QLabel>(window, "lblNN")->text();
+}
+
+QStringList listed(const frmMain *window)
+{
+    QStringList names;
+    const auto *list = child<QListWidget>(window, "lstF");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+int selectedRow(const frmMain *window)
+{
+    const auto *list = child<QListWidget>(window, "lstF");
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QRect itemRect(frmMain *window, int row)
+{
+    auto *list = child<QListWidget>(window, "lstF");
+    return list->visualItemRect(list->item(row));
+}
+
+void trigger(QDialog &editor, const char *action)
+{
+    child<QAction>(&editor, action)->trigger();
+}
+
+void openEditor(frmMain *window)
+{
+    QLabel *edit = child<QLabel>(window, "lblFGEdit");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+}
+
+} // namespace
+
+class TestFileEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubleClickReadsThenEditsThatFile()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QString caption;
+        int colorsWhileEditing = 0;
+        services.modalActions.enqueue([&](QDialog &editor) {
+            caption = editor.windowTitle();
+            colorsWhileEditing = window->table().nColors();
+            trigger(editor, "mnuFileCancel");
+        });
+        auto *list = child<QListWidget>(window.get(), "lstF");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemRect(window.get(), 1).center());
+        QCOMPARE(services.modalsShown, 1);
+        QCOMPARE(caption, QStringLiteral("b"));
+        QCOMPARE(colorsWhileEditing, 2);
+        QCOMPARE(window->fileIndex(), 1);
+        QCOMPARE(selectedRow(window.get()), 1);
+    }
+
+    void savedChangesShowAtOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        services.modalActions.enqueue([&](QDialog &editor) {
+            auto *text = child<QPlainTextEdit>(&editor, "txtEdit");
+            text->moveCursor(QTextCursor::End);
+            QTest::keyClicks(text, QStringLiteral("0eff00 new"));
+            trigger(editor, "mnuFileSave");
+        });
+        openEditor(window.get());
+        QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\n0eff00 new"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+        QCOMPARE(window->table().sDescr(1), QStringLiteral("new"));
+    }
+
+    void cancelLeavesTheFileAndReadsItAgain()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\nbbbbbb\n"); // changed behind the window's back
+        services.modalActions.enqueue([&](QDialog &editor) {
+            QTest::keyClicks(child<QPlainTextEdit>(&editor, "txtEdit"), QStringLiteral("typed"));
+            trigger(editor, "mnuFileCancel");
+        });
+        openEditor(window.get());
+        QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\nbbbbbb\n"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+    }
+
+    void afterTheEditorTheListSelects_data()
+    {
+        QTest::addColumn<int>("row");          // selected when the editor opens
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("delete the last: the new last") << 2 << "delete" << QStringList{"a", "b"} << 1 << "b";
+        QTest::newRow("delete the first: the next") << 0 << "delete" << QStringList{"b", "c"} << 0 << "b";
+        QTest::newRow("delete cancelled") << 1 << "delete, cancel" << QStringList{"a", "b", "c"} << 1 << "b";
+        QTest::newRow("rename: the new name") << 0 << "rename zz" << QStringList{"b", "c", "zz"} << 2 << "zz";
+        QTest::newRow("new, never written: the position") << 1 << "new n" << QStringList{"a", "b", "c"} << 1 << "b";
+        QTest::newRow("new, saved: the new file") << 1 << "new, save n" << QStringList{"a", "b", "c", "n"} << 3 << "n";
+    }
+
+    void afterTheEditorTheListSelects()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, action);
+        QFETCH(QStringList, files);
+        QFETCH(int, selected);
+        QFETCH(QString, current);
+        ListFolder folder;
+        for (const char *name : {"a", "b", "c"})
+            folder.put(QString::fromLatin1(name) + QStringLiteral(".vtrl"), QByteArray("0000") + name + "0\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *list = child<QListWidget>(window.get(), "lstF");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect(window.get(), row).center());
+        QCOMPARE(selectedRow(window.get()), row);
+
+        services.modalActions.enqueue([&](QDialog &editor) {
+            if (action.startsWith(QStringLiteral("delete"))) {
+                services.answers.enqueue(action.endsWith(QStringLiteral("cancel")) ? Services::Cancel : Services::Ok);
+                trigger(editor, "mnuFileDelete");
+                if (editor.isVisible())
+                    trigger(editor, "mnuFileCancel");
+            } else if (action.startsWith(QStringLiteral("rename"))) {
+                services.inputs.enqueue(action.section(u' ', 1));
+                trigger(editor, "mnuFileRename");
+                trigger(editor, "mnuFileCancel");
+            } else {
+                services.inputs.enqueue(action.section(u' ', -1));
+                trigger(editor, "mnuFileNew");
+                trigger(editor, action.contains(QStringLiteral("save")) ? "mnuFileSave" : "mnuFileCancel");
+            }
+        });
+        openEditor(window.get());
+        QCOMPARE(listed(window.get()), files);
+        QCOMPARE(selectedRow(window.get()), selected);
+        QCOMPARE(sFile, current);
+        QCOMPARE(window->table().nColors(), 1);
+    }
+
+    void deletingTheLastFileEmptiesTheTable()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("only.vtrl"), "abcdef\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        services.modalActions.enqueue([&](QDialog &editor) {
+            services.answers.enqueue(Services::Ok);
+            trigger(editor, "mnuFileDelete");
+        });
+        openEditor(window.get());
+        QCOMPARE(services.messages(), QStringList(QStringLiteral("Delete only ?")));
+        QCOMPARE(listed(window.get()), QStringList());
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
+        QCOMPARE(window->table().nColors(), 0);
+    }
+
+    void aFirstListInAnEmptyFolder()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        services.modalActions.enqueue([&](QDialog &editor) {
+            QCOMPARE(editor.windowTitle(), QStringLiteral("New file (no name yet)"));
+            QTest::keyClicks(child<QPlainTextEdit>(&editor, "txtEdit"), QStringLiteral("c0ffc0 mine"));
+            services.inputs.enqueue(QStringLiteral("first"));
+            trigger(editor, "mnuFileSave");
+        });
+        openEditor(window.get());
+        QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter a new file name"));
+        QCOMPARE(services.prompts.at(0).defaultText, QString());
+        QCOMPARE(folder.contents(QStringLiteral("first.vtrl")), QByteArray("c0ffc0 mine"));
+        QCOMPARE(listed(window.get()), QStringList({"first"}));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+};
+
+QTEST_MAIN(TestFileEdit)
+#include "tst_file_edit.moc"
