@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps package test-asan
+.PHONY: run test build deps package test-asan fuzz
 
 run: build
 	cd palettes && ../$(BUILD)/app/vantrel
@@ -36,3 +36,22 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
+
+# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus/; what it learns stays in
+# build-fuzz/corpus/, a crash is written to build-fuzz/ and fails the run.
+FUZZ_BUILD   = build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS      = fuzz_color_list fuzz_conversions fuzz_editor_text fuzz_help_file
+
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for target in $(FUZZERS); do \
+		echo "$$target: $(FUZZ_SECONDS) s"; \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+			$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang-14 CXX=clang++-14 cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_ARGS)

@@ -74,6 +74,7 @@ std::optional<double> leadingNumber(QStringView text)
     // Collect the accepted characters, blanks dropped, then convert them in one go.
     std::string number;
     long long integerDigits = 0; // significant digits before the point, for overflow vs underflow
+    long long fractionZeros = 0; // zeros after the point ahead of the first significant digit
     long long exponent = 0;
     bool mantissaDigits = false;
     bool point = false;
@@ -90,10 +91,12 @@ std::optional<double> leadingNumber(QStringView text)
         if (isDigit(c)) {
             number += char(c.unicode());
             mantissaDigits = true;
-            if (!point && !(leadingZeros && c == u'0')) {
+            if (c != u'0')
                 leadingZeros = false;
+            if (leadingZeros && point)
+                ++fractionZeros;
+            else if (!leadingZeros && !point)
                 ++integerDigits;
-            }
         } else if (c == u'.' && !point) {
             number += '.';
             point = true;
@@ -143,7 +146,7 @@ std::optional<double> leadingNumber(QStringView text)
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too large is a failure; too small to hold is zero.
-        if (integerDigits + exponent > 0)
+        if (integerDigits - fractionZeros + exponent > 0)
             return std::nullopt;
         return 0.0;
     }

@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("hex beyond 32 bits") << "&H100000000" << none;
         QTest::newRow("octal beyond 32 bits") << "&O77777777777" << none;
         QTest::newRow("exponent overflow digits") << "1e99999999999999999999" << none;
+        QTest::newRow("tiny with a large exponent is zero") << QString(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e10")) << std::optional(0.0);
+        QTest::newRow("small fraction, large exponent") << QString(QStringLiteral("0.") + QString(300, u'0') + QStringLiteral("5e301")) << std::optional(5.0);
+        QTest::newRow("large after leading zeros") << QString(QString(400, u'0') + QStringLiteral("1e309")) << none;
     }
 
     void leadingNumber()

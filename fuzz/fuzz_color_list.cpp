@@ -1,0 +1,70 @@
+// The color list reader on any bytes: every entry is a color code, the column count is one the
+// scroll bar takes, there are no more entries than lines, and a sink that takes fewer entries
+// stops the reading at the same place.
+#include "fuzz_check.h"
+
+#include "core/module1.h"
+#include "core/text_codec.h"
+#include "lists/color_list.h"
+
+#include <QStringList>
+
+namespace {
+
+struct Entries : ColorSink
+{
+    qsizetype limit = -1;
+    QStringList codes;
+    QStringList descriptions;
+
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        codes << code.toString();
+        descriptions << description.toString();
+        return limit < 0 || codes.size() < limit;
+    }
+};
+
+// Counted here on its own: CR LF, CR and LF each end a line; a last line needs no end.
+qsizetype lineCount(const QString &text)
+{
+    qsizetype lines = 0;
+    bool open = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            ++lines;
+            open = false;
+        } else {
+            open = true;
+        }
+    }
+    return lines + (open ? 1 : 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = TextCodec::decodeText(inputBytes(data, size));
+    Entries all;
+    const ColorListRead read = readColorList(text, all);
+
+    require(!read.columns || (*read.columns >= 1 && *read.columns <= 32), "the column count is 1 to 32 or none");
+    require(read.lines <= lineCount(text), "no more lines read than the text has");
+    require(all.codes.size() <= read.lines, "no more entries than lines");
+    for (qsizetype i = 0; i < all.codes.size(); ++i) {
+        require(Module1::IsColorCode(all.codes[i]), "every entry is a color code");
+        const QString &description = all.descriptions[i];
+        require(!description.contains(u'\r') && !description.contains(u'\n'), "a description is one line");
+        require(!description.startsWith(u' ') && !description.endsWith(u' '), "a description is trimmed");
+    }
+
+    Entries first;
+    first.limit = 2;
+    readColorList(text, first);
+    require(first.codes == all.codes.first(std::min<qsizetype>(2, all.codes.size())),
+            "a sink that is full stops the reading after the same entries");
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The editor's text on any bytes: split into lines with their breaks and joined again, the
+// bytes come back identical.
+#include "fuzz_check.h"
+
+#include "lists/editor_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = inputBytes(data, size);
+    const EditorText::Text text = EditorText::fromBytes(bytes);
+
+    require(!text.lines.isEmpty(), "a text has at least one line");
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const EditorText::Line &line = text.lines[i];
+        require((line.end == EditorText::Break::None) == (i == text.lines.size() - 1),
+                "only the last line ends without a break");
+        require(!line.text.contains(u'\r') && !line.text.contains(u'\n'), "a line holds no break");
+    }
+    require(EditorText::toBytes(text) == bytes, "an unchanged text is saved byte for byte");
+    return 0;
+}
