@@ -1,0 +1,108 @@
+// The benchmark program: every figure measured beside its reference in one run, a table, and one
+// line per figure for tools: "bench: NAME ratio=R limit=L ok" (or "over").
+
+#include "bench/figures.h"
+#include "bench/fixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+QString processorName()
+{
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (!cpuinfo.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown processor");
+    for (const QByteArray &line : cpuinfo.readAll().split('\n')) {
+        if (line.startsWith("model name"))
+            return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    }
+    return QStringLiteral("unknown processor");
+}
+
+QString ratioText(double ratio)
+{
+    return QString::number(ratio, 'f', ratio < 1 ? 4 : 2);
+}
+
+QString amountText(double value)
+{
+    return QString::number(value, 'f', value < 10 ? 3 : 1);
+}
+
+void print(const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+void printTable(const QList<Figure> &figures)
+{
+    print(QStringLiteral("%1 %2 %3 %4 %5 %6")
+              .arg(QStringLiteral("figure"), -22)
+              .arg(QStringLiteral("product"), 16)
+              .arg(QStringLiteral("reference"), 16)
+              .arg(QStringLiteral("ratio"), 8)
+              .arg(QStringLiteral("limit"), 6)
+              .arg(QStringLiteral("result")));
+    for (const Figure &figure : figures) {
+        print(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(figure.name, -22)
+                  .arg(amountText(figure.product) + QLatin1Char(' ') + figure.unit, 16)
+                  .arg(amountText(figure.reference) + QLatin1Char(' ') + figure.unit, 16)
+                  .arg(ratioText(figure.ratio()), 8)
+                  .arg(QString::number(figure.limit), 6)
+                  .arg(figure.ok() ? QStringLiteral("ok") : QStringLiteral("over")));
+    }
+    print(QString());
+    for (const Figure &figure : figures)
+        print(QStringLiteral("  %1: %2").arg(figure.name, figure.note));
+    print(QString());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    print(QStringLiteral("Vantrel benchmarks: %1, %2 threads, %3, Qt %4, platform %5")
+              .arg(processorName())
+              .arg(std::thread::hardware_concurrency())
+              .arg(QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()), QApplication::platformName()));
+    print(QStringLiteral("medians of repeated runs, product and reference alternating"));
+    print(QString());
+
+    const BenchFolder folder;
+    folder.put(QStringLiteral("a-few.vtrl"), "c0ffc0 pale green\n0eff00 bright green\n008000 green\n");
+    folder.put(QStringLiteral("big.vtrl"), colorListOf(32768));
+    folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
+    QDir::setCurrent(folder.path());
+
+    QList<Figure> figures;
+    // Memory first, while the heap holds nothing that earlier figures freed.
+    figures.append(memoryFigure(folder));
+    figures.append(readFigure(folder));
+    figures.append(showFigure(folder));
+    figures.append(generateFigure(folder));
+    figures.append(paintFigure(folder));
+    figures.append(relayoutFigure(folder));
+    figures.append(startupFigure(QStringLiteral(VANTREL_PALETTES)));
+    figures.append(editorLoadFigure(folder));
+    figures.append(editorSaveFigure(folder));
+
+    printTable(figures);
+    for (const Figure &figure : figures) {
+        print(QStringLiteral("bench: %1 ratio=%2 limit=%3 %4")
+                  .arg(figure.name, ratioText(figure.ratio()), QString::number(figure.limit),
+                       figure.ok() ? QStringLiteral("ok") : QStringLiteral("over")));
+    }
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}

@@ -1,0 +1,428 @@
+#include "bench/figures.h"
+
+#include "bench/fixtures.h"
+#include "bench/frame_watch.h"
+#include "bench/label_grid.h"
+#include "bench/measure.h"
+#include "core/module1.h"
+#include "core/scripted_services.h"
+#include "core/text_codec.h"
+#include "core/twips.h"
+#include "lists/frm_edit.h"
+#include "main/frm_main.h"
+#include "main/palette.h"
+#include "main/swatch_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QSize fullHd(1920, 1080);
+const QSize smaller(1600, 900);
+constexpr int entries = 32768;
+const QString bigList = QStringLiteral("big");
+const QString smallList = QStringLiteral("a-few");
+const QString tenMegabytes = QStringLiteral("ten-mb");
+
+// Delivers what is pending, deferred deletions included, so that a measurement starts settled.
+void drain()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+template<typename T>
+T *child(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void require(bool condition, const char *what)
+{
+    if (!condition)
+        qFatal("benchmark set-up failed: %s", what);
+}
+
+// The main window as the program opens it in the current folder, at a size, painted once.
+std::unique_ptr<frmMain> openMain(QSize size)
+{
+    Module1::resetSettings();
+    auto window = std::make_unique<frmMain>();
+    window->resize(size);
+    FrameWatch frames(window.get());
+    window->show();
+    frames.waitForFrame();
+    return window;
+}
+
+// What a click on a name in the file list does.
+void readList(frmMain &window, const QString &name)
+{
+    Module1::sFile = name;
+    window.GetFileAndReDo();
+}
+
+void setColumns(frmMain &window, int columns)
+{
+    child<QScrollBar>(&window, "hsbA")->setValue(columns);
+    require(window.columns() == columns, "columns set");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly), "list readable");
+    return file.readAll();
+}
+
+// The reference of the label design: a window of labels at a size, painted once.
+std::unique_ptr<LabelGrid> openLabels(QSize size)
+{
+    auto labels = std::make_unique<LabelGrid>();
+    labels->resize(size);
+    FrameWatch frames(labels.get());
+    labels->show();
+    frames.waitForFrame();
+    return labels;
+}
+
+void paintLabels(LabelGrid &labels, int columns)
+{
+    labels.LabelsLoad();
+    labels.ReDo(columns, true, true);
+    FrameWatch frames(labels.lastSwatch());
+    frames.waitForFrame();
+}
+
+// The grid's cells in the grid's own pixels with their colors: what the floor fills.
+struct Cells
+{
+    QSize size;
+    QList<QRect> rects;
+    QList<QColor> colors;
+};
+
+Cells cellsOf(const SwatchGrid &grid)
+{
+    Cells cells;
+    cells.size = grid.size();
+    for (int i = 0; i < grid.layout().count; ++i) {
+        cells.rects.append(grid.layout().cellPixels(i).translated(-grid.pos()));
+        cells.colors.append(toQColor(grid.backColor(i)));
+    }
+    return cells;
+}
+
+void fillCells(QImage &image, const Cells &cells)
+{
+    QPainter painter(&image);
+    for (qsizetype i = 0; i < cells.rects.size(); ++i)
+        painter.fillRect(cells.rects[i], cells.colors[i]);
+}
+
+// A window with the main window's kinds and number of controls, at their places and with their
+// texts, and nothing else.
+std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
+{
+    auto window = std::make_unique<QWidget>();
+    QWidget *w = window.get();
+    const auto put = [](QWidget *control, double left, double top, double width, double height) {
+        Twips::place(control, left, top, width, height);
+    };
+    put(new QCheckBox(QStringLiteral("Clip"), w), 555, 0, 555, 330);
+    auto *steps = new QListWidget(w);
+    steps->addItems(paletteSteps());
+    put(steps, 0, 1860, 1095, 1230);
+    steps->hide();
+    auto *names = new QListWidget(w);
+    names->addItems(files);
+    names->setCurrentRow(0);
+    put(names, 0, 1860, 1095, 1230);
+    put(new QScrollBar(Qt::Horizontal, w), 0, 585, 1095, 255);
+    put(new QCheckBox(QStringLiteral("Code"), w), 0, 840, 1095, 255);
+    put(new QCheckBox(QStringLiteral("Description"), w), 0, 1095, 1095, 255);
+    put(new QPushButton(QStringLiteral("&Help"), w), 0, 0, 555, 330);
+    auto *frame = new QFrame(w);
+    put(frame, 1140, 0, 5955, 555);
+    put(new QPushButton(QStringLiteral("Set"), frame), 2220, 0, 555, 330);
+    put(new QPushButton(QStringLiteral("Try"), frame), 3888, 0, 555, 330);
+    put(new QLineEdit(QStringLiteral("c0ffc0"), frame), 2775, 0, 1110, 330);
+    put(new QLabel(QStringLiteral("Edit"), w), 600, 1605, 510, 255);
+    put(new QLabel(QStringLiteral("File"), w), 0, 1605, 585, 255);
+    put(new QWidget(w), 1125, 0, 30, 2100);
+    put(new QWidget(w), 1125, 570, 2595, 30);
+    put(new QLabel(QStringLiteral("Columns:4"), w), 0, 330, 1095, 255);
+    put(new QLabel(QStringLiteral("Colors: 0"), w), 0, 1380, 1110, 255);
+    put(new QWidget(w), 1140, 600, 6630, 4275);
+    window->resize(Twips::toPixels(7770), Twips::toPixels(4875));
+    return window;
+}
+
+// The editor opened on a list as the main window opens it, until its text is shown.
+std::unique_ptr<frmEdit> openEditor(const QString &name)
+{
+    Module1::resetSettings();
+    Module1::assignSettings();
+    Module1::sFile = name;
+    auto editor = std::make_unique<frmEdit>();
+    FrameWatch frames(child<QPlainTextEdit>(editor.get(), "txtEdit")->viewport());
+    editor->show();
+    frames.waitForFrame();
+    return editor;
+}
+
+} // namespace
+
+Figure memoryFigure(const BenchFolder &)
+{
+    auto window = openMain(fullHd);
+    setColumns(*window, 32);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    QList<double> perEntry;
+    for (int i = 0; i < 5; ++i) {
+        readList(*window, smallList);
+        frames.waitForFrame();
+        const qint64 before = Measure::residentBytes();
+        readList(*window, bigList);
+        frames.waitForFrame();
+        const qint64 after = Measure::residentBytes();
+        require(window->table().nColors() == entries, "big list read");
+        perEntry.append(double(after - before) / entries);
+    }
+    return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::median(perEntry), 2700, 0.075,
+            QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
+}
+
+Figure readFigure(const BenchFolder &)
+{
+    Module1::resetSettings();
+    frmMain window;
+    qsizetype lines = 0;
+    const Measure::Pair times = Measure::alternate(
+        31, {}, [&] { readList(window, bigList); }, {},
+        [&] {
+            QFile file(bigList + QStringLiteral(".vtrl"));
+            require(file.open(QIODevice::ReadOnly), "list readable");
+            const QByteArray bytes = file.readAll();
+            const char *at = bytes.constData();
+            const char *end = at + bytes.size();
+            lines = 0;
+            while ((at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))))) {
+                ++lines;
+                ++at;
+            }
+        });
+    require(window.table().nColors() == entries && lines == entries, "big list read");
+    return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 8,
+            QStringLiteral("GetFileAndReDo, window hidden; reference: read and count lines with memchr")};
+}
+
+Figure showFigure(const BenchFolder &)
+{
+    auto window = openMain(fullHd);
+    setColumns(*window, 32);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    auto labels = openLabels(fullHd);
+    const Measure::Pair times = Measure::alternate(
+        5, drain,
+        [&] {
+            readList(*window, bigList);
+            frames.waitForFrame();
+        },
+        [&] {
+            labels->LabelsUnload();
+            drain();
+        },
+        [&] {
+            readColorList(TextCodec::decodeText(fileBytes(bigList + QStringLiteral(".vtrl"))), *labels);
+            paintLabels(*labels, 32);
+        });
+    require(window->table().nColors() == entries && labels->nColors() == entries, "big list shown");
+    return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.05,
+            QStringLiteral("read, LabelsLoad, ReDo, first paint, 32 columns; reference: a QLabel each")};
+}
+
+Figure generateFigure(const BenchFolder &)
+{
+    auto window = openMain(fullHd);
+    ScriptedServices services;
+    QTest::mouseClick(child<QLabel>(window.get(), "lblFG"), Qt::LeftButton);
+    services.inputs.enqueue(QStringLiteral("16"));
+    QTest::mouseClick(child<QLabel>(window.get(), "lblFGEdit"), Qt::LeftButton);
+    require(window->step() == 16, "increment 16");
+    setColumns(*window, 16);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    auto labels = openLabels(fullHd);
+    const Measure::Pair times = Measure::alternate(
+        9, drain,
+        [&] {
+            window->Generate();
+            frames.waitForFrame();
+        },
+        [&] {
+            labels->LabelsUnload();
+            drain();
+        },
+        [&] {
+            generatePalette(16, *labels);
+            paintLabels(*labels, 16);
+        });
+    require(window->table().nColors() == 4096 && labels->nColors() == 4096, "palette of 4096");
+    return {QStringLiteral("generate_16_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.15,
+            QStringLiteral("Generate 16 until painted, 16 columns; reference: a QLabel each")};
+}
+
+Figure paintFigure(const BenchFolder &)
+{
+    auto window = openMain(fullHd);
+    readList(*window, bigList);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    Figure worse;
+    for (const int columns : {4, 32}) {
+        setColumns(*window, columns);
+        frames.waitForFrame();
+        const Cells cells = cellsOf(*grid);
+        require(cells.rects.size() == entries, "big list shown");
+        QImage image(cells.size, QImage::Format_ARGB32_Premultiplied);
+        const Measure::Pair times = Measure::alternate(
+            21, {}, [&] { grid->repaint(); }, {}, [&] { fillCells(image, cells); });
+        const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
+                            QStringLiteral("full repaint, %1 columns (the worse); reference: fillRect into a QImage")
+                                .arg(columns)};
+        if (figure.ratio() > worse.ratio())
+            worse = figure;
+    }
+    return worse;
+}
+
+Figure relayoutFigure(const BenchFolder &)
+{
+    auto window = openMain(fullHd);
+    readList(*window, bigList);
+    setColumns(*window, 32);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    const auto resizeTo = [&](QSize size) {
+        window->resize(size);
+        frames.waitForFrame([&] { return window->size() == size; });
+    };
+    resizeTo(smaller);
+    const Cells cells = cellsOf(*grid);
+    QImage image(cells.size, QImage::Format_ARGB32_Premultiplied);
+    const Measure::Pair times = Measure::alternate(
+        21, [&] { resizeTo(fullHd); }, [&] { resizeTo(smaller); }, {}, [&] { fillCells(image, cells); });
+    require(cellsOf(*grid).rects == cells.rects, "the same layout");
+    return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times.product, times.reference, 3,
+            QStringLiteral("resize 1920x1080 to 1600x900 until painted; reference: fillRect into a QImage")};
+}
+
+Figure startupFigure(const QString &palettes)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(palettes);
+    QStringList files = QDir().entryList({QStringLiteral("*.vtrl")}, QDir::Files, QDir::Name);
+    for (QString &name : files)
+        name.chop(5);
+    std::unique_ptr<QWidget> shown;
+    const auto showUntilPainted = [&](std::unique_ptr<QWidget> window) {
+        FrameWatch frames(window.get());
+        window->show();
+        frames.waitForFrame();
+        shown = std::move(window);
+    };
+    const auto close = [&] {
+        shown.reset();
+        drain();
+    };
+    const Measure::Pair times = Measure::alternate(
+        21, close,
+        [&] {
+            Module1::resetSettings();
+            showUntilPainted(std::make_unique<frmMain>());
+        },
+        close, [&] { showUntilPainted(bareMainWindow(files)); });
+    close();
+    QDir::setCurrent(previous);
+    return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+            QStringLiteral("frmMain in palettes/ until its first frame; reference: bare QWidget, same controls")};
+}
+
+Figure editorLoadFigure(const BenchFolder &folder)
+{
+    const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
+    std::unique_ptr<QWidget> shown;
+    const auto close = [&] {
+        shown.reset();
+        drain();
+    };
+    QSize editorSize;
+    const Measure::Pair times = Measure::alternate(
+        7, close,
+        [&] {
+            shown = openEditor(tenMegabytes);
+            editorSize = shown->size();
+        },
+        close,
+        [&] {
+            auto edit = std::make_unique<QPlainTextEdit>();
+            edit->resize(editorSize);
+            edit->setPlainText(QString::fromUtf8(fileBytes(path)));
+            FrameWatch frames(edit->viewport());
+            edit->show();
+            frames.waitForFrame();
+            shown = std::move(edit);
+        });
+    close();
+    return {QStringLiteral("editor_load_10mb"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+            QStringLiteral("frmEdit on a 10 MB list until shown; reference: readAll + setPlainText")};
+}
+
+Figure editorSaveFigure(const BenchFolder &folder)
+{
+    const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
+    const QByteArray original = fileBytes(path);
+    std::unique_ptr<frmEdit> editor;
+    const Measure::Pair times = Measure::alternate(
+        7,
+        [&] {
+            editor.reset();
+            drain();
+            editor = openEditor(tenMegabytes);
+        },
+        [&] { editor->mnuFileSave_Click(); }, {},
+        [&] {
+            QSaveFile file(folder.filePath(QStringLiteral("copy.bin")));
+            require(file.open(QIODevice::WriteOnly) && file.write(original) == original.size() && file.commit(),
+                    "copy written");
+        });
+    require(!editor->isVisible() && fileBytes(path) == original, "saved unchanged, byte for byte");
+    editor.reset();
+    drain();
+    return {QStringLiteral("editor_save_10mb"), QStringLiteral("ms"), times.product, times.reference, 2,
+            QStringLiteral("Save and Exit of the unchanged text; reference: the same bytes through QSaveFile")};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class BenchFolder;
+
+// One figure of the benchmark: the product's measure beside its reference from the same run.
+struct Figure
+{
+    QString name;
+    QString unit;      // of product and reference
+    double product = 0;
+    double reference = 0;
+    double limit = 0;  // the highest ratio that is ok
+    QString note;      // what was measured, in a few words
+
+    double ratio() const { return reference > 0 ? product / reference : 0; }
+    bool ok() const { return reference > 0 && ratio() <= limit; }
+};
+
+// The main window's figures work in folder, which holds "a-few.vtrl" and "big.vtrl".
+Figure memoryFigure(const BenchFolder &folder);
+Figure readFigure(const BenchFolder &folder);
+Figure showFigure(const BenchFolder &folder);
+Figure generateFigure(const BenchFolder &folder);
+Figure paintFigure(const BenchFolder &folder);
+Figure relayoutFigure(const BenchFolder &folder);
+// In the palettes folder that ships with the program.
+Figure startupFigure(const QString &palettes);
+// The editor's figures work in folder, which holds "ten-mb.vtrl".
+Figure editorLoadFigure(const BenchFolder &folder);
+Figure editorSaveFigure(const BenchFolder &folder);

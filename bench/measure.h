@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Timing and memory probes: medians of repeated runs, resident memory of the process.
+namespace Measure {
+
+// Milliseconds of one call.
+double millisecondsOf(const std::function<void()> &work);
+
+double median(QList<double> samples);
+
+// Runs product and reference alternately, each after its own untimed preparation, and gives the
+// median milliseconds of each; alternating keeps a shared machine's load changes fair to both.
+struct Pair
+{
+    double product = 0;
+    double reference = 0;
+};
+Pair alternate(int repetitions, const std::function<void()> &prepareProduct, const std::function<void()> &product,
+               const std::function<void()> &prepareReference, const std::function<void()> &reference);
+
+// Resident memory of the process in bytes, after the allocator gave back what it could.
+qint64 residentBytes();
+
+} // namespace Measure
