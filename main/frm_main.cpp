@@ -61,6 +61,10 @@ QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const ch
 {
     auto *box = named(new QCheckBox(caption, parent), name);
     box->setLayoutDirection(Qt::RightToLeft);
+    // The left column is narrow: a slightly condensed face keeps "Description" whole.
+    QFont font = box->font();
+    font.setStretch(QFont::SemiCondensed);
+    box->setFont(font);
     return box;
 }
 
@@ -160,6 +164,8 @@ frmMain::frmMain(QWidget *parent)
     lblA = named(new SwatchGrid(&m_table, this), "lblA");
     lblA->lower();
 
+    setUpKeyboard();
+
     connect(hsbA, &QScrollBar::valueChanged, this, &frmMain::hsbA_Change);
     connect(hsbA, &QScrollBar::sliderMoved, this, &frmMain::hsbA_Scroll);
     connect(chkCode, &QCheckBox::toggled, this, &frmMain::ReDo);
@@ -181,6 +187,27 @@ frmMain::frmMain(QWidget *parent)
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::setUpKeyboard()
+{
+    lstG->setAccessibleName(QStringLiteral("Increments"));
+    lstF->setAccessibleName(QStringLiteral("Color lists"));
+    hsbA->setAccessibleName(QStringLiteral("Columns"));
+    cmdHelp->setAccessibleName(QStringLiteral("Help"));
+    fraShow->setAccessibleName(QStringLiteral("Preview"));
+    txtA->setAccessibleName(QStringLiteral("Color code"));
+    lblA->setAccessibleName(QStringLiteral("Swatches"));
+    // The two labels act as buttons, so the keyboard reaches them too.
+    lblFG->setFocusPolicy(Qt::TabFocus);
+    lblFGEdit->setFocusPolicy(Qt::TabFocus);
+    hsbA->setFocusPolicy(Qt::StrongFocus);
+
+    // Down the left column, then the swatches, then along the preview strip.
+    const QList<QWidget *> order = {cmdHelp, chkClip, hsbA, chkCode, chkDescr, lblFG, lblFGEdit,
+                                    lstF,    lstG,    lblA, cmdSet,  txtA,     cmdTry};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
 
 void frmMain::Form_Load()
 {
