@@ -1,0 +1,298 @@
+#include "main_fixture.h"
+
+#include "core/file_services.h"
+#include "core/scripted_services.h"
+#include "core/twips.h"
+#include "lists/frm_edit.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Makes the operations on one file fail as a test chooses, and counts how often it is opened.
+class InjectedFaults : public FileServices
+{
+public:
+    enum class Read { Works, OpenFails, BreaksOff, Vanishes };
+
+    InjectedFaults() { FileServices::install(this); }
+    ~InjectedFaults() override { FileServices::install(nullptr); }
+
+    QString target;
+    Read read = Read::Works;
+    int number = 0;         // the error number injected
+    qsizetype readable = 0; // bytes that arrive before the read breaks off
+    int removeError = 0;
+    int opens = 0;
+
+    ReadResult readAll(const QString &path) override
+    {
+        if (path != target)
+            return FileServices::readAll(path);
+        ++opens;
+        ReadResult result;
+        switch (read) {
+        case Read::Works:
+            return FileServices::readAll(path);
+        case Read::OpenFails:
+            result.error = FileError::fromErrno(number);
+            return result;
+        case Read::BreaksOff:
+            result = FileServices::readAll(path);
+            result.bytes.truncate(readable);
+            result.error = FileError::fromErrno(number);
+            return result;
+        case Read::Vanishes:
+            QFile::remove(path);
+            return FileServices::readAll(path);
+        }
+        return result;
+    }
+
+    FileError remove(const QString &path) override
+    {
+        if (path == target && removeError != 0)
+            return FileError::fromErrno(removeError);
+        return FileServices::remove(path);
+    }
+};
+
+// The failure message built from its parts here, so that its shape is checked and not restated.
+QString expectedFailure(int number, const QString &middle)
+{
+    return QString::fromLocal8Bit(std::strerror(number)) + QStringLiteral(" (") + QString::number(number)
+        + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
+}
+
+QColor preview(const frmMain *window)
+{
+    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
+}
+
+QString counter(const frmMain *window)
+{
+    return child<QLabel>(window, "lblNN")->text();
+}
+
+QStringList listed(const frmMain *window)
+{
+    QStringList names;
+    const auto *list = child<QListWidget>(window, "lstF");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+void clickFile(frmMain *window, int row)
+{
+    auto *list = child<QListWidget>(window, "lstF");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+QStringList codes(const frmMain *window)
+{
+    QStringList all;
+    for (int i = 0; i < window->table().nColors(); ++i)
+        all << window->table().sCode(i);
+    return all;
+}
+
+// The window still takes input after a failure: Try previews a typed code, a click on the first
+// swatch previews its color, and neither shows a message.
+void answersAfterwards(frmMain *window, const ScriptedServices &services)
+{
+    const qsizetype prompts = services.prompts.size();
+    auto *txtA = child<QLineEdit>(window, "txtA");
+    txtA->setText(QStringLiteral("123456"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdTry"), Qt::LeftButton);
+    QCOMPARE(preview(window), QColor(0x12, 0x34, 0x56));
+    if (window->table().nColors() > 0) {
+        auto *grid = child<SwatchGrid>(window, "lblA");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
+        QCOMPARE(txtA->text(), window->table().sCode(0));
+        QCOMPARE(toColorValue(preview(window)), window->table().colorValue(0));
+    }
+    QCOMPARE(services.prompts.size(), prompts);
+}
+
+} // namespace
+
+class TestInjectedFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openFailureShowsOneMessage_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("permission denied") << EACCES;
+        QTest::newRow("input/output error") << EIO;
+        QTest::newRow("too many open files") << EMFILE;
+        QTest::newRow("interrupted") << EINTR;
+    }
+
+    void openFailureShowsOneMessage()
+    {
+        QFETCH(int, number);
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa first\n");
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb second\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("b.vtrl");
+        files.read = InjectedFaults::Read::OpenFails;
+        files.number = number;
+        const auto window = openMain();
+
+        clickFile(window.get(), 1);
+        const QString message = expectedFailure(number, QStringLiteral("\"b.vtrl\""));
+        QCOMPARE(services.messages(), QStringList{message});
+        QCOMPARE(services.prompts.at(0).style, int(Services::Warning));
+        QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
+        QCOMPARE(files.opens, 2); // the click, and the reselection that ends the chain
+        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+
+        // A later click is a new action: its failure is shown again, once.
+        clickFile(window.get(), 1);
+        QCOMPARE(services.messages(), QStringList({message, message}));
+        QCOMPARE(files.opens, 4);
+        answersAfterwards(window.get(), services);
+    }
+
+    void onlyFileUnreadableAtStartUp()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("a.vtrl");
+        files.read = InjectedFaults::Read::OpenFails;
+        files.number = EACCES;
+        const auto window = openMain();
+        QCOMPARE(services.messages(), QStringList{expectedFailure(EACCES, QStringLiteral("\"a.vtrl\""))});
+        QCOMPARE(files.opens, 2);
+        QCOMPARE(listed(window.get()), QStringList{"a"});
+        QCOMPARE(window->table().nColors(), 0);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
+        answersAfterwards(window.get(), services);
+    }
+
+    void readBreakingOffKeepsWholeLines_data()
+    {
+        const QByteArray file = "aaaaaa one\nbbbbbb two\r\ncccccc three\rdddddd four\n";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("readable");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("lastDescription");
+        QTest::newRow("nothing read") << file << qsizetype(0) << QStringList() << QString();
+        QTest::newRow("inside the first code") << file << qsizetype(3) << QStringList() << QString();
+        QTest::newRow("after a line feed") << file << qsizetype(11) << QStringList{"aaaaaa"} << "one";
+        QTest::newRow("inside a description") << file << qsizetype(19) << QStringList{"aaaaaa"} << "one";
+        QTest::newRow("between CR and LF") << file << qsizetype(22) << QStringList{"aaaaaa", "bbbbbb"} << "two";
+        QTest::newRow("after a lone CR") << file << qsizetype(36) << QStringList{"aaaaaa", "bbbbbb", "cccccc"}
+                                         << "three";
+        QTest::newRow("last line without its end") << file << qsizetype(file.size() - 1)
+                                                   << QStringList{"aaaaaa", "bbbbbb", "cccccc"} << "three";
+        QTest::newRow("column line cut short") << QByteArray("col=2\ncol=16\n123456\n") << qsizetype(11)
+                                               << QStringList() << QString();
+    }
+
+    void readBreakingOffKeepsWholeLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, readable);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, lastDescription);
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "eeeeee\n");
+        folder.put(QStringLiteral("b.vtrl"), bytes);
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("b.vtrl");
+        files.read = InjectedFaults::Read::BreaksOff;
+        files.number = EIO;
+        files.readable = readable;
+        const auto window = openMain();
+
+        clickFile(window.get(), 1);
+        QCOMPARE(services.prompts.size(), 0); // once open, a failure shows no message
+        QCOMPARE(files.opens, 1);
+        QCOMPARE(::codes(window.get()), codes);
+        if (!codes.isEmpty())
+            QCOMPARE(window->table().sDescr(int(codes.size()) - 1).toString(), lastDescription);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: ") + QString::number(codes.size()));
+        // "col=16" cut off after "col=1" is no line of the file: "col=2" counts.
+        QCOMPARE(window->columns(), bytes.startsWith("col=") ? 2 : 4);
+        answersAfterwards(window.get(), services);
+    }
+
+    void vanishedBetweenListingAndOpening_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another file left") << true;
+        QTest::newRow("the only file") << false;
+    }
+
+    void vanishedBetweenListingAndOpening()
+    {
+        QFETCH(bool, another);
+        ListFolder folder;
+        if (another)
+            folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("b.vtrl");
+        const auto window = openMain();
+        files.read = InjectedFaults::Read::Vanishes;
+        files.opens = 0;
+
+        if (another)
+            clickFile(window.get(), 1);
+        else
+            window->GetFileAndReDo(); // the only file is the current one: read it again
+        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOENT, QStringLiteral("\"b.vtrl\""))});
+        QCOMPARE(files.opens, 1);
+        QCOMPARE(listed(window.get()), another ? QStringList{"a"} : QStringList());
+        QCOMPARE(codes(window.get()), another ? QStringList{"aaaaaa"} : QStringList());
+        QCOMPARE(counter(window.get()), another ? QStringLiteral("Colors: 1") : QStringLiteral("Colors: 0"));
+        QCOMPARE(Module1::sFile, another ? QStringLiteral("a") : QStringLiteral("b"));
+        answersAfterwards(window.get(), services);
+    }
+
+    // The editor's own tests inject write, rename and read faults; a failed delete is here.
+    void editorDeleteFailureKeepsTheFile()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("blues.vtrl");
+        files.removeError = EACCES;
+        Module1::assignSettings();
+        Module1::sFile = QStringLiteral("blues");
+        frmEdit edit;
+        edit.show();
+        services.answers.enqueue(Services::Ok);
+        edit.findChild<QAction *>(QStringLiteral("mnuFileDelete"))->trigger();
+
+        QCOMPARE(services.messages(),
+                 QStringList({"Delete blues ?", expectedFailure(EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
+        QCOMPARE(services.prompts.last().style, int(Services::Warning));
+        QCOMPARE(folder.contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\r\n"));
+        QVERIFY(!edit.isVisible());
+        QCOMPARE(files.opens, 1);
+    }
+};
+
+QTEST_MAIN(TestInjectedFaults)
+#include "tst_injected_faults.moc"
