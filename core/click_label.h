@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports clicks and double-clicks, and a change of its caption.
+// A label that reports clicks and double-clicks, and a change of its caption. A label given a
+// focus policy also takes Space and Enter as a click, and shows its focus.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -50,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setUpKeyboard();
     void Form_Load();
     void Form_Resize();
     void hsbA_Change();
