@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps package test-asan fuzz
+.PHONY: run test build deps package test-asan fuzz smoke
 
 run: build
 	cd palettes && ../$(BUILD)/app/vantrel
@@ -55,3 +55,7 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 
 $(FUZZ_BUILD)/CMakeCache.txt:
 	CC=clang-14 CXX=clang++-14 cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_ARGS)
+
+# The built program in a real X server of its own (Xvfb), driven by xdotool.
+smoke: build
+	tools/smoke-test $(BUILD)/app/vantrel
