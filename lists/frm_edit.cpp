@@ -2,13 +2,13 @@
 
 #include "core/conversions.h"
 #include "core/file_services.h"
+#include "core/fonts.h"
 #include "core/module1.h"
 #include "core/services.h"
 #include "core/twips.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,13 +21,6 @@ using namespace Module1;
 namespace {
 
 const QString noName = QStringLiteral("New file (no name yet)");
-
-QFont fixedFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    return font;
-}
 
 QAction *menuItem(const QString &caption, const char *name, QObject *parent)
 {
@@ -90,7 +83,7 @@ frmEdit::frmEdit(QWidget *parent)
 
     txtEdit = new QPlainTextEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setFont(fixedFont());
+    txtEdit->setFont(Fonts::fixedsys9());
     txtEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

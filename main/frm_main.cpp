@@ -3,6 +3,7 @@
 #include "core/click_label.h"
 #include "core/conversions.h"
 #include "core/file_services.h"
+#include "core/fonts.h"
 #include "core/line_shape.h"
 #include "core/list_box.h"
 #include "core/module1.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,21 +34,6 @@ constexpr int fileModeBack = 0x80FF80;
 constexpr int editBack = 0xC0FFC0;
 constexpr int autoModeBack = 0xFFFF80;
 constexpr int moreBack = 0xFFFFC0;
-
-QFont fixedFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    return font;
-}
-
-QFont labelFont(bool bold = false)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(9.75);
-    font.setBold(bold);
-    return font;
-}
 
 template<typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -74,9 +59,7 @@ frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    QFont windowFont = QApplication::font();
-    windowFont.setPointSize(8);
-    setFont(windowFont);
+    setFont(Fonts::sansSerif(8));
 
     chkClip = checkBoxRightOfText(QStringLiteral("Clip"), this, "chkClip");
     Twips::place(chkClip, 555, 0, 555, 330);
@@ -118,30 +101,30 @@ frmMain::frmMain(QWidget *parent)
     cmdSet = named(new QPushButton(QStringLiteral("Set"), fraShow), "cmdSet");
     Twips::place(cmdSet, 2220, 0, 555, 330);
     setBackColor(cmdSet, toColorValue(palette().color(QPalette::HighlightedText)));
-    cmdSet->setFont(fixedFont());
+    cmdSet->setFont(Fonts::fixedsys9());
 
     cmdTry = named(new QPushButton(QStringLiteral("Try"), fraShow), "cmdTry");
     Twips::place(cmdTry, 3888, 0, 555, 330);
     setBackColor(cmdTry, 0xFFFFFF);
-    cmdTry->setFont(fixedFont());
+    cmdTry->setFont(Fonts::fixedsys9());
 
     txtA = named(new QLineEdit(fraShow), "txtA");
     Twips::place(txtA, 2775, 0, 1110, 330);
-    txtA->setFont(fixedFont());
+    txtA->setFont(Fonts::fixedsys9());
 
     lblFGEdit = named(new ClickLabel(this), "lblFGEdit");
     lblFGEdit->setCaption(QStringLiteral("Edit"));
     Twips::place(lblFGEdit, 600, 1605, 510, 255);
     lblFGEdit->setAlignment(Qt::AlignCenter);
     setBackColor(lblFGEdit, editBack);
-    lblFGEdit->setFont(labelFont());
+    lblFGEdit->setFont(Fonts::sansSerif(9.75));
 
     lblFG = named(new ClickLabel(this), "lblFG");
     lblFG->setCaption(QStringLiteral("File"));
     Twips::place(lblFG, 0, 1605, 585, 255);
     lblFG->setAlignment(Qt::AlignCenter);
     setBackColor(lblFG, fileModeBack);
-    lblFG->setFont(labelFont(true));
+    lblFG->setFont(Fonts::sansSerif(9.75, true));
 
     linV = named(new LineShape(this), "linV");
     linV->setBorderWidth(2);
@@ -153,13 +136,13 @@ frmMain::frmMain(QWidget *parent)
     lblCol = named(new QLabel(QStringLiteral("Columns:"), this), "lblCol");
     Twips::place(lblCol, 0, 330, 1095, 255);
     setBackColor(lblCol, 0xC0FFFF);
-    lblCol->setFont(labelFont());
+    lblCol->setFont(Fonts::sansSerif(9.75));
 
     lblNN = named(new QLabel(this), "lblNN");
     Twips::place(lblNN, 0, 1380, 1110, 255);
     lblNN->setAlignment(Qt::AlignCenter);
     setBackColor(lblNN, 0xC0C0FF);
-    lblNN->setFont(labelFont());
+    lblNN->setFont(Fonts::sansSerif(9.75));
 
     lblA = named(new SwatchGrid(&m_table, this), "lblA");
     lblA->lower();

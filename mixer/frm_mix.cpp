@@ -2,11 +2,12 @@
 
 #include "core/click_label.h"
 #include "core/conversions.h"
+#include "core/fonts.h"
+#include "core/line_shape.h"
 #include "core/module1.h"
 #include "core/services.h"
 #include "core/twips.h"
 #include "mixer/circle_shape.h"
-#include "core/line_shape.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -94,17 +95,12 @@ frmMix::frmMix(QWidget *parent)
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     setPalette(palette);
-    QFont windowFont = QApplication::font();
-    windowFont.setPointSizeF(8.25);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    setFont(Fonts::sansSerif(8.25, true));
     setWindowIcon(mixIcon());
     setFixedSize(Twips::rect(0, 0, 7905, 4485).size());
     move(screen()->geometry().topLeft() + Twips::rect(1005, 1440, 0, 0).topLeft());
 
-    QFont readoutFont = QApplication::font();
-    readoutFont.setPointSizeF(24);
-    readoutFont.setBold(true);
+    const QFont readoutFont = Fonts::sansSerif(24, true);
     for (int i = 0; i < 3; ++i) {
         lblRGB[i] = readout(this, QStringLiteral("lblRGB%1").arg(i), readoutBackColor[i], readoutFont);
         Twips::place(lblRGB[i], 300, rowTop[i], 975, 495);
