@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -85,17 +86,25 @@ int main(int argc, char *argv[])
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
     QDir::setCurrent(folder.path());
 
-    QList<Figure> figures;
     // Memory first, while the heap holds nothing that earlier figures freed.
-    figures.append(memoryFigure(folder));
-    figures.append(readFigure(folder));
-    figures.append(showFigure(folder));
-    figures.append(generateFigure(folder));
-    figures.append(paintFigure(folder));
-    figures.append(relayoutFigure(folder));
-    figures.append(startupFigure(QStringLiteral(VANTREL_PALETTES)));
-    figures.append(editorLoadFigure(folder));
-    figures.append(editorSaveFigure(folder));
+    const QList<std::pair<QString, std::function<Figure()>>> all{
+        {QStringLiteral("memory_32768"), [&] { return memoryFigure(folder); }},
+        {QStringLiteral("read_32768"), [&] { return readFigure(folder); }},
+        {QStringLiteral("show_32768_vs_labels"), [&] { return showFigure(folder); }},
+        {QStringLiteral("generate_16_vs_labels"), [&] { return generateFigure(folder); }},
+        {QStringLiteral("paint_32768"), [&] { return paintFigure(folder); }},
+        {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
+        {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
+        {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},
+        {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},
+    };
+    // Names on the command line run only those figures, for profiling one of them.
+    const QStringList chosen = app.arguments().mid(1);
+    QList<Figure> figures;
+    for (const auto &[name, measure] : all) {
+        if (chosen.isEmpty() || chosen.contains(name))
+            figures.append(measure());
+    }
 
     printTable(figures);
     for (const Figure &figure : figures) {

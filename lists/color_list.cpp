@@ -7,20 +7,24 @@
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
 
-bool isLower6Hex(QStringView six, char16_t *lowered)
+// Lower-cases the line's first six characters into code; true when they make a color code.
+bool takeCode(QStringView line, QString &code)
 {
+    QChar *lowered = code.data();
     for (qsizetype i = 0; i < 6; ++i) {
-        char16_t c = six[i].unicode();
+        char16_t c = line[i].unicode();
         if (c >= u'A' && c <= u'Z')
             c = char16_t(c + (u'a' - u'A'));
-        lowered[i] = c;
+        lowered[i] = QChar(c);
     }
-    return Module1::IsColorCode(QString::fromRawData(reinterpret_cast<const QChar *>(lowered), 6));
+    return Module1::IsColorCode(code);
 }
 
 QStringView trimmedSpaces(QStringView text)
@@ -48,18 +52,43 @@ std::optional<int> columnLine(QStringView trimmedLine)
     return *columns;
 }
 
+// Where the line from start ends: at the next CR or LF, or at the end of the text. Four
+// characters are tested at a time for one below 14, the lowest of which is then looked at.
+qsizetype lineEnd(const char16_t *data, qsizetype start, qsizetype size)
+{
+    qsizetype at = start;
+    for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+            while (at + 4 <= size) {
+                quint64 four;
+                std::memcpy(&four, data + at, sizeof four);
+                const quint64 below14 = (four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL;
+                if (below14 != 0) {
+                    at += std::countr_zero(below14) / 16;
+                    break;
+                }
+                at += 4;
+            }
+        }
+        while (at < size && data[at] > u'\r')
+            ++at;
+        if (at >= size || data[at] == u'\n' || data[at] == u'\r')
+            return at;
+        ++at;
+    }
+}
+
 } // namespace
 
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, int maxColumns)
 {
     ColorListRead read;
     const qsizetype size = text.size();
-    const QChar *data = text.data();
+    const char16_t *data = text.utf16();
+    QString code(6, QChar());
     qsizetype start = 0;
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
-            ++end;
+        const qsizetype end = lineEnd(data, start, size);
         const QStringView line(data + start, end - start);
         start = end;
         if (start < size)
@@ -67,21 +96,15 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
         ++read.lines;
 
         const QStringView trimmedLine = trimmedSpaces(line);
-        if (trimmedLine == u"****")
+        if (trimmedLine.size() == 4 && trimmedLine == u"****")
             break;
         if (trimmedLine.size() >= 4 && (trimmedLine[0] == u'c' || trimmedLine[0] == u'C')) {
             const std::optional<int> columns = columnLine(trimmedLine);
             if (columns && *columns >= minColumns && *columns <= maxColumns)
                 read.columns = columns;
         }
-        if (line.size() >= 6) {
-            char16_t code[6];
-            if (isLower6Hex(line.first(6), code)) {
-                const QStringView codeView(code, 6);
-                if (!sink.appendColor(codeView, trimmedSpaces(line.sliced(6))))
-                    break;
-            }
-        }
+        if (line.size() >= 6 && takeCode(line, code) && !sink.appendColor(code, trimmedSpaces(line.sliced(6))))
+            break;
     }
     return read;
 }
