@@ -179,7 +179,6 @@ void frmMain::setUpKeyboard()
     cmdHelp->setAccessibleName(QStringLiteral("Help"));
     fraShow->setAccessibleName(QStringLiteral("Preview"));
     txtA->setAccessibleName(QStringLiteral("Color code"));
-    lblA->setAccessibleName(QStringLiteral("Swatches"));
     // The two labels act as buttons, so the keyboard reaches them too.
     lblFG->setFocusPolicy(Qt::TabFocus);
     lblFGEdit->setFocusPolicy(Qt::TabFocus);

@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "main/color_table.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,6 +30,8 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     , m_colors({templateColor})
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Swatches"));
 }
 
 bool SwatchGrid::isShown(int index) const
@@ -62,6 +65,7 @@ void SwatchGrid::unloadSwatches()
     m_colors.resize(1);
     m_colors.squeeze();
     m_layout.count = 0;
+    setFocusedSwatch(-1);
     update();
 }
 
@@ -83,6 +87,8 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
     m_layout.arrange(std::min(entries, count()), nCols, scaleWidth, scaleHeight);
     m_showCode = showCode;
     m_showDescr = showDescr;
+    if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
+        setFocusedSwatch(0);
     update();
 }
 
@@ -134,6 +140,14 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
         }
     }
+    if (hasFocus() && isShown(m_focused)) {
+        const QRect cell = grid.cellPixels(m_focused).translated(shift);
+        if (cell.intersects(event->rect()) && cell.width() > 2 && cell.height() > 2) {
+            painter.setPen(QPen(captionColorOn(toQColor(m_colors.at(m_focused))), 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        }
+    }
 }
 
 void SwatchGrid::mousePressEvent(QMouseEvent *event)
@@ -158,4 +172,84 @@ void SwatchGrid::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (same)
         emit clicked(index);
+}
+
+void SwatchGrid::updateSwatch(int index)
+{
+    if (isShown(index))
+        update(m_layout.cellPixels(index).translated(-origin()));
+}
+
+void SwatchGrid::setFocusedSwatch(int index)
+{
+    if (index == m_focused)
+        return;
+    updateSwatch(m_focused);
+    m_focused = index;
+    updateSwatch(m_focused);
+    if (isShown(m_focused)) {
+        const QString description = m_table->sDescr(m_focused).toString();
+        setAccessibleName(description.isEmpty() ? m_table->sCode(m_focused)
+                                                : m_table->sCode(m_focused) + QLatin1Char(' ') + description);
+    } else {
+        setAccessibleName(tr("Swatches"));
+    }
+}
+
+void SwatchGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!isShown(m_focused) && isShown(0))
+        setFocusedSwatch(0);
+    updateSwatch(m_focused);
+}
+
+void SwatchGrid::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    updateSwatch(m_focused);
+}
+
+void SwatchGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (!isShown(m_focused) || event->modifiers() & ~Qt::KeypadModifier) {
+        event->ignore();
+        return;
+    }
+    const int rows = m_layout.rows;
+    const int row = m_layout.rowOf(m_focused);
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        target = row > 0 ? m_focused - 1 : -1;
+        break;
+    case Qt::Key_Down:
+        target = row < rows - 1 ? m_focused + 1 : -1;
+        break;
+    case Qt::Key_Left:
+        target = m_focused - rows;
+        break;
+    case Qt::Key_Right:
+        target = m_focused + rows;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = m_layout.count - 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit clicked(m_focused);
+        return;
+    default:
+        event->ignore();
+        return;
+    }
+    // A move off the grid, or to a cell without a swatch, leaves the outline where it is.
+    event->accept();
+    if (isShown(target))
+        setFocusedSwatch(target);
 }

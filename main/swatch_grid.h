@@ -10,6 +10,8 @@ class ColorTable;
 // The swatches lblA(0), lblA(1), ...: one painted widget that keeps, for each swatch index, what a
 // label would hold (its color, caption, place and whether it is shown) and paints only the cells
 // that meet the exposed rectangle. It covers the window from swatch 0's place to the bottom right.
+// The keyboard moves an outline over the shown swatches; the outlined swatch is not necessarily
+// the one last clicked.
 class SwatchGrid : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     // Left, top, width and height in twips.
     QRectF place(int index) const;
     const GridLayout &layout() const { return m_layout; }
+    // The outlined swatch, -1 when none is shown.
+    int focusedSwatch() const { return m_focused; }
 
     // Removes every swatch but the first and hides the first.
     void unloadSwatches();
@@ -41,10 +45,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QPoint origin() const;
     int swatchAt(QPoint widgetPos) const;
+    void setFocusedSwatch(int index);
+    void updateSwatch(int index);
 
     const ColorTable *m_table;
     QList<int> m_colors;     // the back color of each swatch
@@ -52,4 +61,5 @@ private:
     bool m_showCode = true;
     bool m_showDescr = true;
     int m_pressed = -1;
+    int m_focused = -1;
 };

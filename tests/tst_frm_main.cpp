@@ -515,6 +515,80 @@ private slots:
         QCOMPARE(services.messages(), QStringList());
     }
 
+    void keyboardReachesEveryControl()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "abcdef\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        child<QPushButton>(window.get(), "cmdHelp")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"chkClip", "hsbA", "chkCode", "chkDescr", "lblFG", "lblFGEdit", "lstF",
+                                       "lblA", "cmdSet", "txtA", "cmdTry"}));
+
+        // The mode labels act on Space like buttons.
+        auto *lblFG = child<QLabel>(window.get(), "lblFG");
+        lblFG->setFocus();
+        QTest::keyClick(lblFG, Qt::Key_Space);
+        QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->accessibleName(), QStringLiteral("Color code"));
+    }
+
+    void keyboardInTheSwatches()
+    {
+        ListFolder folder;
+        QByteArray list;
+        for (int i = 0; i < 10; ++i)
+            list += QByteArray(6, char('0' + i)) + (i == 0 ? " zero\n" : "\n");
+        folder.put(QStringLiteral("a.vtrl"), list); // 10 entries in 4 columns of 3 rows
+        ScriptedServices services;
+        const auto window = openMain();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        child<QListWidget>(window.get(), "lstF")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->focusedSwatch(), 0);
+        QCOMPARE(grid->accessibleName(), QStringLiteral("000000 zero"));
+
+        const QList<std::pair<Qt::Key, int>> moves = {
+            {Qt::Key_Down, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 7}, {Qt::Key_Right, 7}, // no swatch 10
+            {Qt::Key_Down, 8}, {Qt::Key_Down, 8}, {Qt::Key_Left, 5}, {Qt::Key_Up, 4}, {Qt::Key_Up, 3},
+            {Qt::Key_Up, 3}, {Qt::Key_End, 9}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+        for (const auto &[key, expected] : moves) {
+            QTest::keyClick(grid, key);
+            QCOMPARE(grid->focusedSwatch(), expected);
+        }
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(grid->accessibleName(), QStringLiteral("999999"));
+
+        // The outline is drawn inside the outlined swatch only.
+        const QImage image = grabGrid(grid);
+        const auto corner = [&](int index) {
+            const QPoint inside = grid->layout().cellPixels(index).topLeft() + QPoint(1, 1) - grid->pos();
+            return image.pixelColor(inside * image.devicePixelRatio());
+        };
+        QCOMPARE(corner(9), QColor(Qt::black));
+        QCOMPARE(corner(8), QColor(0x88, 0x88, 0x88));
+
+        // Keys the swatches do not use go on to the window.
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(grid, &letter);
+        QVERIFY(!letter.isAccepted());
+
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QStringLiteral("999999"));
+        QCOMPARE(preview(window.get()), QColor(0x99, 0x99, 0x99));
+        QTRY_VERIFY(child<QLineEdit>(window.get(), "txtA")->hasFocus());
+    }
+
     void helpButtonShowsTheHelpWindow()
     {
         ListFolder folder;
