@@ -67,10 +67,20 @@ void printTable(const QList<Figure> &figures)
     print(QString());
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says for every dialog that it cannot resize windows to their hints.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+        previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
 
     print(QStringLiteral("Vantrel benchmarks: %1, %2 threads, %3, Qt %4, platform %5")

@@ -196,20 +196,21 @@ std::unique_ptr<frmEdit> openEditor(const QString &name)
 
 Figure memoryFigure(const BenchFolder &)
 {
-    auto window = openMain(fullHd);
-    setColumns(*window, 32);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
-    FrameWatch frames(grid);
+    // A fresh window each time: the table keeps its capacity once grown, and that counts too.
     QList<double> perEntry;
     for (int i = 0; i < 5; ++i) {
-        readList(*window, smallList);
-        frames.waitForFrame();
+        auto window = openMain(fullHd);
+        setColumns(*window, 32);
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        FrameWatch frames(grid);
         const qint64 before = Measure::residentBytes();
         readList(*window, bigList);
         frames.waitForFrame();
         const qint64 after = Measure::residentBytes();
         require(window->table().nColors() == entries, "big list read");
         perEntry.append(double(after - before) / entries);
+        window.reset();
+        drain();
     }
     return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::median(perEntry), 2700, 0.075,
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
@@ -247,7 +248,7 @@ Figure showFigure(const BenchFolder &)
     FrameWatch frames(grid);
     auto labels = openLabels(fullHd);
     const Measure::Pair times = Measure::alternate(
-        5, drain,
+        3, drain,
         [&] {
             readList(*window, bigList);
             frames.waitForFrame();

@@ -6,10 +6,15 @@
 #include <QWidget>
 
 FrameWatch::FrameWatch(QWidget *watched)
-    : QObject(watched)
-    , m_watched(watched)
+    : m_watched(watched)
 {
     watched->installEventFilter(this);
+}
+
+FrameWatch::~FrameWatch()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
 }
 
 void FrameWatch::waitForFrame(const std::function<bool()> &condition)
@@ -21,8 +26,8 @@ void FrameWatch::waitForFrame(const std::function<bool()> &condition)
     patience.start();
     while (m_frames == before || !m_conditionMet) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (patience.elapsed() > 60000)
-            qFatal("no frame painted for %s", qPrintable(m_watched->objectName()));
+        if (!m_watched || patience.elapsed() > 60000)
+            qFatal("no frame painted");
     }
     m_condition = {};
 }
