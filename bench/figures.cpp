@@ -304,6 +304,7 @@ Figure paintFigure(const BenchFolder &)
     auto *grid = child<SwatchGrid>(window.get(), "lblA");
     FrameWatch frames(grid);
     Figure worse;
+    QStringList ratios;
     for (const int columns : {4, 32}) {
         setColumns(*window, columns);
         frames.waitForFrame();
@@ -313,11 +314,13 @@ Figure paintFigure(const BenchFolder &)
         const Measure::Pair times = Measure::alternate(
             21, {}, [&] { grid->repaint(); }, {}, [&] { fillCells(image, cells); });
         const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
-                            QStringLiteral("full repaint, %1 columns (the worse); reference: fillRect into a QImage")
-                                .arg(columns)};
+                            QString()};
+        ratios.append(QStringLiteral("%1 columns %2").arg(columns).arg(figure.ratio(), 0, 'f', 2));
         if (figure.ratio() > worse.ratio())
             worse = figure;
     }
+    worse.note = QStringLiteral("full repaint, the worse of %1; reference: fillRect into a QImage")
+                     .arg(ratios.join(QLatin1String(", ")));
     return worse;
 }
 

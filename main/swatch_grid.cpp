@@ -124,12 +124,22 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     const bool captions = m_showCode || m_showDescr;
     const QPoint shift = -origin();
 
+    // A cell's edges across depend on its column only, and down on its row only: take them from
+    // one cell per column and one per row rather than rounding four edges for every cell.
+    QList<QRect> rowCells;
+    rowCells.reserve(lastRow - firstRow + 1);
+    for (int row = firstRow; row <= lastRow; ++row)
+        rowCells.append(grid.cellPixels(firstColumn * grid.rows + row));
+
     for (int column = firstColumn; column <= lastColumn; ++column) {
+        const QRect columnCell = grid.cellPixels(column * grid.rows + firstRow);
         for (int row = firstRow; row <= lastRow; ++row) {
             const int index = column * grid.rows + row;
             if (index >= grid.count)
                 break;
-            const QRect cell = grid.cellPixels(index).translated(shift);
+            const QRect &rowCell = rowCells.at(row - firstRow);
+            const QRect cell =
+                QRect(columnCell.x(), rowCell.y(), columnCell.width(), rowCell.height()).translated(shift);
             if (!cell.intersects(event->rect()))
                 continue;
             const QColor back = toQColor(m_colors.at(index));
