@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps package test-asan fuzz smoke
+.PHONY: run test build deps package test-asan fuzz smoke bench
 
 run: build
 	cd palettes && ../$(BUILD)/app/vantrel
@@ -59,3 +59,14 @@ $(FUZZ_BUILD)/CMakeCache.txt:
 # The built program in a real X server of its own (Xvfb), driven by xdotool.
 smoke: build
 	tools/smoke-test $(BUILD)/app/vantrel
+
+# Every benchmark figure beside its reference, from a Release build on the offscreen platform; the
+# last lines read "bench: NAME ratio=R limit=L ok" (or "over"), and an over figure does not fail.
+BENCH_BUILD = build-release
+
+bench: deps $(BENCH_BUILD)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vantrel_bench
+	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=1 $(BENCH_BUILD)/bench/vantrel_bench
+
+$(BENCH_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DBUILD_TESTING=OFF
