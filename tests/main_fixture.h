@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,4 +81,56 @@ inline QImage grabGrid(SwatchGrid *grid)
 inline QPoint swatchCentre(const SwatchGrid *grid, int index)
 {
     return grid->layout().cellPixels(index).center() - grid->pos();
+}
+
+// What a user reads off the main window.
+inline QColor preview(const frmMain *window)
+{
+    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
+}
+
+inline QString counter(const frmMain *window)
+{
+    return child<QLabel>(window, "lblNN")->text();
+}
+
+inline QStringList listed(const frmMain *window)
+{
+    QStringList names;
+    const auto *list = child<QListWidget>(window, "lstF");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+inline int selectedRow(const frmMain *window)
+{
+    const auto *list = child<QListWidget>(window, "lstF");
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+inline QStringList codes(const frmMain *window)
+{
+    QStringList all;
+    for (int i = 0; i < window->table().nColors(); ++i)
+        all << window->table().sCode(i);
+    return all;
+}
+
+// What a user does to it.
+inline QRect fileRect(frmMain *window, int row)
+{
+    auto *list = child<QListWidget>(window, "lstF");
+    return list->visualItemRect(list->item(row));
+}
+
+inline void clickFile(frmMain *window, int row)
+{
+    QTest::mouseClick(child<QListWidget>(window, "lstF")->viewport(), Qt::LeftButton, {}, fileRect(window, row).center());
+}
+
+inline void clickCentre(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }

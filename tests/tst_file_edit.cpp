@@ -12,33 +12,6 @@ using namespace Module1;
 
 namespace {
 
-QString counter(const frmMain *window)
-{
-    return child<QLabel>(window, "lblNN")->text();
-}
-
-QStringList listed(const frmMain *window)
-{
-    QStringList names;
-    const auto *list = child<QListWidget>(window, "lstF");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
-
-int selectedRow(const frmMain *window)
-{
-    const auto *list = child<QListWidget>(window, "lstF");
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-QRect itemRect(frmMain *window, int row)
-{
-    auto *list = child<QListWidget>(window, "lstF");
-    return list->visualItemRect(list->item(row));
-}
-
 void trigger(QDialog &editor, const char *action)
 {
     child<QAction>(&editor, action)->trigger();
@@ -72,7 +45,7 @@ private slots:
             trigger(editor, "mnuFileCancel");
         });
         auto *list = child<QListWidget>(window.get(), "lstF");
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemRect(window.get(), 1).center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, fileRect(window.get(), 1).center());
         QCOMPARE(services.modalsShown, 1);
         QCOMPARE(caption, QStringLiteral("b"));
         QCOMPARE(colorsWhileEditing, 2);
@@ -142,7 +115,7 @@ private slots:
         ScriptedServices services;
         const auto window = openMain();
         auto *list = child<QListWidget>(window.get(), "lstF");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect(window.get(), row).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fileRect(window.get(), row).center());
         QCOMPARE(selectedRow(window.get()), row);
 
         services.modalActions.enqueue([&](QDialog &editor) {

@@ -27,39 +27,6 @@ namespace {
 
 const QString invalidTail = QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each character 0-9 or a-f,\neg. \"0eff00\"");
 
-QColor preview(const frmMain *window)
-{
-    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
-}
-
-QString counter(const frmMain *window)
-{
-    return child<QLabel>(window, "lblNN")->text();
-}
-
-QStringList listed(const frmMain *window)
-{
-    QStringList names;
-    const auto *list = child<QListWidget>(window, "lstF");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
-
-int selectedRow(const frmMain *window)
-{
-    const auto *list = child<QListWidget>(window, "lstF");
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-void clickFile(frmMain *window, int row)
-{
-    auto *list = child<QListWidget>(window, "lstF");
-    const QRect item = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-}
-
 // Fails readAll for one path, as a file that stays listed but cannot be opened.
 struct LockedFile : FileServices
 {

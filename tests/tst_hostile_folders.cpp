@@ -92,15 +92,6 @@ void prepare(const QString &kind, const ListFolder &folder, std::unique_ptr<Sock
     }
 }
 
-QStringList listed(const frmMain *window)
-{
-    QStringList names;
-    const auto *list = child<QListWidget>(window, "lstF");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
-
 void clickFile(frmMain *window, const QString &name)
 {
     auto *list = child<QListWidget>(window, "lstF");
@@ -108,16 +99,6 @@ void clickFile(frmMain *window, const QString &name)
     QVERIFY(!found.isEmpty());
     list->scrollToItem(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-}
-
-QString counter(const frmMain *window)
-{
-    return child<QLabel>(window, "lblNN")->text();
-}
-
-QColor preview(const frmMain *window)
-{
-    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
 }
 
 } // namespace

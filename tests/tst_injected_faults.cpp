@@ -72,39 +72,6 @@ QString expectedFailure(int number, const QString &middle)
         + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
 }
 
-QColor preview(const frmMain *window)
-{
-    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
-}
-
-QString counter(const frmMain *window)
-{
-    return child<QLabel>(window, "lblNN")->text();
-}
-
-QStringList listed(const frmMain *window)
-{
-    QStringList names;
-    const auto *list = child<QListWidget>(window, "lstF");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
-
-void clickFile(frmMain *window, int row)
-{
-    auto *list = child<QListWidget>(window, "lstF");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-QStringList codes(const frmMain *window)
-{
-    QStringList all;
-    for (int i = 0; i < window->table().nColors(); ++i)
-        all << window->table().sCode(i);
-    return all;
-}
-
 // The window still takes input after a failure: Try previews a typed code, a click on the first
 // swatch previews its color, and neither shows a message.
 void answersAfterwards(frmMain *window, const ScriptedServices &services)

@@ -11,24 +11,6 @@ using namespace Module1;
 
 namespace {
 
-QString counter(const frmMain *window)
-{
-    return child<QLabel>(window, "lblNN")->text();
-}
-
-QStringList codes(const frmMain *window)
-{
-    QStringList all;
-    for (int i = 0; i < window->table().nColors(); ++i)
-        all << window->table().sCode(i);
-    return all;
-}
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 void selectStep(frmMain *window, const QString &step)
 {
     auto *list = child<QListWidget>(window, "lstG");
@@ -52,7 +34,7 @@ private slots:
         const auto window = openMain();
         auto *lblFG = child<QLabel>(window.get(), "lblFG");
         auto *lblFGEdit = child<QLabel>(window.get(), "lblFGEdit");
-        click(lblFG);
+        clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
         QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0xFFFF80));
         QCOMPARE(lblFGEdit->text(), QStringLiteral("More"));
@@ -67,7 +49,7 @@ private slots:
         QCOMPARE(window->step(), 255);
         QCOMPARE(sFile, QStringLiteral("a")); // kept for the way back
 
-        click(lblFG);
+        clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("File"));
         QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0x80FF80));
         QCOMPARE(lblFGEdit->text(), QStringLiteral("Edit"));
@@ -84,7 +66,7 @@ private slots:
         const auto window = openMain();
         window->resize(1200, 900);
         child<QScrollBar>(window.get(), "hsbA")->setValue(8);
-        click(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QLabel>(window.get(), "lblFG"));
         selectStep(window.get(), QStringLiteral("32"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 512"));
         auto *grid = child<SwatchGrid>(window.get(), "lblA");
@@ -126,13 +108,13 @@ private slots:
         ListFolder folder;
         ScriptedServices services;
         const auto window = openMain();
-        click(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QLabel>(window.get(), "lblFG"));
         QCOMPARE(window->step(), 255);
         const QStringList before = codes(window.get());
 
         if (answer != QStringLiteral("<cancel>"))
             services.inputs.enqueue(answer);
-        click(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
         QCOMPARE(services.prompts.size(), step == 0 ? 2 : 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Input);
         QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter Step"));
@@ -159,18 +141,18 @@ private slots:
         ScriptedServices services;
         const auto window = openMain();
         auto *lblFG = child<QLabel>(window.get(), "lblFG");
-        click(lblFG);
+        clickCentre(lblFG);
         selectStep(window.get(), QStringLiteral("64"));
         services.inputs.enqueue(QStringLiteral("16"));
-        click(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4096"));
         QCOMPARE(window->table().sCode(4095), QStringLiteral("f0f0f0"));
         QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("64"));
 
-        click(lblFG);
+        clickCentre(lblFG);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0")); // back to a folder without lists
         QCOMPARE(window->table().nColors(), 0);
-        click(lblFG);
+        clickCentre(lblFG);
         QCOMPARE(window->step(), 64);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 64"));
     }
@@ -180,9 +162,9 @@ private slots:
         ListFolder folder;
         ScriptedServices services;
         const auto window = openMain();
-        click(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QLabel>(window.get(), "lblFG"));
         services.inputs.enqueue(QStringLiteral("128"));
-        click(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
         QCOMPARE(window->table().sCode(7), QStringLiteral("808080"));
         selectStep(window.get(), QStringLiteral("255"));
         QCOMPARE(window->step(), 255);
