@@ -24,15 +24,14 @@ bool IsColorCode(const QString &text)
 {
     if (text.size() != 6)
         return false;
+    // Every character from "0" to "9" or from "a" to "f"; tested without a branch per character,
+    // since reading a list asks this once for each of its lines.
+    bool valid = true;
     for (const QChar c : text) {
-        if (c < u'0')
-            return false;
-        if (c > u'9' && c < u'a')
-            return false;
-        if (c > u'f')
-            return false;
+        const char16_t u = c.unicode();
+        valid &= (u >= u'0' && u <= u'9') | (u >= u'a' && u <= u'f');
     }
-    return true;
+    return valid;
 }
 
 QString HexByte(int n)

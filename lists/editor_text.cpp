@@ -78,16 +78,39 @@ Text fromBytes(const QByteArray &bytes)
     return text;
 }
 
+namespace {
+
+// A character that toBytes must turn back: a typed break or a stand-in.
+bool isSpecial(QChar c)
+{
+    return c == lineSeparator || (c.unicode() >= 0xDFFC && c.unicode() <= 0xDFFF);
+}
+
+} // namespace
+
 QByteArray toBytes(const Text &text)
 {
+    qsizetype size = 0;
+    for (const Line &line : text.lines)
+        size += line.text.size() + 2;
     QString all;
+    all.reserve(size);
     for (const Line &line : text.lines) {
-        for (const QChar c : line.text) {
+        // Runs of ordinary characters go over in one piece; only the special ones one by one.
+        const QStringView rest(line.text);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            const QChar c = rest[i];
+            if (!isSpecial(c))
+                continue;
+            all.append(rest.sliced(start, i - start));
             if (c == lineSeparator)
                 all.append(breakText(typedBreak));
             else
                 all.append(stored(c));
+            start = i + 1;
         }
+        all.append(rest.sliced(start));
         all.append(breakText(line.end));
     }
     return TextCodec::encode(all, text.encoding);

@@ -131,6 +131,8 @@ void frmEdit::Form_Load()
         m_readIncomplete = true;
     }
     showText(EditorText::fromBytes(read.bytes));
+    if (read.complete())
+        m_loaded = read.bytes;
 }
 
 void frmEdit::Form_Unload(bool &Cancel)
@@ -152,7 +154,9 @@ void frmEdit::Form_Unload(bool &Cancel)
         Cancel = true;
         return;
     }
-    const FileError error = FileServices::instance().write(sPath, EditorText::toBytes(text()));
+    // A text left as it was loaded is those very bytes: no need to gather it from the text box.
+    const bool unchanged = !m_loaded.isNull() && !txtEdit->document()->isModified();
+    const FileError error = FileServices::instance().write(sPath, unchanged ? m_loaded : EditorText::toBytes(text()));
     if (error.failed()) {
         Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When writing "))),
                                     Services::Warning);
@@ -282,17 +286,21 @@ void frmEdit::showText(const EditorText::Text &text)
         block.setUserState(line.end == EditorText::Break::None ? typedState : int(line.end));
         block = block.next();
     }
+    txtEdit->document()->setModified(false);
 }
 
 EditorText::Text frmEdit::text() const
 {
     EditorText::Text text;
     text.encoding = m_encoding;
+    // One copy of the whole text, cut at the blocks' places: much cheaper than each block's text().
+    const QString raw = txtEdit->document()->toRawText();
+    text.lines.reserve(txtEdit->document()->blockCount());
     for (QTextBlock block = txtEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
         const bool last = !block.next().isValid();
         const int state = block.userState();
         EditorText::Break end = state == typedState ? EditorText::typedBreak : EditorText::Break(state);
-        text.lines.append({block.text(), last ? EditorText::Break::None : end});
+        text.lines.append({raw.mid(block.position(), block.length() - 1), last ? EditorText::Break::None : end});
     }
     return text;
 }

@@ -55,6 +55,7 @@ private:
     bool bSave = true;
     TextCodec::Encoding m_encoding = TextCodec::Encoding::Utf8; // of the file as read
     bool m_readIncomplete = false; // sPath holds more than the text: never write over it
+    QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
     bool m_unloaded = false;
 
     QPlainTextEdit *txtEdit;
