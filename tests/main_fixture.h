@@ -2,6 +2,8 @@
 
 // A temporary folder of color lists made the current directory, and a main window opened in it.
 
+#include "file_fixture.h"
+
 #include "core/module1.h"
 #include "main/frm_main.h"
 #include "main/swatch_grid.h"
@@ -29,17 +31,8 @@ public:
 
     QString path() const { return m_dir.path(); }
 
-    void put(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(m_dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-    QByteArray contents(const QString &name) const
-    {
-        QFile file(m_dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    void put(const QString &name, const QByteArray &bytes) const { ::put(m_dir.filePath(name), bytes); }
+    QByteArray contents(const QString &name) const { return ::contents(m_dir.filePath(name)); }
 
 private:
     QTemporaryDir m_dir;
