@@ -80,10 +80,14 @@ Text fromBytes(const QByteArray &bytes)
 
 namespace {
 
-// A character that toBytes must turn back: a typed break or a stand-in.
-bool isSpecial(QChar c)
+// A character that toBytes must turn back: a typed break or a stand-in. A stand-in is a lone low
+// surrogate; the same code unit after a high surrogate is the second half of a real character.
+bool isSpecial(QStringView text, qsizetype i)
 {
-    return c == lineSeparator || (c.unicode() >= 0xDFFC && c.unicode() <= 0xDFFF);
+    const QChar c = text[i];
+    if (c == lineSeparator)
+        return true;
+    return c.unicode() >= 0xDFFC && c.unicode() <= 0xDFFF && !(i > 0 && text[i - 1].isHighSurrogate());
 }
 
 } // namespace
@@ -101,7 +105,7 @@ QByteArray toBytes(const Text &text)
         qsizetype start = 0;
         for (qsizetype i = 0; i < rest.size(); ++i) {
             const QChar c = rest[i];
-            if (!isSpecial(c))
+            if (!isSpecial(rest, i))
                 continue;
             all.append(rest.sliced(start, i - start));
             if (c == lineSeparator)

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9" "b");
         QTest::newRow("frame marks") << QByteArray("\xef\xb7\x90" "a" "\xef\xb7\x91");
         QTest::newRow("truncated utf-8") << QByteArray("ok\xc3");
+        // U+7FFFF is the surrogate pair D9BF DFFF: its second half is no stand-in (found by fuzzing).
+        QTest::newRow("pair ending like a stand-in") << QByteArray("\xf1\xbf\xbf\xbf");
     }
 
     void bytesRoundTrip()
