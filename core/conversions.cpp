@@ -196,18 +196,6 @@ QString trimmed(QStringView text)
     return text.mid(first, last - first).toString();
 }
 
-QString leftPart(QStringView text, qsizetype n)
-{
-    return text.left(n).toString();
-}
-
-QString restFrom(QStringView text, qsizetype p)
-{
-    if (p - 1 >= text.size())
-        return QString();
-    return text.mid(p - 1).toString();
-}
-
 int compareTexts(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseSensitive);

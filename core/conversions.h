@@ -31,10 +31,6 @@ QString lowerCased(QStringView text);
 // Leading and trailing spaces (character 32) removed; tabs and the rest stay.
 QString trimmed(QStringView text);
 
-// The first n characters (the whole text when shorter) and the rest from 1-based position p.
-QString leftPart(QStringView text, qsizetype n);
-QString restFrom(QStringView text, qsizetype p);
-
 // Character by character by character code; a prefix is the smaller. <0, 0 or >0.
 int compareTexts(QStringView a, QStringView b);
 

@@ -15,7 +15,6 @@ struct Decoded
     Encoding encoding = Encoding::Utf8;
 };
 
-bool isValidUtf8(const QByteArray &bytes);
 Decoded decode(const QByteArray &bytes);
 QString decodeText(const QByteArray &bytes);
 // Latin-1 for a text that has only characters up to U+00FF; otherwise UTF-8, so nothing is lost.

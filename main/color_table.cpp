@@ -44,11 +44,6 @@ bool ColorTable::appendColor(QStringView code, QStringView description)
     return true;
 }
 
-void ColorTable::reserve(int entries)
-{
-    m_entries.reserve(entries);
-}
-
 QStringView ColorTable::store(QStringView text)
 {
     // Blocks small enough for the allocator to reuse freed ones instead of mapping fresh pages.

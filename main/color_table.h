@@ -26,7 +26,6 @@ public:
     void clear();
     // Appends one entry; false once the table is full (nothing is appended then).
     bool appendColor(QStringView code, QStringView description) override;
-    void reserve(int entries);
 
 private:
     struct Entry

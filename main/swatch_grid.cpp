@@ -29,7 +29,6 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     , m_table(table)
     , m_colors({templateColor})
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Swatches"));
 }

@@ -130,9 +130,6 @@ private slots:
         QCOMPARE(trimmed(u"  dark green  "), QStringLiteral("dark green"));
         QCOMPARE(trimmed(u"\tgreen \t "), QStringLiteral("\tgreen \t"));
         QCOMPARE(trimmed(u"    "), QString());
-        QCOMPARE(leftPart(u"abc", 6), QStringLiteral("abc"));
-        QCOMPARE(restFrom(u"c0ffc0", 7), QString());
-        QCOMPARE(restFrom(u"c0ffc0 x", 7), QStringLiteral(" x"));
         QVERIFY(compareTexts(u"A", u"a") < 0);
         QVERIFY(compareTexts(u"File", u"file") != 0);
         QVERIFY(compareTexts(u"ab", u"abc") < 0);
