@@ -20,7 +20,7 @@ void trigger(QDialog &editor, const char *action)
 void openEditor(frmMain *window)
 {
     QLabel *edit = child<QLabel>(window, "lblFGEdit");
-    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    clickCentre(edit);
 }
 
 } // namespace

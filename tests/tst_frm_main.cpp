@@ -153,9 +153,9 @@ private slots:
         auto *chkCode = child<QCheckBox>(window.get(), "chkCode");
         auto *chkDescr = child<QCheckBox>(window.get(), "chkDescr");
         if (chkCode->isChecked() != code)
-            QTest::mouseClick(chkCode, Qt::LeftButton, {}, chkCode->rect().center());
+            clickCentre(chkCode);
         if (chkDescr->isChecked() != descr)
-            QTest::mouseClick(chkDescr, Qt::LeftButton, {}, chkDescr->rect().center());
+            clickCentre(chkDescr);
         QCOMPARE(chkCode->isChecked(), code);
         QCOMPARE(chkDescr->isChecked(), descr);
         auto *grid = child<SwatchGrid>(window.get(), "lblA");
@@ -275,11 +275,11 @@ private slots:
         auto *txtA = child<QLineEdit>(window.get(), "txtA");
         auto *chkClip = child<QCheckBox>(window.get(), "chkClip");
         txtA->setText(QStringLiteral("XYZ"));
-        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+        clickCentre(chkClip);
         QVERIFY(chkClip->isChecked());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
         QGuiApplication::clipboard()->setText(QStringLiteral("other"));
-        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+        clickCentre(chkClip);
         QVERIFY(!chkClip->isChecked());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("other"));
         QCOMPARE(services.prompts.size(), 0);
@@ -294,9 +294,9 @@ private slots:
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto *chkCode = child<QCheckBox>(window.get(), "chkCode");
-        QTest::mouseClick(chkCode, Qt::LeftButton, {}, chkCode->rect().center()); // codes hidden
+        clickCentre(chkCode); // codes hidden
         auto *chkClip = child<QCheckBox>(window.get(), "chkClip");
-        QTest::mouseClick(chkClip, Qt::LeftButton, {}, chkClip->rect().center());
+        clickCentre(chkClip);
 
         auto *grid = child<SwatchGrid>(window.get(), "lblA");
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
