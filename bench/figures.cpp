@@ -364,7 +364,7 @@ Figure startupFigure(const QString &palettes)
         drain();
     };
     const Measure::Pair times = Measure::alternate(
-        21, close,
+        101, close,
         [&] {
             Module1::resetSettings();
             showUntilPainted(std::make_unique<frmMain>());

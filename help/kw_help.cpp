@@ -37,16 +37,12 @@ KwHelp::KwHelp(QWidget *parent)
 void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
                  const QString &pH, float pHWidth)
 {
-    // The native window first, so that the outer frame's size is known where the platform tells it.
-    create();
-    ensurePolished();
     sHelpE = pH;
     mainWindow->setWindowTitle(pN + QStringLiteral(": ") + pT);
-    bIni = true;
+    m_sizePending = true;
     setLblHelpWidth(pHWidth);
     const QString fileName = pN + QStringLiteral(".hlp");
     setLblHelpCaption(sHelpE);
-    const long englishHeight = std::lround(lblHelpHeight());
 
     // From here on a failure only skips its step: the help window reports nothing.
     const ReadResult file = FileServices::instance().readAll(fileName);
@@ -55,7 +51,38 @@ void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, cons
         sHelp = TextCodec::decodeText(file.bytes);
         sHelp.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     }
+    QString caption = pN + QStringLiteral("  ") + pD;
     // An empty local text counts as none, so the English text stays shown.
+    if (!sHelp.isEmpty())
+        caption += QStringLiteral("  (For text in English DblClik the form)");
+    setWindowTitle(caption);
+    lblHelp_DblClick();
+}
+
+void KwHelp::Help()
+{
+    if (m_sizePending)
+        sizeToTexts();
+    if (windowState() & notNormal)
+        setWindowState(windowState() & ~notNormal);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Laying out the whole text takes about a millisecond, so the window is sized when it is first
+// asked for rather than while the program starts: to the taller of the two texts, in the top right
+// corner of the screen.
+void KwHelp::sizeToTexts()
+{
+    m_sizePending = false;
+    // The native window first, so that the outer frame's size is known where the platform tells it.
+    create();
+    ensurePolished();
+    bIni = true;
+    const QString shown = lblHelp->caption();
+    setLblHelpCaption(sHelpE);
+    const long englishHeight = std::lround(lblHelpHeight());
     if (!sHelp.isEmpty()) {
         setLblHelpCaption(sHelp);
         if (englishHeight > lblHelpHeight())
@@ -68,20 +95,7 @@ void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, cons
     setTop(Twips::fromPixels(screenArea.y()));
     bIni = false;
     lblHelpAutoSize = false;
-    QString caption = pN + QStringLiteral("  ") + pD;
-    if (!sHelp.isEmpty())
-        caption += QStringLiteral("  (For text in English DblClik the form)");
-    setWindowTitle(caption);
-    lblHelp_DblClick();
-}
-
-void KwHelp::Help()
-{
-    if (windowState() & notNormal)
-        setWindowState(windowState() & ~notNormal);
-    show();
-    raise();
-    activateWindow();
+    lblHelp->setCaption(shown);
 }
 
 void KwHelp::resizeEvent(QResizeEvent *event)
@@ -191,6 +205,6 @@ void KwHelp::setLblHelpCaption(const QString &caption)
 // With AutoSize on, a word-wrapped label takes the height its text needs at its width.
 void KwHelp::fitLblHelpHeight()
 {
-    if (lblHelpAutoSize)
+    if (lblHelpAutoSize && !m_sizePending)
         setLblHelpHeight(Twips::fromPixels(lblHelp->heightForWidth(lblHelp->width())));
 }

@@ -16,11 +16,11 @@ public:
     explicit KwHelp(QWidget *parent = nullptr);
 
     // Prepares the hidden window once: gives mainWindow its caption "pN: pT", reads the local
-    // help text, sizes the window to the taller text at the label width pHWidth (twips) and places
-    // it in the top right corner of the screen.
+    // help text and notes the label width pHWidth (twips). The window is sized to the taller text
+    // and placed in the top right corner of the screen when it is first shown.
     void Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
              const QString &pH, float pHWidth);
-    // Shows the window at its normal size and brings it to the front.
+    // Shows the window at its normal size and brings it to the front; the first time, sizes it.
     void Help();
 
 protected:
@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void sizeToTexts();
     void Form_Resize();
     void lblHelp_DblClick();
 
@@ -56,4 +57,6 @@ private:
     QString sHelp;
     int nShown = 0;
     bool bIni = false;
+    // Set by Ini until the window has been sized to its texts; the label's height waits till then.
+    bool m_sizePending = false;
 };

@@ -181,17 +181,21 @@ private slots:
             folder.put(local.toUtf8());
         Prepared prepared;
         const KwHelp *help = prepared.help.get();
+        prepared.showOnScreen();
         const QRect label = prepared.label()->geometry();
 
         QCOMPARE(label.topLeft(), QPoint(8, 8));
         QCOMPARE(Twips::fromPixels(label.width()), 9900.0);
         QCOMPARE(Twips::fromPixels(help->width()), 10140.0);
         QCOMPARE(help->height(), label.height() + 16);
+        QVERIFY(label.height() >= prepared.needed());
 
         const QRect screen = help->screen()->availableGeometry();
         QCOMPARE(help->frameGeometry().right(), screen.right());
         QCOMPARE(help->frameGeometry().top(), screen.top());
 
+        // Shown again, it keeps its size and place.
+        prepared.help->hide();
         prepared.showOnScreen();
         QCOMPARE(help->frameGeometry().right(), screen.right());
         QCOMPARE(help->frameGeometry().top(), screen.top());
@@ -212,6 +216,7 @@ private slots:
         HelpFolder folder;
         folder.put(local.toUtf8());
         Prepared prepared;
+        prepared.showOnScreen();
         const int height = prepared.label()->height();
         const int localNeeds = prepared.needed();
         prepared.doubleClick();
