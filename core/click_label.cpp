@@ -64,14 +64,22 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void ClickLabel::paintEvent(QPaintEvent *event)
+// A label with a focus policy would lay its text out through a whole rich-text document on its
+// first paint; a caption is plain text and is drawn the way a plain label draws it.
+void ClickLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const int inset = margin();
+    style()->drawItemText(&painter, contentsRect().adjusted(inset, inset, -inset, -inset), flags, option.palette,
+                          isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }

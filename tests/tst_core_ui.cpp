@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +59,53 @@ private slots:
         ClickLabel label;
         label.setCaption(QStringLiteral("<b>bold</b>"));
         QCOMPARE(label.textFormat(), Qt::PlainText);
+    }
+
+    // A focusable label draws its caption itself; it must look exactly like a plain label.
+    void clickLabelPaintsLikeAPlainLabel_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("centred caption") << QStringLiteral("Edit") << int(Qt::AlignCenter) << false << false;
+        QTest::newRow("bold caption") << QStringLiteral("File") << int(Qt::AlignCenter) << false << true;
+        QTest::newRow("clipped caption") << QStringLiteral("A caption far wider than its label")
+                                         << int(Qt::AlignCenter) << false << false;
+        QTest::newRow("wrapped text") << QStringLiteral("Two words and then some more words\nand a line")
+                                      << int(Qt::AlignLeft | Qt::AlignTop) << true << false;
+    }
+    void clickLabelPaintsLikeAPlainLabel()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, alignment);
+        QFETCH(bool, wordWrap);
+        QFETCH(bool, bold);
+        QWidget window;
+        ClickLabel clickLabel(&window);
+        clickLabel.setFocusPolicy(Qt::TabFocus);
+        clickLabel.setCaption(caption);
+        QLabel plain(caption, &window);
+        plain.setTextFormat(Qt::PlainText);
+        for (QLabel *label : {static_cast<QLabel *>(&clickLabel), &plain}) {
+            label->setAlignment(Qt::Alignment(alignment));
+            label->setWordWrap(wordWrap);
+            QFont font = label->font();
+            font.setBold(bold);
+            label->setFont(font);
+            label->resize(90, 40);
+            setBackColor(label, 0xC0FFC0);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage expected = plain.grab().toImage();
+        QCOMPARE(clickLabel.grab().toImage(), expected);
+
+        // Reached by the keyboard, it shows its focus.
+        window.activateWindow();
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(clickLabel.hasFocus());
+        QVERIFY(clickLabel.grab().toImage() != expected);
     }
 
     void scriptedServicesRecordAndAnswer()
