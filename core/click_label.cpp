@@ -64,6 +64,16 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
+// QLabel gives a focusable label a rich-text document when it is polished, so that the keyboard
+// can move between links; a caption has none, and building the document would cost more than the
+// rest of the label on the way to the first frame.
+bool ClickLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 // A label with a focus policy would lay its text out through a whole rich-text document on its
 // first paint; a caption is plain text and is drawn the way a plain label draws it.
 void ClickLabel::paintEvent(QPaintEvent *)
