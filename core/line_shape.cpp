@@ -56,7 +56,18 @@ QPointF LineShape::localPoint(double x, double y) const
 void LineShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QPointF from = localPoint(m_x1, m_y1);
+    const QPointF to = localPoint(m_x2, m_y2);
+    const QColor color = toQColor(m_borderColor);
+    if (from.x() == to.x() || from.y() == to.y()) {
+        // A level or upright line covers whole pixels, BorderWidth across and half of it past each
+        // end; filling them is much cheaper than stroking the line with round ends.
+        const double half = m_borderWidth / 2.0;
+        const QRectF span = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+        painter.fillRect(span, color);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(m_borderColor), m_borderWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(localPoint(m_x1, m_y1), localPoint(m_x2, m_y2));
+    painter.setPen(QPen(color, m_borderWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
 }

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A straight line between two points given in twips, BorderWidth pixels wide with round ends,
-// centred on the points. Its color is a color value and starts black.
+// centred on the points; a level or upright line is drawn in whole pixels with square ends. Its
+// color is a color value and starts black.
 class LineShape : public QWidget
 {
     Q_OBJECT

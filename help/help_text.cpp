@@ -84,5 +84,6 @@ QString secondPart()
 
 QString helpText()
 {
-    return HelpText::firstPart() + HelpText::secondPart();
+    static const QString text = HelpText::firstPart() + HelpText::secondPart();
+    return text;
 }

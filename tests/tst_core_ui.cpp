@@ -1,4 +1,5 @@
 #include "core/click_label.h"
+#include "core/line_shape.h"
 #include "core/scripted_services.h"
 #include "core/twips.h"
 
@@ -106,6 +107,38 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_VERIFY(clickLabel.hasFocus());
         QVERIFY(clickLabel.grab().toImage() != expected);
+    }
+
+    // Level and upright lines cover whole pixels: BorderWidth across, half of it past each end.
+    void lineCoversWholePixels_data()
+    {
+        QTest::addColumn<QLineF>("twips");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("covered");
+        QTest::newRow("upright, 2 wide") << QLineF(1125, 150, 1125, 1500) << 2 << QRect(75, 10, 2, 92);
+        QTest::newRow("level, 2 wide") << QLineF(300, 570, 1500, 570) << 2 << QRect(20, 38, 82, 2);
+        QTest::newRow("level, 1 wide") << QLineF(300, 570, 1500, 570) << 1 << QRect(20, 38, 81, 1);
+        QTest::newRow("upright, 3 wide, drawn upwards") << QLineF(750, 1500, 750, 150) << 3 << QRect(49, 9, 3, 93);
+    }
+    void lineCoversWholePixels()
+    {
+        QFETCH(QLineF, twips);
+        QFETCH(int, width);
+        QFETCH(QRect, covered);
+        QWidget window;
+        window.resize(160, 160);
+        setBackColor(&window, 0xFFFFFF);
+        LineShape line(&window);
+        line.setBorderWidth(width);
+        line.setEnds(twips.x1(), twips.y1(), twips.x2(), twips.y2());
+        const QImage image = window.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor expected = covered.contains(x, y) ? Qt::black : Qt::white;
+                if (image.pixelColor(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+            }
+        }
     }
 
     void scriptedServicesRecordAndAnswer()
