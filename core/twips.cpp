@@ -1,5 +1,6 @@
 #include "core/twips.h"
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 
 #include <cmath>
@@ -44,9 +45,11 @@ void setBackColor(QWidget *widget, int colorValue)
 {
     const QColor color = toQColor(colorValue);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
+    // Only the roles the widget fills its own background with: a container's color must not reach
+    // the boxes inside it, nor a check box's color the square it is checked in.
+    palette.setColor(widget->backgroundRole(), color);
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget))
+        palette.setColor(area->viewport()->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

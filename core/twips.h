@@ -25,6 +25,6 @@ void place(QWidget *widget, double left, double top, double width, double height
 QColor toQColor(int colorValue);
 int toColorValue(const QColor &color);
 
-// Makes the widget paint its background (and, for list, text and button widgets, their base)
-// in the color value.
+// Makes the widget paint its background (for a list, the area its items stand on) in the color
+// value; the widgets inside it keep their own colors.
 void setBackColor(QWidget *widget, int colorValue);

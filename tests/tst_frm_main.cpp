@@ -250,6 +250,20 @@ private slots:
         }
     }
 
+    // The preview colors the frame around the code box, not the box itself.
+    void codeBoxKeepsItsOwnColor()
+    {
+        ListFolder folder;
+        const auto window = openMain();
+        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        txtA->setText(QStringLiteral("ff0000"));
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdTry"), Qt::LeftButton);
+        QCOMPARE(preview(window.get()), QColor(Qt::red));
+        const QImage box = txtA->grab().toImage();
+        const QColor inside = box.pixelColor(box.width() - 4, box.height() / 2);
+        QCOMPARE(inside, QApplication::palette(txtA).color(QPalette::Base));
+    }
+
     void enterInTheCodeBoxTries()
     {
         ListFolder folder;
