@@ -120,6 +120,11 @@ QStringList colorListNames(const QString &folder, const QString &extension)
         const QString name = QFile::decodeName(entry->d_name);
         if (name.startsWith(QLatin1Char('.')) || name.size() <= extension.size() || !name.endsWith(extension))
             continue;
+        // Most file systems tell a regular file's type in the entry; only the others need a look.
+        if (entry->d_type == DT_REG) {
+            names.append(name);
+            continue;
+        }
         const QByteArray path = native + '/' + entry->d_name;
         struct stat info;
         if (::stat(path.constData(), &info) == 0) {
