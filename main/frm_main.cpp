@@ -1,6 +1,7 @@
 #include "main/frm_main.h"
 
 #include "core/click_label.h"
+#include "core/color_button.h"
 #include "core/conversions.h"
 #include "core/file_services.h"
 #include "core/fonts.h"
@@ -89,7 +90,7 @@ frmMain::frmMain(QWidget *parent)
     setBackColor(chkDescr, 0xC0FFFF);
     chkDescr->setChecked(true);
 
-    cmdHelp = named(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp");
+    cmdHelp = named(new ColorButton(QStringLiteral("&Help"), this), "cmdHelp");
     Twips::place(cmdHelp, 0, 0, 555, 330);
     setBackColor(cmdHelp, editBack);
 
@@ -98,12 +99,12 @@ frmMain::frmMain(QWidget *parent)
     Twips::place(fraShow, 1140, 0, 5955, 555);
     setBackColor(fraShow, 0xEEEEEE);
 
-    cmdSet = named(new QPushButton(QStringLiteral("Set"), fraShow), "cmdSet");
+    cmdSet = named(new ColorButton(QStringLiteral("Set"), fraShow), "cmdSet");
     Twips::place(cmdSet, 2220, 0, 555, 330);
     setBackColor(cmdSet, toColorValue(palette().color(QPalette::HighlightedText)));
     cmdSet->setFont(Fonts::fixedsys9());
 
-    cmdTry = named(new QPushButton(QStringLiteral("Try"), fraShow), "cmdTry");
+    cmdTry = named(new ColorButton(QStringLiteral("Try"), fraShow), "cmdTry");
     Twips::place(cmdTry, 3888, 0, 555, 330);
     setBackColor(cmdTry, 0xFFFFFF);
     cmdTry->setFont(Fonts::fixedsys9());

@@ -16,7 +16,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class ColorButton;
 class QScrollBar;
 class SwatchGrid;
 
@@ -80,10 +80,10 @@ private:
     QScrollBar *hsbA;
     QCheckBox *chkCode;
     QCheckBox *chkDescr;
-    QPushButton *cmdHelp;
+    ColorButton *cmdHelp;
     QFrame *fraShow;
-    QPushButton *cmdSet;
-    QPushButton *cmdTry;
+    ColorButton *cmdSet;
+    ColorButton *cmdTry;
     QLineEdit *txtA;
     ClickLabel *lblFGEdit;
     ClickLabel *lblFG;

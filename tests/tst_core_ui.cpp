@@ -1,4 +1,5 @@
 #include "core/click_label.h"
+#include "core/color_button.h"
 #include "core/line_shape.h"
 #include "core/scripted_services.h"
 #include "core/twips.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +109,48 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_VERIFY(clickLabel.hasFocus());
         QVERIFY(clickLabel.grab().toImage() != expected);
+    }
+
+    // Colored buttons share palettes when painted; each must still look exactly like a plain
+    // push button of its own color, whatever was painted before it.
+    void colorButtonPaintsLikeAPushButton_data()
+    {
+        QTest::addColumn<QList<int>>("colors");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("one color") << QList<int>{0xC0FFC0} << QList<bool>{true} << false;
+        QTest::newRow("pressed") << QList<int>{0xFFFFFF} << QList<bool>{true} << true;
+        QTest::newRow("colors in turn") << QList<int>{0xC0FFC0, 0xFFFFFF, 0xC0FFC0, 0x0000FF, 0xFFFFFF}
+                                        << QList<bool>{true, true, true, true, true} << false;
+        QTest::newRow("disabled after enabled") << QList<int>{0xC0FFC0, 0xC0FFC0, 0xC0FFC0}
+                                                << QList<bool>{true, false, true} << false;
+    }
+    void colorButtonPaintsLikeAPushButton()
+    {
+        QFETCH(QList<int>, colors);
+        QFETCH(QList<bool>, enabled);
+        QFETCH(bool, down);
+        for (qsizetype i = 0; i < colors.size(); ++i) {
+            QWidget window;
+            ColorButton colorButton(QStringLiteral("Try"), &window);
+            QPushButton plain(QStringLiteral("Try"), &window);
+            // Away from the window's corner, where the pointer rests.
+            colorButton.move(40, 10);
+            plain.move(40, 40);
+            for (QPushButton *button : {static_cast<QPushButton *>(&colorButton), &plain}) {
+                button->resize(37, 22);
+                button->setFocusPolicy(Qt::NoFocus);
+                button->setDown(down);
+                button->setEnabled(enabled.at(i));
+                setBackColor(button, colors.at(i));
+            }
+            window.resize(120, 80);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!colorButton.underMouse() && !plain.underMouse());
+            const QImage expected = plain.grab().toImage();
+            QCOMPARE(colorButton.grab().toImage(), expected);
+        }
     }
 
     // Level and upright lines cover whole pixels: BorderWidth across, half of it past each end.
