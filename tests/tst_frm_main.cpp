@@ -1,3 +1,4 @@
+#include "file_faults.h"
 #include "main_fixture.h"
 
 #include "core/file_services.h"
@@ -26,22 +27,6 @@ using namespace Module1;
 namespace {
 
 const QString invalidTail = QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each character 0-9 or a-f,\neg. \"0eff00\"");
-
-// Fails readAll for one path, as a file that stays listed but cannot be opened.
-struct LockedFile : FileServices
-{
-    QString locked;
-    int opens = 0;
-    ReadResult readAll(const QString &path) override
-    {
-        if (path != locked)
-            return FileServices::readAll(path);
-        ++opens;
-        ReadResult result;
-        result.error = FileError::fromErrno(EACCES);
-        return result;
-    }
-};
 
 } // namespace
 
@@ -421,14 +406,14 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         folder.put(QStringLiteral("locked.vtrl"), "bbbbbb\n");
         ScriptedServices services;
-        LockedFile files;
-        files.locked = QStringLiteral("locked.vtrl");
-        FileServices::install(&files);
+        InjectedFaults files;
+        files.target = QStringLiteral("locked.vtrl");
+        files.read = InjectedFaults::Read::OpenFails;
+        files.number = EACCES;
         const auto window = openMain();
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
 
         clickFile(window.get(), 1);
-        FileServices::install(nullptr);
         const FileError denied = FileError::fromErrno(EACCES);
         QCOMPARE(services.messages(),
                  QStringList(denied.description + QStringLiteral(" (13)\n\"locked.vtrl\"\nin: ") + QDir::currentPath()));
