@@ -1,12 +1,14 @@
 # The two commands: `make run` and `make test`.
 BUILD     ?= build
 JOBS      ?= $(shell nproc)
-CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# WERROR=ON makes every warning an error (CI sets it); it takes effect when a build folder is configured.
+WERROR    ?= OFF
+CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
 .PHONY: run test build deps package test-asan fuzz smoke bench
 
 run: build
-	cd palettes && ../$(BUILD)/app/vantrel
+	cd palettes && $(abspath $(BUILD))/app/vantrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -69,4 +71,5 @@ bench: deps $(BENCH_BUILD)/CMakeCache.txt
 	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=1 $(BENCH_BUILD)/bench/vantrel_bench
 
 $(BENCH_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DBUILD_TESTING=OFF
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DBUILD_TESTING=OFF \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)

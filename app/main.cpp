@@ -1,4 +1,4 @@
-#include "main/frm_main.h"
+#include "frm_main.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // The benchmark program: every figure measured beside its reference in one run, a table, and one
 // line per figure for tools: "bench: NAME ratio=R limit=L ok" (or "over").
 
-#include "bench/figures.h"
-#include "bench/fixtures.h"
+#include "figures.h"
+#include "fixtures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "bench/fixtures.h"
+#include "fixtures.h"
 
 #include <QFile>
 

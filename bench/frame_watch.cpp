@@ -1,4 +1,4 @@
-#include "bench/frame_watch.h"
+#include "frame_watch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

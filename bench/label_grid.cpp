@@ -1,7 +1,7 @@
-#include "bench/label_grid.h"
+#include "label_grid.h"
 
-#include "core/module1.h"
-#include "core/twips.h"
+#include "module1.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/color_list.h"
+#include "color_list.h"
 
 #include <QList>
 #include <QStringList>

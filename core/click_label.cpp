@@ -1,4 +1,4 @@
-#include "core/click_label.h"
+#include "click_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "core/color_button.h"
+#include "color_button.h"
 
 #include <QList>
 #include <QStyleOptionButton>

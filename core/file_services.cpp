@@ -1,6 +1,6 @@
-#include "core/file_services.h"
+#include "file_services.h"
 
-#include "core/conversions.h"
+#include "conversions.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "core/fonts.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

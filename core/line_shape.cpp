@@ -1,6 +1,6 @@
-#include "core/line_shape.h"
+#include "line_shape.h"
 
-#include "core/twips.h"
+#include "twips.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "core/list_box.h"
+#include "list_box.h"
 
 #include <QMouseEvent>
 

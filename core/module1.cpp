@@ -1,4 +1,4 @@
-#include "core/module1.h"
+#include "module1.h"
 
 #include <string_view>
 

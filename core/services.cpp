@@ -1,6 +1,6 @@
-#include "core/services.h"
+#include "services.h"
 
-#include "core/twips.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "core/twips.h"
+#include "twips.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>

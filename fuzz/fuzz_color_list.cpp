@@ -3,9 +3,9 @@
 // stops the reading at the same place.
 #include "fuzz_check.h"
 
-#include "core/module1.h"
-#include "core/text_codec.h"
-#include "lists/color_list.h"
+#include "module1.h"
+#include "text_codec.h"
+#include "color_list.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 // by hand and converted by the C library; rounding by comparing with the two neighbours.
 #include "fuzz_check.h"
 
-#include "core/conversions.h"
-#include "core/text_codec.h"
+#include "conversions.h"
+#include "text_codec.h"
 
 #include <cerrno>
 #include <cmath>

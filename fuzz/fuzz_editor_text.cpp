@@ -2,7 +2,7 @@
 // bytes come back identical.
 #include "fuzz_check.h"
 
-#include "lists/editor_text.h"
+#include "editor_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,10 +3,10 @@
 // line feed (or the English text when the file holds nothing).
 #include "fuzz_check.h"
 
-#include "core/file_services.h"
-#include "core/text_codec.h"
-#include "help/help_text.h"
-#include "help/kw_help.h"
+#include "file_services.h"
+#include "text_codec.h"
+#include "help_text.h"
+#include "kw_help.h"
 
 #include <QApplication>
 #include <QLabel>

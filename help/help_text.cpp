@@ -1,4 +1,4 @@
-#include "help/help_text.h"
+#include "help_text.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "help/kw_help.h"
+#include "kw_help.h"
 
-#include "core/click_label.h"
-#include "core/file_services.h"
-#include "core/text_codec.h"
-#include "core/twips.h"
+#include "click_label.h"
+#include "file_services.h"
+#include "text_codec.h"
+#include "twips.h"
 
 #include <QCloseEvent>
 #include <QScreen>

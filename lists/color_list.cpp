@@ -1,7 +1,7 @@
-#include "lists/color_list.h"
+#include "color_list.h"
 
-#include "core/conversions.h"
-#include "core/module1.h"
+#include "conversions.h"
+#include "module1.h"
 
 #include <QDir>
 #include <QFile>

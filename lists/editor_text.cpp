@@ -1,4 +1,4 @@
-#include "lists/editor_text.h"
+#include "editor_text.h"
 
 #include <array>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "lists/frm_edit.h"
+#include "frm_edit.h"
 
-#include "core/conversions.h"
-#include "core/file_services.h"
-#include "core/fonts.h"
-#include "core/module1.h"
-#include "core/services.h"
-#include "core/twips.h"
+#include "conversions.h"
+#include "file_services.h"
+#include "fonts.h"
+#include "module1.h"
+#include "services.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/editor_text.h"
+#include "editor_text.h"
 
 #include <QDialog>
 #include <QString>

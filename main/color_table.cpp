@@ -1,6 +1,6 @@
-#include "main/color_table.h"
+#include "color_table.h"
 
-#include "core/module1.h"
+#include "module1.h"
 
 #include <algorithm>
 

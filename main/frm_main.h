@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/color_list.h"
-#include "main/color_table.h"
+#include "color_list.h"
+#include "color_table.h"
 
 #include <QSet>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "main/grid_layout.h"
+#include "grid_layout.h"
 
-#include "core/twips.h"
+#include "twips.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "main/palette.h"
+#include "palette.h"
 
-#include "core/module1.h"
-#include "lists/color_list.h"
+#include "module1.h"
+#include "color_list.h"
 
 QStringList paletteSteps()
 {

@@ -1,7 +1,7 @@
-#include "main/swatch_grid.h"
+#include "swatch_grid.h"
 
-#include "core/twips.h"
-#include "main/color_table.h"
+#include "twips.h"
+#include "color_table.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/grid_layout.h"
+#include "grid_layout.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "mixer/circle_shape.h"
+#include "circle_shape.h"
 
-#include "core/twips.h"
+#include "twips.h"
 
 #include <QPainter>
 

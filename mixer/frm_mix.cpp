@@ -1,13 +1,13 @@
-#include "mixer/frm_mix.h"
+#include "frm_mix.h"
 
-#include "core/click_label.h"
-#include "core/conversions.h"
-#include "core/fonts.h"
-#include "core/line_shape.h"
-#include "core/module1.h"
-#include "core/services.h"
-#include "core/twips.h"
-#include "mixer/circle_shape.h"
+#include "click_label.h"
+#include "conversions.h"
+#include "fonts.h"
+#include "line_shape.h"
+#include "module1.h"
+#include "services.h"
+#include "twips.h"
+#include "circle_shape.h"
 
 #include <QApplication>
 #include <QCloseEvent>

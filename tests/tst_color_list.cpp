@@ -1,5 +1,5 @@
-#include "core/module1.h"
-#include "lists/color_list.h"
+#include "module1.h"
+#include "color_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/conversions.h"
+#include "conversions.h"
 
 #include <QTest>
 

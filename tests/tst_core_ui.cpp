@@ -1,8 +1,8 @@
-#include "core/click_label.h"
-#include "core/color_button.h"
-#include "core/line_shape.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
+#include "click_label.h"
+#include "color_button.h"
+#include "line_shape.h"
+#include "scripted_services.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>

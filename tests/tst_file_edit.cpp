@@ -1,6 +1,6 @@
 #include "main_fixture.h"
 
-#include "core/scripted_services.h"
+#include "scripted_services.h"
 
 #include <QAction>
 #include <QDialog>

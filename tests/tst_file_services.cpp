@@ -1,5 +1,5 @@
-#include "core/file_services.h"
-#include "core/text_codec.h"
+#include "file_services.h"
+#include "text_codec.h"
 
 #include "file_fixture.h"
 

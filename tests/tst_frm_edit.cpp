@@ -1,9 +1,9 @@
-#include "lists/frm_edit.h"
+#include "frm_edit.h"
 
-#include "core/file_services.h"
-#include "core/module1.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
+#include "file_services.h"
+#include "module1.h"
+#include "scripted_services.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "file_faults.h"
 #include "main_fixture.h"
 
-#include "core/file_services.h"
-#include "core/line_shape.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
-#include "help/kw_help.h"
+#include "file_services.h"
+#include "line_shape.h"
+#include "scripted_services.h"
+#include "twips.h"
+#include "kw_help.h"
 
 #include <QApplication>
 #include <QCheckBox>

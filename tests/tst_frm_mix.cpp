@@ -1,10 +1,10 @@
-#include "core/click_label.h"
-#include "core/module1.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
-#include "mixer/circle_shape.h"
-#include "mixer/frm_mix.h"
-#include "core/line_shape.h"
+#include "click_label.h"
+#include "module1.h"
+#include "scripted_services.h"
+#include "twips.h"
+#include "circle_shape.h"
+#include "frm_mix.h"
+#include "line_shape.h"
 
 #include <QApplication>
 #include <QImage>

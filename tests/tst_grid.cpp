@@ -1,7 +1,7 @@
-#include "core/module1.h"
-#include "main/color_table.h"
-#include "main/grid_layout.h"
-#include "main/palette.h"
+#include "module1.h"
+#include "color_table.h"
+#include "grid_layout.h"
+#include "palette.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "main_fixture.h"
 
-#include "core/scripted_services.h"
-#include "core/twips.h"
+#include "scripted_services.h"
+#include "twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

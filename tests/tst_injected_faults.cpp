@@ -1,10 +1,10 @@
 #include "file_faults.h"
 #include "main_fixture.h"
 
-#include "core/file_services.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
-#include "lists/frm_edit.h"
+#include "file_services.h"
+#include "scripted_services.h"
+#include "twips.h"
+#include "frm_edit.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,9 +1,9 @@
-#include "core/click_label.h"
-#include "core/file_services.h"
-#include "core/scripted_services.h"
-#include "core/twips.h"
-#include "help/help_text.h"
-#include "help/kw_help.h"
+#include "click_label.h"
+#include "file_services.h"
+#include "scripted_services.h"
+#include "twips.h"
+#include "help_text.h"
+#include "kw_help.h"
 
 #include <QDir>
 #include <QFile>

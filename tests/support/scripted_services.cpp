@@ -1,4 +1,4 @@
-#include "core/scripted_services.h"
+#include "scripted_services.h"
 
 #include <QDialog>
 

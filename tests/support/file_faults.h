@@ -2,7 +2,7 @@
 
 // The file services of a test, failing where it chooses.
 
-#include "core/file_services.h"
+#include "file_services.h"
 
 #include <QFile>
 #include <QString>

@@ -4,9 +4,9 @@
 
 #include "file_fixture.h"
 
-#include "core/module1.h"
-#include "main/frm_main.h"
-#include "main/swatch_grid.h"
+#include "module1.h"
+#include "frm_main.h"
+#include "swatch_grid.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services.h"
+#include "services.h"
 
 #include <QList>
 #include <QQueue>
