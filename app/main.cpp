@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel")));
     frmMain window;
+    window.Form_Load();
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include "figures.h"
 #include "fixtures.h"
+#include "list_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,11 +91,10 @@ int main(int argc, char *argv[])
     print(QStringLiteral("medians of repeated runs, product and reference alternating"));
     print(QString());
 
-    const BenchFolder folder;
+    const ListFolder folder;
     folder.put(QStringLiteral("a-few.vtrl"), "c0ffc0 pale green\n0eff00 bright green\n008000 green\n");
     folder.put(QStringLiteral("big.vtrl"), colorListOf(32768));
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
-    QDir::setCurrent(folder.path());
 
     // Memory first, while the heap holds nothing that earlier figures freed.
     const QList<std::pair<QString, std::function<Figure()>>> all{
@@ -122,6 +122,5 @@ int main(int argc, char *argv[])
                   .arg(figure.name, ratioText(figure.ratio()), QString::number(figure.limit),
                        figure.ok() ? QStringLiteral("ok") : QStringLiteral("over")));
     }
-    QDir::setCurrent(QDir::tempPath());
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "frame_watch.h"
 #include "label_grid.h"
 #include "measure.h"
+#include "list_box.h"
+#include "main_fixture.h"
 #include "module1.h"
 #include "scripted_services.h"
 #include "text_codec.h"
@@ -49,15 +51,6 @@ void drain()
     }
 }
 
-template<typename T>
-T *child(const QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 void require(bool condition, const char *what)
 {
     if (!condition)
@@ -67,20 +60,27 @@ void require(bool condition, const char *what)
 // The main window as the program opens it in the current folder, at a size, painted once.
 std::unique_ptr<frmMain> openMain(QSize size)
 {
-    Module1::resetSettings();
     auto window = std::make_unique<frmMain>();
     window->resize(size);
+    window->Form_Load();
     FrameWatch frames(window.get());
     window->show();
     frames.waitForFrame();
     return window;
 }
 
-// What a click on a name in the file list does.
+// What a click on a name in the file list does: the list's Click, on that name selected.
 void readList(frmMain &window, const QString &name)
 {
-    Module1::sFile = name;
-    window.GetFileAndReDo();
+    auto *list = child<ListBox>(&window, "lstF");
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    require(items.size() == 1, "list listed");
+    const int row = list->row(items.first());
+    if (list->ListIndex() != row)
+        list->setListIndex(row);
+    else
+        emit list->Click();
+    require(window.file() == name, "list read");
 }
 
 void setColumns(frmMain &window, int columns)
@@ -182,10 +182,8 @@ std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
 // The editor opened on a list as the main window opens it, until its text is shown.
 std::unique_ptr<frmEdit> openEditor(const QString &name)
 {
-    Module1::resetSettings();
-    Module1::assignSettings();
-    Module1::sFile = name;
-    auto editor = std::make_unique<frmEdit>();
+    auto editor = std::make_unique<frmEdit>(name);
+    editor->Form_Load();
     FrameWatch frames(child<QPlainTextEdit>(editor.get(), "txtEdit")->viewport());
     editor->show();
     frames.waitForFrame();
@@ -194,7 +192,7 @@ std::unique_ptr<frmEdit> openEditor(const QString &name)
 
 } // namespace
 
-Figure memoryFigure(const BenchFolder &)
+Figure memoryFigure(const ListFolder &)
 {
     // A fresh window each time: the table keeps its capacity once grown, and that counts too.
     QList<double> perEntry;
@@ -216,10 +214,10 @@ Figure memoryFigure(const BenchFolder &)
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
 }
 
-Figure readFigure(const BenchFolder &)
+Figure readFigure(const ListFolder &)
 {
-    Module1::resetSettings();
     frmMain window;
+    window.Form_Load();
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
         31, {}, [&] { readList(window, bigList); }, {},
@@ -240,7 +238,7 @@ Figure readFigure(const BenchFolder &)
             QStringLiteral("GetFileAndReDo, window hidden; reference: read and count lines with memchr")};
 }
 
-Figure showFigure(const BenchFolder &)
+Figure showFigure(const ListFolder &)
 {
     auto window = openMain(fullHd);
     setColumns(*window, 32);
@@ -266,7 +264,7 @@ Figure showFigure(const BenchFolder &)
             QStringLiteral("read, LabelsLoad, ReDo, first paint, 32 columns; reference: a QLabel each")};
 }
 
-Figure generateFigure(const BenchFolder &)
+Figure generateFigure(const ListFolder &)
 {
     auto window = openMain(fullHd);
     ScriptedServices services;
@@ -297,7 +295,7 @@ Figure generateFigure(const BenchFolder &)
             QStringLiteral("Generate 16 until painted, 16 columns; reference: a QLabel each")};
 }
 
-Figure paintFigure(const BenchFolder &)
+Figure paintFigure(const ListFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
@@ -324,7 +322,7 @@ Figure paintFigure(const BenchFolder &)
     return worse;
 }
 
-Figure relayoutFigure(const BenchFolder &)
+Figure relayoutFigure(const ListFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
@@ -366,8 +364,9 @@ Figure startupFigure(const QString &palettes)
     const Measure::Pair times = Measure::alternate(
         101, close,
         [&] {
-            Module1::resetSettings();
-            showUntilPainted(std::make_unique<frmMain>());
+            auto window = std::make_unique<frmMain>();
+            window->Form_Load();
+            showUntilPainted(std::move(window));
         },
         close, [&] { showUntilPainted(bareMainWindow(files)); });
     close();
@@ -376,7 +375,7 @@ Figure startupFigure(const QString &palettes)
             QStringLiteral("frmMain in palettes/ until its first frame; reference: bare QWidget, same controls")};
 }
 
-Figure editorLoadFigure(const BenchFolder &folder)
+Figure editorLoadFigure(const ListFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     std::unique_ptr<QWidget> shown;
@@ -406,7 +405,7 @@ Figure editorLoadFigure(const BenchFolder &folder)
             QStringLiteral("frmEdit on a 10 MB list until shown; reference: readAll + setPlainText")};
 }
 
-Figure editorSaveFigure(const BenchFolder &folder)
+Figure editorSaveFigure(const ListFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     const QByteArray original = fileBytes(path);

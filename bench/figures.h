@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class BenchFolder;
+class ListFolder;
 
 // One figure of the benchmark: the product's measure beside its reference from the same run.
 struct Figure
@@ -19,14 +19,14 @@ struct Figure
 };
 
 // The main window's figures work in folder, which holds "a-few.vtrl" and "big.vtrl".
-Figure memoryFigure(const BenchFolder &folder);
-Figure readFigure(const BenchFolder &folder);
-Figure showFigure(const BenchFolder &folder);
-Figure generateFigure(const BenchFolder &folder);
-Figure paintFigure(const BenchFolder &folder);
-Figure relayoutFigure(const BenchFolder &folder);
+Figure memoryFigure(const ListFolder &folder);
+Figure readFigure(const ListFolder &folder);
+Figure showFigure(const ListFolder &folder);
+Figure generateFigure(const ListFolder &folder);
+Figure paintFigure(const ListFolder &folder);
+Figure relayoutFigure(const ListFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
 // The editor's figures work in folder, which holds "ten-mb.vtrl".
-Figure editorLoadFigure(const BenchFolder &folder);
-Figure editorSaveFigure(const BenchFolder &folder);
+Figure editorLoadFigure(const ListFolder &folder);
+Figure editorSaveFigure(const ListFolder &folder);

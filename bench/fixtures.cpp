@@ -1,7 +1,5 @@
 #include "fixtures.h"
 
-#include <QFile>
-
 #include <iterator>
 
 namespace {
@@ -26,19 +24,6 @@ void appendColorLine(QByteArray &text, int n)
 }
 
 } // namespace
-
-BenchFolder::BenchFolder()
-{
-    if (!m_dir.isValid())
-        qFatal("no temporary folder");
-}
-
-void BenchFolder::put(const QString &name, const QByteArray &bytes) const
-{
-    QFile file(m_dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-}
 
 QByteArray colorListOf(int lines)
 {

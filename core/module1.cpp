@@ -4,22 +4,6 @@
 
 namespace Module1 {
 
-void assignSettings()
-{
-    sDefCode = QStringLiteral("c0ffc0");
-    nHexGap = 'a' - '9' - 1;
-    sExt = QStringLiteral(".vtrl");
-}
-
-void resetSettings()
-{
-    sMixCode.clear();
-    sDefCode.clear();
-    sExt.clear();
-    sFile.clear();
-    nHexGap = 0;
-}
-
 bool IsColorCode(const QString &text)
 {
     if (text.size() != 6)

@@ -2,22 +2,14 @@
 
 #include <QString>
 
-// The program-wide settings and the three color-code operations.
+// The program's constants and the three color-code operations.
 // A color code is six characters "rrggbb" of 0-9 and a-f (lower case only).
 // A color value is red + 256 * green + 65536 * blue.
 namespace Module1 {
 
-inline QString sMixCode;   // handed to and from the mixer
-inline QString sDefCode;   // "c0ffc0" once the main window has started
-inline QString sExt;       // ".vtrl" once the main window has started
-inline QString sFile;      // the current color list file, without extension
-inline int nHexGap = 0;    // 39 once the main window has started
-
-// Assigns sDefCode, nHexGap and sExt, in this order.
-void assignSettings();
-
-// Puts every setting back to its value before start-up (for a fresh main window in tests).
-void resetSettings();
+inline const QString sDefCode = QStringLiteral("c0ffc0"); // the code the program starts with
+inline const QString sExt = QStringLiteral(".vtrl");      // the extension of color list files
+inline constexpr int nHexGap = 'a' - '9' - 1;             // from the digit after "9" to "a"
 
 bool IsColorCode(const QString &text);
 

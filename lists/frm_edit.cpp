@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -57,8 +58,9 @@ constexpr int typedState = -1;
 
 } // namespace
 
-frmEdit::frmEdit(QWidget *parent)
+frmEdit::frmEdit(const QString &sFile, QWidget *parent)
     : QDialog(parent)
+    , sFile(sFile)
 {
     setObjectName(QStringLiteral("frmEdit"));
 
@@ -104,18 +106,17 @@ frmEdit::frmEdit(QWidget *parent)
     connect(mnuFileSave, &QAction::triggered, this, &frmEdit::mnuFileSave_Click);
     connect(mnuInfo, &QAction::triggered, this, &frmEdit::mnuInfo_Click);
     connect(txtEdit->document(), &QTextDocument::contentsChange, this, &frmEdit::keepLoadedBreaks);
-
-    Form_Load();
+    showCaption();
 }
 
-void frmEdit::Form_Load()
+bool frmEdit::Form_Load()
 {
     bSave = true;
     sOldPath.clear();
     showCaption();
     if (sFile.isEmpty()) {
         sPath.clear();
-        return;
+        return true;
     }
     sPath = sFile + sExt;
     const ReadResult read = FileServices::instance().readAll(sPath);
@@ -123,7 +124,7 @@ void frmEdit::Form_Load()
         Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath)), Services::Warning);
         // A file that is there but cannot be read must not be emptied by the closing step.
         m_readIncomplete = FileServices::instance().exists(sPath);
-        return;
+        return false;
     }
     if (read.error.failed()) {
         Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath, QStringLiteral("When reading "))),
@@ -131,8 +132,10 @@ void frmEdit::Form_Load()
         m_readIncomplete = true;
     }
     showText(EditorText::fromBytes(read.bytes));
-    if (read.complete())
-        m_loaded = read.bytes;
+    if (!read.complete())
+        return false;
+    m_loaded = read.bytes;
+    return true;
 }
 
 void frmEdit::Form_Unload(bool &Cancel)
@@ -164,16 +167,22 @@ void frmEdit::Form_Unload(bool &Cancel)
     }
 }
 
-void frmEdit::done(int result)
+bool frmEdit::saveAndClose()
 {
-    if (!m_unloaded) {
-        bool Cancel = false;
-        Form_Unload(Cancel);
-        if (Cancel)
-            return;
-        m_unloaded = true;
-    }
-    QDialog::done(result);
+    bool Cancel = false;
+    Form_Unload(Cancel);
+    if (Cancel)
+        return false;
+    accept();
+    return true;
+}
+
+void frmEdit::closeEvent(QCloseEvent *event)
+{
+    if (!isVisible() || saveAndClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmEdit::keyPressEvent(QKeyEvent *event)
@@ -247,18 +256,18 @@ void frmEdit::mnuFileDelete_Click()
     sFile.clear();
     sPath.clear();
     bSave = false;
-    done(Rejected);
+    reject();
 }
 
 void frmEdit::mnuFileCancel_Click()
 {
     bSave = false;
-    done(Rejected);
+    reject();
 }
 
 void frmEdit::mnuFileSave_Click()
 {
-    done(Accepted);
+    saveAndClose();
 }
 
 void frmEdit::mnuInfo_Click()

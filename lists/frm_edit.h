@@ -6,19 +6,27 @@
 #include <QString>
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
 
-// The modal editor of one color list file: opened on Module1::sFile, it edits the text, gives it
-// a new name, renames or deletes the file, and writes the text when it closes with saving.
-// Every way of closing (the menu, the close box, done(), reject()) runs the closing step once.
+// The modal editor of one color list file: it edits the text, gives it a new name, renames or
+// deletes the file, and writes the text when it closes with Save and Exit or the close box.
 class frmEdit : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmEdit(QWidget *parent = nullptr);
+    // The editor of the list sFile (without extension; "" for a text without a name yet).
+    explicit frmEdit(const QString &sFile, QWidget *parent = nullptr);
+
+    // Reads the file into the text box, telling the user of a failure; true when the text holds
+    // the whole file (or there is no file to read).
+    bool Form_Load();
+
+    // The list the text now belongs to: renamed, given a new name, or "" once deleted.
+    const QString &file() const { return sFile; }
 
     // The name prompt; true when a new name was accepted and made current.
     bool GetFileName();
@@ -33,30 +41,30 @@ public:
     // The file, with extension, that the text belongs to; "" while it has no name.
     const QString &path() const { return sPath; }
 
-    // Closes only when the closing step lets it: a text that could not be written stays open.
-    void done(int result) override;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The close box saves, as Save and Exit does.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     enum class NameAnswer { Accepted, Cancelled, Refused };
 
-    void Form_Load();
     void Form_Unload(bool &Cancel);
+    // The closing step of Save and Exit and of the close box; false when the window stays open.
+    bool saveAndClose();
     NameAnswer askFileName();
     void showCaption();
     void showText(const EditorText::Text &text);
     EditorText::Text text() const;
     void keepLoadedBreaks(int position, int charsRemoved, int charsAdded);
 
+    QString sFile;
     QString sPath;
     QString sOldPath;
     bool bSave = true;
     TextCodec::Encoding m_encoding = TextCodec::Encoding::Utf8; // of the file as read
     bool m_readIncomplete = false; // sPath holds more than the text: never write over it
     QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
-    bool m_unloaded = false;
 
     QPlainTextEdit *txtEdit;
     QMenu *mnuFile;

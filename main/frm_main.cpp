@@ -114,18 +114,15 @@ frmMain::frmMain(QWidget *parent)
     txtA->setFont(Fonts::fixedsys9());
 
     lblFGEdit = named(new ClickLabel(this), "lblFGEdit");
-    lblFGEdit->setCaption(QStringLiteral("Edit"));
     Twips::place(lblFGEdit, 600, 1605, 510, 255);
     lblFGEdit->setAlignment(Qt::AlignCenter);
-    setBackColor(lblFGEdit, editBack);
     lblFGEdit->setFont(Fonts::sansSerif(9.75));
 
     lblFG = named(new ClickLabel(this), "lblFG");
-    lblFG->setCaption(QStringLiteral("File"));
     Twips::place(lblFG, 0, 1605, 585, 255);
     lblFG->setAlignment(Qt::AlignCenter);
-    setBackColor(lblFG, fileModeBack);
     lblFG->setFont(Fonts::sansSerif(9.75, true));
+    showMode();
 
     linV = named(new LineShape(this), "linV");
     linV->setBorderWidth(2);
@@ -148,6 +145,8 @@ frmMain::frmMain(QWidget *parent)
     lblA = named(new SwatchGrid(&m_table, this), "lblA");
     lblA->lower();
 
+    m_help = named(new KwHelp(this), "KwHelp");
+
     setUpKeyboard();
 
     connect(hsbA, &QScrollBar::valueChanged, this, &frmMain::hsbA_Change);
@@ -167,7 +166,6 @@ frmMain::frmMain(QWidget *parent)
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
 
     resize(Twips::toPixels(7770), Twips::toPixels(4875));
-    Form_Load();
 }
 
 frmMain::~frmMain() = default;
@@ -194,10 +192,8 @@ void frmMain::setUpKeyboard()
 
 void frmMain::Form_Load()
 {
-    m_help = std::make_unique<KwHelp>();
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
                 helpText(), 9900);
-    assignSettings();
     hsbA->setMinimum(1);
     hsbA->setMaximum(32);
     hsbA->setSingleStep(1);
@@ -236,7 +232,8 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window; the help window goes without its own close handling.
     event->accept();
-    m_help.reset();
+    delete m_help;
+    m_help = nullptr;
     QCoreApplication::quit();
 }
 
@@ -274,10 +271,11 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::cmdSet_Click()
 {
-    sMixCode = txtA->text();
+    QString sMixCode;
     {
-        frmMix mix(this);
+        frmMix mix(txtA->text(), this);
         Services::instance().execModal(mix);
+        sMixCode = mix.code();
     }
     txtA->setText(sMixCode);
     TryColor();
@@ -406,13 +404,21 @@ void frmMain::lstG_Click()
     Generate();
 }
 
+// The two mode labels show the mode: its name and color, and what the label beside it does there.
+void frmMain::showMode()
+{
+    const bool files = m_mode == Mode::Files;
+    lblFG->setCaption(files ? QStringLiteral("File") : QStringLiteral("Auto"));
+    setBackColor(lblFG, files ? fileModeBack : autoModeBack);
+    lblFGEdit->setCaption(files ? QStringLiteral("Edit") : QStringLiteral("More"));
+    setBackColor(lblFGEdit, files ? editBack : moreBack);
+}
+
 void frmMain::lblFG_Click()
 {
-    if (lblFG->caption() == QStringLiteral("File")) {
-        lblFG->setCaption(QStringLiteral("Auto"));
-        setBackColor(lblFG, autoModeBack);
-        lblFGEdit->setCaption(QStringLiteral("More"));
-        setBackColor(lblFGEdit, moreBack);
+    if (m_mode == Mode::Files) {
+        m_mode = Mode::Palettes;
+        showMode();
         lstF->hide();
         lstG->show();
         if (lstG->ListIndex() < 0)
@@ -421,10 +427,8 @@ void frmMain::lblFG_Click()
             lstG_Click();
         return;
     }
-    lblFG->setCaption(QStringLiteral("File"));
-    setBackColor(lblFG, fileModeBack);
-    lblFGEdit->setCaption(QStringLiteral("Edit"));
-    setBackColor(lblFGEdit, editBack);
+    m_mode = Mode::Files;
+    showMode();
     lstG->hide();
     GetFileList();
     lstF->show();
@@ -432,7 +436,7 @@ void frmMain::lblFG_Click()
 
 void frmMain::lblFGEdit_Click()
 {
-    if (lblFGEdit->caption() == QStringLiteral("Edit")) {
+    if (m_mode == Mode::Files) {
         FileEdit();
         return;
     }
@@ -453,8 +457,10 @@ void frmMain::FileEdit()
 {
     nFileIndex = lstF->ListIndex();
     {
-        frmEdit edit(this);
+        frmEdit edit(sFile, this);
+        edit.Form_Load();
         Services::instance().execModal(edit);
+        sFile = edit.file();
     }
     GetFileList();
 }

@@ -6,8 +6,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <memory>
-
 class ClickLabel;
 class KwHelp;
 class LineShape;
@@ -27,8 +25,15 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
+    // Which of its two sources the swatches come from.
+    enum class Mode { Files, Palettes };
+
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // Starts the program in the current folder: the help window, the file list and the first
+    // list, the preview of the default code. Call it once, before the window is first shown.
+    void Form_Load();
 
     void TryColor();
     void GetFileList();
@@ -43,7 +48,10 @@ public:
     int columns() const { return nCols; }
     int step() const { return nStep; }
     int fileIndex() const { return nFileIndex; }
-    KwHelp *helpWindow() const { return m_help.get(); }
+    // The list shown in Files mode, without extension.
+    const QString &file() const { return sFile; }
+    Mode mode() const { return m_mode; }
+    KwHelp *helpWindow() const { return m_help; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,7 +59,7 @@ protected:
 
 private:
     void setUpKeyboard();
-    void Form_Load();
+    void showMode();
     void Form_Resize();
     void hsbA_Change();
     void hsbA_Scroll(int value);
@@ -67,12 +75,14 @@ private:
 
     ColorTable m_table;
     FileListBox filA;
+    QString sFile;
+    Mode m_mode = Mode::Files;
     int nCols = 4;
     int nFileIndex = 0;
     int nStep = 0;
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
-    std::unique_ptr<KwHelp> m_help;
+    KwHelp *m_help;
 
     QCheckBox *chkClip;
     ListBox *lstG;

@@ -28,15 +28,10 @@ constexpr int rowTop[] = {120, 780, 1440};
 // Red, green and light cyan behind the red, green and blue readouts.
 constexpr int readoutBackColor[] = {0x0000FF, 0x00FF00, 0xFFFF80};
 
+// Shape sizes are small: far inside the range of 32 bits.
 int rounded(double value)
 {
-    return Conv::realToInt32(value).value();
-}
-
-// The value of a readout's caption, which always holds a decimal number.
-int readoutValue(const ClickLabel *label)
-{
-    return Conv::realToInt32(Conv::leadingNumber(label->caption()).value_or(0)).value_or(0);
+    return Conv::realToInt32(value).value_or(0);
 }
 
 // The centre of the pixel that a point in twips falls on, so that an odd width covers whole pixels.
@@ -86,9 +81,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 } // namespace
 
-frmMix::frmMix(QWidget *parent)
+frmMix::frmMix(const QString &sMixCode, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , sMixCode(sMixCode)
 {
     setObjectName(QStringLiteral("frmMix"));
     QPalette palette = this->palette();
@@ -160,24 +156,16 @@ frmMix::frmMix(QWidget *parent)
     hsbRGB[0]->setFocus();
 }
 
-void frmMix::done(int result)
-{
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
-    }
-    QDialog::done(result);
-}
-
 void frmMix::reject()
 {
-    cmdCancel->click();
+    cmdCancel_Click();
 }
 
 // The close box hands the code back, like Exit.
 void frmMix::closeEvent(QCloseEvent *event)
 {
-    done(QDialog::Accepted);
+    if (isVisible())
+        cmdExit_Click();
     event->accept();
 }
 
@@ -203,9 +191,9 @@ void frmMix::Form_Load()
     aEnd = float(12 * std::atan(1.0) - aStart);
     aAspect = 1.3f;
     bSave = true;
-    if (!Module1::IsColorCode(Module1::sMixCode))
-        Module1::sMixCode = Module1::sDefCode;
-    setLblColorBackColor(Module1::CodeToColor(Module1::sMixCode));
+    if (!Module1::IsColorCode(sMixCode))
+        sMixCode = Module1::sDefCode;
+    setLblColorBackColor(Module1::CodeToColor(sMixCode));
     for (ClickLabel *label : lblRGB)
         label->setCaption(QStringLiteral("0"));
     SetRGB();
@@ -214,7 +202,7 @@ void frmMix::Form_Load()
 void frmMix::Form_Unload()
 {
     if (bSave)
-        Module1::sMixCode = lblHex[0]->caption() + lblHex[1]->caption() + lblHex[2]->caption();
+        sMixCode = Module1::HexByte(m_rgb[0]) + Module1::HexByte(m_rgb[1]) + Module1::HexByte(m_rgb[2]);
 }
 
 void frmMix::SetRGB()
@@ -228,11 +216,9 @@ void frmMix::SetRGB()
 
 void frmMix::hsbRGB_Change(int Index)
 {
-    lblRGB[Index]->setCaption(Conv::numberToText(hsbRGB[Index]->value()));
-    const qint32 red = hsbRGB[0]->value();
-    const qint32 green = hsbRGB[1]->value();
-    const qint32 blue = hsbRGB[2]->value();
-    const qint32 color = red + green * 256 + blue * 65536;
+    m_rgb[Index] = hsbRGB[Index]->value();
+    lblRGB[Index]->setCaption(Conv::numberToText(m_rgb[Index]));
+    const qint32 color = m_rgb[0] + m_rgb[1] * 256 + m_rgb[2] * 65536;
     setLblColorBackColor(color);
     linNose->setBorderColor(color);
     shpREye->setFillColor(color);
@@ -241,7 +227,7 @@ void frmMix::hsbRGB_Change(int Index)
 
 void frmMix::lblRGB_Change(int Index)
 {
-    lblHex[Index]->setCaption(Module1::HexByte(readoutValue(lblRGB[Index])));
+    lblHex[Index]->setCaption(Module1::HexByte(m_rgb[Index]));
 }
 
 void frmMix::lblRGB_Click(int Index)
@@ -262,13 +248,15 @@ void frmMix::cmdSetColor_Click()
 
 void frmMix::cmdExit_Click()
 {
-    done(QDialog::Accepted);
+    Form_Unload();
+    QDialog::accept();
 }
 
 void frmMix::cmdCancel_Click()
 {
     bSave = false;
-    done(QDialog::Rejected);
+    Form_Unload();
+    QDialog::reject();
 }
 
 // The face's left eye and its mouth, in the color the color field has now; the eye on the

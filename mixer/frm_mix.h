@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
@@ -12,18 +13,19 @@ class QPushButton;
 class QScrollBar;
 
 // The modal mixer: one color from red, green and blue on three scroll bars or from the color
-// dialog, with a small face in that color. Starts from Module1::sMixCode and, unless cancelled,
-// hands the mixed code back in it when closed. Create it afresh for every opening.
+// dialog, with a small face in that color. Create it afresh for every opening.
 class frmMix : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmMix(QWidget *parent = nullptr);
+    // Starts from sMixCode, or from the default code when it is not a color code.
+    explicit frmMix(const QString &sMixCode, QWidget *parent = nullptr);
 
-    // Every way of closing ends here; the code is handed back once, on the first call.
-    void done(int result) override;
-    // Esc and every other rejection click Cancel.
+    // The mixed code once closed with Exit or the close box; the code it started from otherwise.
+    const QString &code() const { return sMixCode; }
+
+    // Esc, like every other rejection, is Cancel.
     void reject() override;
 
 protected:
@@ -57,8 +59,9 @@ private:
     QPushButton *cmdExit = nullptr;
 
     int m_lblColorBackColor = 0;
-    bool m_unloaded = false;
+    std::array<int, 3> m_rgb {}; // red, green and blue as the scroll bars last set them
 
+    QString sMixCode;
     bool bSave = true;
     int nEyeWidth = 0;
     float xEye = 0;

@@ -34,7 +34,6 @@ class TestColorList : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Module1::assignSettings(); }
 
     void lineKinds_data()
     {

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-using namespace Module1;
 
 namespace {
 
@@ -137,7 +136,7 @@ private slots:
         openEditor(window.get());
         QCOMPARE(listed(window.get()), files);
         QCOMPARE(selectedRow(window.get()), selected);
-        QCOMPARE(sFile, current);
+        QCOMPARE(window->file(), current);
         QCOMPARE(window->table().nColors(), 1);
     }
 

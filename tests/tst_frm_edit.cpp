@@ -1,5 +1,6 @@
 #include "frm_edit.h"
 
+#include "file_faults.h"
 #include "file_services.h"
 #include "module1.h"
 #include "scripted_services.h"
@@ -36,11 +37,6 @@ const QString noName = QStringLiteral("New file (no name yet)");
 QStringList filesHere()
 {
     return QDir().entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-}
-
-QString failure(int number, const QString &middle)
-{
-    return failureMessage(FileError::fromErrno(number), middle);
 }
 
 QPlainTextEdit *textBox(frmEdit &edit)
@@ -115,8 +111,8 @@ class TestFrmEdit : public QObject
     // A shown editor opened on file, with its text as the file holds it.
     std::unique_ptr<frmEdit> open(const QString &file)
     {
-        Module1::sFile = file;
-        auto edit = std::make_unique<frmEdit>();
+        auto edit = std::make_unique<frmEdit>(file);
+        edit->Form_Load();
         edit->show();
         return edit;
     }
@@ -124,7 +120,6 @@ class TestFrmEdit : public QObject
 private slots:
     void initTestCase()
     {
-        Module1::assignSettings();
         m_start = QDir::currentPath();
     }
 
@@ -133,7 +128,6 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir::setCurrent(m_dir->path()));
-        Module1::sFile.clear();
     }
 
     void cleanup()
@@ -209,7 +203,7 @@ private slots:
         QCOMPARE(shownCaption(*edit), caption);
         QCOMPARE(textBox(*edit)->toPlainText(), text);
         QCOMPARE(services.messages(),
-                 error ? QStringList{failure(error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
+                 error ? QStringList{expectedFailure(error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
         QCOMPARE(edit->path(), file.isEmpty() ? QString() : file + QStringLiteral(".vtrl"));
     }
 
@@ -334,7 +328,7 @@ private slots:
         QTest::keyClick(textBox(*edit), Qt::Key_Return);
 
         trigger(*edit, "mnuFileSave");
-        QCOMPARE(services.messages(), QStringList{failure(ENOSPC, QStringLiteral("When writing \"blues.vtrl\""))});
+        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOSPC, QStringLiteral("When writing \"blues.vtrl\""))});
         QVERIFY(edit->isVisible());
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("000080 navy\n0000ff blue\n"));
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
@@ -392,7 +386,7 @@ private slots:
         read.error = FileError::fromErrno(opened ? EIO : EACCES);
         files.read = read;
         auto edit = open(QStringLiteral("blues"));
-        QCOMPARE(services.messages(), QStringList{failure(read.error.number, middle)});
+        QCOMPARE(services.messages(), QStringList{expectedFailure(read.error.number, middle)});
         QCOMPARE(textBox(*edit)->toPlainText(), shown);
 
         trigger(*edit, "mnuFileSave");
@@ -454,7 +448,7 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(services.prompts.last().style, int(Services::Warning));
         QCOMPARE(shownCaption(*edit), caption);
-        QCOMPARE(Module1::sFile, caption);
+        QCOMPARE(edit->file(), caption);
         QCOMPARE(edit->path(), caption + QStringLiteral(".vtrl"));
         QCOMPARE(filesHere(), (QStringList{"blues.vtrl", "greens.vtrl"}));
 
@@ -511,10 +505,10 @@ private slots:
 
         // On disk at once, or not at all; another file is never touched.
         if (message.startsWith(QStringLiteral("When renaming")))
-            message = failure(injected ? injected : EEXIST, message);
+            message = expectedFailure(injected ? injected : EEXIST, message);
         QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(shownCaption(*edit), current);
-        QCOMPARE(Module1::sFile, current);
+        QCOMPARE(edit->file(), current);
         QCOMPARE(edit->path(), current + QStringLiteral(".vtrl"));
         QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("0000ff blue\n"));
         QCOMPARE(filesHere().size(), count);
@@ -533,9 +527,9 @@ private slots:
         auto edit = open(QString());
         services.inputs.enqueue(QStringLiteral("reds"));
         trigger(*edit, "mnuFileRename");
-        QCOMPARE(services.messages(), QStringList{failure(ENOENT, QStringLiteral("When renaming \"\""))});
+        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOENT, QStringLiteral("When renaming \"\""))});
         QCOMPARE(shownCaption(*edit), noName);
-        QCOMPARE(Module1::sFile, QString());
+        QCOMPARE(edit->file(), QString());
         QCOMPARE(edit->path(), QString());
         QCOMPARE(filesHere(), QStringList());
     }
@@ -563,7 +557,7 @@ private slots:
         QCOMPARE(services.prompts.first().style, int(Services::QuestionOkCancel));
         QCOMPARE(edit->isVisible(), !deleted);
         QCOMPARE(QFileInfo::exists(QStringLiteral("blues.vtrl")), !deleted);
-        QCOMPARE(Module1::sFile, deleted ? QString() : QStringLiteral("blues"));
+        QCOMPARE(edit->file(), deleted ? QString() : QStringLiteral("blues"));
         if (!deleted) {
             trigger(*edit, "mnuFileSave");
             QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
@@ -579,7 +573,7 @@ private slots:
         services.answers.enqueue(Services::Ok);
         trigger(*edit, "mnuFileDelete");
         QCOMPARE(services.messages(),
-                 (QStringList{"Delete  ?", failure(ENOENT, QStringLiteral("When deleting \"\""))}));
+                 (QStringList{"Delete  ?", expectedFailure(ENOENT, QStringLiteral("When deleting \"\""))}));
         QCOMPARE(services.prompts.last().style, int(Services::Warning));
         QVERIFY(!edit->isVisible());
         QCOMPARE(filesHere(), QStringList());
@@ -608,7 +602,7 @@ private slots:
         QVERIFY(!edit->isVisible());
         QCOMPARE(filesHere(), QStringList{"blues.vtrl"});
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
-        QCOMPARE(Module1::sFile, newName.isEmpty() ? QStringLiteral("blues") : newName);
+        QCOMPARE(edit->file(), newName.isEmpty() ? QStringLiteral("blues") : newName);
     }
 
     void closingATextWithoutName()
@@ -630,7 +624,7 @@ private slots:
         services.inputs.enqueue(QStringLiteral("reds"));
         QVERIFY(edit->close());
         QCOMPARE(contents(QStringLiteral("reds.vtrl")), QByteArray("ff0000 red\r\n"));
-        QCOMPARE(Module1::sFile, QStringLiteral("reds"));
+        QCOMPARE(edit->file(), QStringLiteral("reds"));
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
@@ -645,18 +639,22 @@ private slots:
         QCOMPARE(filesHere(), QStringList());
     }
 
-    void everyCloseSavesOnce_data()
+    // Save and Exit and the close box write the text once; Cancel and Exit and a rejection of the
+    // dialog write nothing.
+    void eachWayOfClosing_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("save and exit") << "menu";
-        QTest::newRow("close box") << "close";
-        QTest::newRow("reject") << "reject";
-        QTest::newRow("accept") << "accept";
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("save and exit") << "menu" << true;
+        QTest::newRow("close box") << "close" << true;
+        QTest::newRow("cancel and exit") << "cancel" << false;
+        QTest::newRow("reject") << "reject" << false;
     }
 
-    void everyCloseSavesOnce()
+    void eachWayOfClosing()
     {
         QFETCH(QString, way);
+        QFETCH(bool, saves);
         put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
         FaultyFiles files;
@@ -666,15 +664,15 @@ private slots:
             trigger(*edit, "mnuFileSave");
         else if (way == QStringLiteral("close"))
             QVERIFY(edit->close());
-        else if (way == QStringLiteral("reject"))
-            edit->reject();
+        else if (way == QStringLiteral("cancel"))
+            trigger(*edit, "mnuFileCancel");
         else
-            edit->accept();
+            edit->reject();
         QVERIFY(!edit->isVisible());
         edit->close();
         edit->reject();
-        QCOMPARE(files.writes, 1);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
+        QCOMPARE(files.writes, saves ? 1 : 0);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), saves ? QByteArray("x0000ff blue\n") : QByteArray("0000ff blue\n"));
     }
 
     void escapeKeepsTheWindow()

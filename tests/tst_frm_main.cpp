@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "kw_help.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -22,7 +23,6 @@
 
 #include <cerrno>
 
-using namespace Module1;
 
 namespace {
 
@@ -52,9 +52,6 @@ private slots:
         QCOMPARE(child<SwatchGrid>(window.get(), "lblA")->isShown(0), false);
         QCOMPARE(services.prompts.size(), 0);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(sDefCode, QStringLiteral("c0ffc0"));
-        QCOMPARE(sExt, QStringLiteral(".vtrl"));
-        QCOMPARE(nHexGap, 39);
     }
 
     void layoutOfTheControls()
@@ -86,7 +83,7 @@ private slots:
         const auto window = openMain();
         QCOMPARE(listed(window.get()), QStringList({"a", "b"}));
         QCOMPARE(selectedRow(window.get()), 0);
-        QCOMPARE(sFile, QStringLiteral("a"));
+        QCOMPARE(window->file(), QStringLiteral("a"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
         QCOMPARE(window->columns(), 2);
         QCOMPARE(child<QScrollBar>(window.get(), "hsbA")->value(), 2);
@@ -104,7 +101,7 @@ private slots:
 
         // Another file without a column line keeps the column count.
         clickFile(window.get(), 1);
-        QCOMPARE(sFile, QStringLiteral("b"));
+        QCOMPARE(window->file(), QStringLiteral("b"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4"));
         QCOMPARE(window->columns(), 2);
         const QImage second = grabGrid(grid);
@@ -147,19 +144,9 @@ private slots:
         QCOMPARE(QStringList({grid->caption(0), grid->caption(1)}), captions);
     }
 
-    void fileListSelection_data()
+    // The list shown is looked for by its exact name; a name in another letter case is not it.
+    void currentListIsFoundByItsExactName()
     {
-        QTest::addColumn<QString>("current"); // sFile when the list is rebuilt
-        QTest::addColumn<int>("selected");
-        QTest::newRow("current name found") << "c" << 2;
-        QTest::newRow("search is case-sensitive") << "blue" << 0;
-        QTest::newRow("no current name") << "" << 0;
-    }
-
-    void fileListSelection()
-    {
-        QFETCH(QString, current);
-        QFETCH(int, selected);
         ListFolder folder;
         folder.put(QStringLiteral("Blue.vtrl"), "0000ff\n");
         folder.put(QStringLiteral("A.vtrl"), "aaaaaa\n");
@@ -167,13 +154,21 @@ private slots:
         ScriptedServices services;
         const auto window = openMain();
         QCOMPARE(listed(window.get()), QStringList({"A", "Blue", "c"}));
-        QCOMPARE(sFile, QStringLiteral("A"));
+        QCOMPARE(window->file(), QStringLiteral("A"));
 
-        sFile = current;
+        services.inputs.enqueue(QStringLiteral("blue"));
+        services.modalActions.enqueue([](QDialog &editor) {
+            child<QAction>(&editor, "mnuFileNew")->trigger();
+            child<QAction>(&editor, "mnuFileCancel")->trigger();
+        });
+        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
+        QCOMPARE(window->file(), QStringLiteral("A"));
+        QCOMPARE(selectedRow(window.get()), 0);
+
+        clickFile(window.get(), 2);
         window->GetFileList();
-        QCOMPARE(selectedRow(window.get()), selected);
-        QCOMPARE(sFile, listed(window.get()).at(selected));
-        QCOMPARE(window->table().nColors(), selected == 2 ? 2 : 1);
+        QCOMPARE(selectedRow(window.get()), 2);
+        QCOMPARE(window->table().nColors(), 2);
     }
 
     void emptiedFolderEmptiesTheTable()
@@ -184,7 +179,6 @@ private slots:
         const auto window = openMain();
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
         QVERIFY(QFile::remove(folder.path() + QStringLiteral("/a.vtrl")));
-        sFile.clear();
         window->GetFileList();
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
         QCOMPARE(window->table().nColors(), 0);
@@ -223,7 +217,7 @@ private slots:
         const QString lowered = typed.toLower();
         QCOMPARE(txtA->text(), typed);
         if (valid) {
-            QCOMPARE(toColorValue(preview(window.get())), CodeToColor(lowered));
+            QCOMPARE(preview(window.get()), QColor(u'#' + lowered));
             QCOMPARE(QGuiApplication::clipboard()->text(), lowered);
             QCOMPARE(services.prompts.size(), 0);
         } else {
@@ -414,9 +408,7 @@ private slots:
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
 
         clickFile(window.get(), 1);
-        const FileError denied = FileError::fromErrno(EACCES);
-        QCOMPARE(services.messages(),
-                 QStringList(denied.description + QStringLiteral(" (13)\n\"locked.vtrl\"\nin: ") + QDir::currentPath()));
+        QCOMPARE(services.messages(), QStringList(expectedFailure(EACCES, QStringLiteral("\"locked.vtrl\""))));
         QCOMPARE(services.prompts.at(0).style, int(Services::Warning));
         QCOMPARE(files.opens, 2); // the failed click, and the reselection that stops the chain
         QCOMPARE(window->table().sCode(0), QStringLiteral("aaaaaa"));
@@ -435,7 +427,7 @@ private slots:
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().at(0).contains(QStringLiteral("\n\"b.vtrl\"\nin: ")));
         QCOMPARE(listed(window.get()), QStringList({"a"}));
-        QCOMPARE(sFile, QStringLiteral("a"));
+        QCOMPARE(window->file(), QStringLiteral("a"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
     }
 
@@ -477,7 +469,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(window.get(), "cmdSet"), Qt::LeftButton);
         QCOMPARE(services.modalsShown, 1);
         QCOMPARE(txtA->text(), back);
-        QCOMPARE(toColorValue(preview(window.get())), CodeToColor(back));
+        QCOMPARE(preview(window.get()), QColor(u'#' + back));
         QCOMPARE(services.messages(), QStringList());
     }
 

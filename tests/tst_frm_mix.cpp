@@ -25,8 +25,7 @@ namespace {
 // A mixer opened on a text, as the Set button opens it.
 std::unique_ptr<frmMix> openMixer(const QString &entry)
 {
-    Module1::sMixCode = entry;
-    return std::make_unique<frmMix>();
+    return std::make_unique<frmMix>(entry);
 }
 
 template <typename T>
@@ -127,11 +126,6 @@ class TestFrmMix : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Module1::assignSettings();
-    }
-
     void window()
     {
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
@@ -249,7 +243,7 @@ private slots:
             QCOMPARE(linNose(*mix)->BorderColor(), faceColor);
 
             QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
-            QCOMPARE(Module1::sMixCode, code);
+            QCOMPARE(mix->code(), code);
         }
         {
             // Cancel keeps what start-up left, not the mix since.
@@ -257,7 +251,7 @@ private slots:
             QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
             QCOMPARE(lblHex(*mix, 0)->caption(), QStringLiteral("ff"));
             QTest::mouseClick(cmd(*mix, "cmdCancel"), Qt::LeftButton);
-            QCOMPARE(Module1::sMixCode, code);
+            QCOMPARE(mix->code(), code);
         }
     }
 
@@ -351,7 +345,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(spies.at(i)->count(), changedReadouts.contains(i) ? 1 : 0);
         QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
-        QCOMPARE(Module1::sMixCode, code);
+        QCOMPARE(mix->code(), code);
     }
 
     // Each scroll bar that changes passes on the components set so far with the old others.
@@ -419,7 +413,7 @@ private slots:
         QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(150, 0));
         QVERIFY(red->value() > 0);
         QCOMPARE(lblRGB(*mix, 0)->caption(), QString::number(red->value()));
-        QCOMPARE(lblHex(*mix, 0)->caption(), Module1::HexByte(red->value()));
+        QCOMPARE(lblHex(*mix, 0)->caption(), QString::asprintf("%02x", red->value()));
         QCOMPARE(backColor(lblColor(*mix)), red->value());
     }
 
@@ -457,13 +451,13 @@ private slots:
             QTest::keyClick(mix->focusWidget(), Qt::Key_Escape);
 
         QTRY_VERIFY(!mix->isVisible());
-        QCOMPARE(Module1::sMixCode, code);
+        QCOMPARE(mix->code(), code);
 
         // The code is handed back once, however often the window is closed.
-        Module1::sMixCode = QStringLiteral("kept");
+        hsbRGB(*mix, 0)->setValue(7);
         mix->close();
         mix->accept();
-        QCOMPARE(Module1::sMixCode, QStringLiteral("kept"));
+        QCOMPARE(mix->code(), code);
     }
 
     void tabOrder()

@@ -10,7 +10,6 @@ class TestGrid : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Module1::assignSettings(); }
 
     void columnsHoldEntries_data()
     {
@@ -112,6 +111,7 @@ private slots:
             QTest::addRow("%d", step) << step << count << QString::fromLatin1(last);
     }
 
+    // Generated without any window having started: the hexadecimal digits are constants.
     void palettes()
     {
         QFETCH(int, step);
@@ -125,8 +125,7 @@ private slots:
         const int k = 255 / step + 1;
         // Ordered by red, then green, then blue: the (i, j, l)-th values stand at (i*k + j)*k + l.
         const int i = k - 1, j = k / 2, l = 1;
-        QCOMPARE(table.sCode((i * k + j) * k + l),
-                 Module1::HexByte(i * step) + Module1::HexByte(j * step) + Module1::HexByte(l * step));
+        QCOMPARE(table.sCode((i * k + j) * k + l), QString::asprintf("%02x%02x%02x", i * step, j * step, l * step));
         QVERIFY(table.sDescr(count - 1).isEmpty());
     }
 
@@ -138,12 +137,6 @@ private slots:
         for (int i = 0; i < table.nColors(); ++i)
             codes << table.sCode(i);
         QCOMPARE(codes, QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
-    }
-
-    void stepsList()
-    {
-        QCOMPARE(paletteSteps(), QStringList({"255", "128", "127", "112", "96", "80", "64", "60", "56", "52",
-                                              "48", "44", "40", "36", "32"}));
     }
 
     void tableStopsAtItsCapacity()

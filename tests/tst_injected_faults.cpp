@@ -18,13 +18,6 @@
 
 namespace {
 
-// The failure message built from its parts here, so that its shape is checked and not restated.
-QString expectedFailure(int number, const QString &middle)
-{
-    return QString::fromLocal8Bit(std::strerror(number)) + QStringLiteral(" (") + QString::number(number)
-        + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
-}
-
 // The window still takes input after a failure: Try previews a typed code, a click on the first
 // swatch previews its color, and neither shows a message.
 void answersAfterwards(frmMain *window, const ScriptedServices &services)
@@ -185,7 +178,7 @@ private slots:
         QCOMPARE(listed(window.get()), another ? QStringList{"a"} : QStringList());
         QCOMPARE(codes(window.get()), another ? QStringList{"aaaaaa"} : QStringList());
         QCOMPARE(counter(window.get()), another ? QStringLiteral("Colors: 1") : QStringLiteral("Colors: 0"));
-        QCOMPARE(Module1::sFile, another ? QStringLiteral("a") : QStringLiteral("b"));
+        QCOMPARE(window->file(), another ? QStringLiteral("a") : QStringLiteral("b"));
         answersAfterwards(window.get(), services);
     }
 
@@ -198,9 +191,8 @@ private slots:
         InjectedFaults files;
         files.target = QStringLiteral("blues.vtrl");
         files.removeError = EACCES;
-        Module1::assignSettings();
-        Module1::sFile = QStringLiteral("blues");
-        frmEdit edit;
+        frmEdit edit(QStringLiteral("blues"));
+        edit.Form_Load();
         edit.show();
         services.answers.enqueue(Services::Ok);
         edit.findChild<QAction *>(QStringLiteral("mnuFileDelete"))->trigger();

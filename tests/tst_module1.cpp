@@ -9,15 +9,6 @@ class TestModule1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assignSettings(); }
-
-    void settings()
-    {
-        QCOMPARE(sDefCode, QStringLiteral("c0ffc0"));
-        QCOMPARE(sExt, QStringLiteral(".vtrl"));
-        QCOMPARE(nHexGap, 39);
-    }
-
     void isColorCode_data()
     {
         QTest::addColumn<QString>("text");

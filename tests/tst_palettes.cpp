@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-using namespace Module1;
 
 namespace {
 
@@ -47,7 +46,7 @@ private slots:
         QVERIFY(window->table().sDescr(7).isEmpty());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 8"));
         QCOMPARE(window->step(), 255);
-        QCOMPARE(sFile, QStringLiteral("a")); // kept for the way back
+        QCOMPARE(window->file(), QStringLiteral("a")); // kept for the way back
 
         clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("File"));

@@ -4,8 +4,19 @@
 
 #include "file_services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <cstring>
+
+// The message a failed file operation shows, built from its parts: the platform's description,
+// its number in brackets, the middle part, and the folder.
+inline QString expectedFailure(int number, const QString &middle)
+{
+    return QString::fromLocal8Bit(std::strerror(number)) + QStringLiteral(" (") + QString::number(number)
+        + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
+}
 
 // Makes the operations on one file fail as a test chooses, and counts how often it is opened.
 class InjectedFaults : public FileServices

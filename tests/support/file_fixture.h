@@ -15,9 +15,10 @@ inline QByteArray contents(const QString &path)
     return file.readAll();
 }
 
+// A fixture that cannot be written is no test at all: the program stops.
 inline void put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
 }

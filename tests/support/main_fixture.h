@@ -2,9 +2,8 @@
 
 // A temporary folder of color lists made the current directory, and a main window opened in it.
 
-#include "file_fixture.h"
+#include "list_folder.h"
 
-#include "module1.h"
 #include "frm_main.h"
 #include "swatch_grid.h"
 
@@ -19,31 +18,11 @@
 
 #include <memory>
 
-class ListFolder
-{
-public:
-    ListFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(m_dir.path());
-    }
-    ~ListFolder() { QDir::setCurrent(m_previous); }
-
-    QString path() const { return m_dir.path(); }
-
-    void put(const QString &name, const QByteArray &bytes) const { ::put(m_dir.filePath(name), bytes); }
-    QByteArray contents(const QString &name) const { return ::contents(m_dir.filePath(name)); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
-// Opens a main window as the program does, in the current directory, from fresh settings.
+// Opens a main window as the program does, in the current directory.
 inline std::unique_ptr<frmMain> openMain()
 {
-    Module1::resetSettings();
     auto window = std::make_unique<frmMain>();
+    window->Form_Load();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not exposed");
