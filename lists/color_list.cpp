@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "module1.h"
+#include "text_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,25 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
             break;
     }
     return read;
+}
+
+ColorListFile ColorListFile::read(const QString &path)
+{
+    ColorListFile file;
+    file.m_read = FileServices::instance().readAll(path);
+    return file;
+}
+
+ColorListRead ColorListFile::parseInto(ColorSink &sink, int minColumns, int maxColumns) const
+{
+    if (!m_read.opened)
+        return {};
+    QByteArray bytes = m_read.bytes;
+    if (!m_read.complete()) {
+        const qsizetype lastBreak = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
+        bytes.truncate(lastBreak < 0 ? 0 : lastBreak + 1);
+    }
+    return readColorList(TextCodec::decodeText(bytes), sink, minColumns, maxColumns);
 }
 
 QStringList colorListNames(const QString &folder, const QString &extension)

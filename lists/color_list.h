@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_services.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,6 +29,25 @@ struct ColorListRead
 // first six characters, lower-cased, are a color code is handed to the sink; every other line is
 // ignored. A line ends at CR, CR LF or LF.
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns = 1, int maxColumns = 32);
+
+// A color list file read whole, and what reading it gave.
+class ColorListFile
+{
+public:
+    // Opens and reads the file; nothing is parsed yet.
+    static ColorListFile read(const QString &path);
+
+    bool opened() const { return m_read.opened; }
+    // Why it did not open, or why the read broke off.
+    const FileError &error() const { return m_read.error; }
+
+    // Hands the file's colors to sink: all of them, or when the read broke off, those of the lines
+    // read to their end.
+    ColorListRead parseInto(ColorSink &sink, int minColumns = 1, int maxColumns = 32) const;
+
+private:
+    ReadResult m_read;
+};
 
 // The names of the color list files in folder: regular files (or links to them, dangling links
 // included, so that they fail visibly) whose names end in extension, in name order.

@@ -9,7 +9,6 @@
 #include "list_box.h"
 #include "module1.h"
 #include "services.h"
-#include "text_codec.h"
 #include "twips.h"
 #include "help_text.h"
 #include "kw_help.h"
@@ -353,13 +352,13 @@ void frmMain::lstF_Click()
 void frmMain::GetFileAndReDo()
 {
     const QString path = sFile + sExt;
-    const ReadResult read = FileServices::instance().readAll(path);
-    if (!read.opened) {
+    const ColorListFile file = ColorListFile::read(path);
+    if (!file.opened()) {
         // A file that stays listed would be selected and fail again: within one chain of events
         // its message shows once and the chain stops there.
         if (m_failedOpens.contains(path))
             return;
-        Services::instance().msgBox(failureMessage(read.error, quotedPath(path)), Services::Warning);
+        Services::instance().msgBox(failureMessage(file.error(), quotedPath(path)), Services::Warning);
         m_failedOpens.insert(path);
         ++m_openDepth;
         GetFileList();
@@ -370,14 +369,7 @@ void frmMain::GetFileAndReDo()
     showCounter(QStringLiteral("Wait..."));
     lblNN->repaint();
     LabelsUnload();
-
-    QByteArray bytes = read.bytes;
-    if (!read.complete()) {
-        // Reading broke off: keep only the lines that were read to their end.
-        const qsizetype lastBreak = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
-        bytes.truncate(lastBreak < 0 ? 0 : lastBreak + 1);
-    }
-    const ColorListRead list = readColorList(TextCodec::decodeText(bytes), m_table, hsbA->minimum(), hsbA->maximum());
+    const ColorListRead list = file.parseInto(m_table, hsbA->minimum(), hsbA->maximum());
     if (list.columns)
         nCols = *list.columns;
 

@@ -27,10 +27,15 @@ QColor captionColorOn(const QColor &back)
 SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     : QWidget(parent)
     , m_table(table)
-    , m_colors({templateColor})
+    , m_templateColor(templateColor)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Swatches"));
+}
+
+int SwatchGrid::backColor(int index) const
+{
+    return index == 0 && m_table->nColors() == 0 ? m_templateColor : m_table->colorValue(index);
 }
 
 bool SwatchGrid::isShown(int index) const
@@ -61,8 +66,7 @@ QRectF SwatchGrid::place(int index) const
 
 void SwatchGrid::unloadSwatches()
 {
-    m_colors.resize(1);
-    m_colors.squeeze();
+    m_count = 1;
     m_layout.count = 0;
     setFocusedSwatch(-1);
     update();
@@ -72,10 +76,8 @@ void SwatchGrid::loadSwatches()
 {
     const int entries = m_table->nColors();
     if (entries >= 1)
-        m_colors[0] = m_table->colorValue(0);
-    m_colors.reserve(std::max(entries, 1));
-    for (int i = 1; i < entries; ++i)
-        m_colors.append(m_table->colorValue(i));
+        m_templateColor = m_table->colorValue(0);
+    m_count = std::max(entries, 1);
 }
 
 void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr)
@@ -141,7 +143,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 QRect(columnCell.x(), rowCell.y(), columnCell.width(), rowCell.height()).translated(shift);
             if (!cell.intersects(event->rect()))
                 continue;
-            const QColor back = toQColor(m_colors.at(index));
+            const QColor back = toQColor(m_table->colorValue(index));
             painter.fillRect(cell, back);
             if (!captions || cell.height() <= inkTop || cell.width() <= 0)
                 continue;
@@ -152,7 +154,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     if (hasFocus() && isShown(m_focused)) {
         const QRect cell = grid.cellPixels(m_focused).translated(shift);
         if (cell.intersects(event->rect()) && cell.width() > 2 && cell.height() > 2) {
-            painter.setPen(QPen(captionColorOn(toQColor(m_colors.at(m_focused))), 1, Qt::DashLine));
+            painter.setPen(QPen(captionColorOn(toQColor(m_table->colorValue(m_focused))), 1, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(cell.adjusted(1, 1, -2, -2));
         }

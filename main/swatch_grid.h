@@ -7,9 +7,9 @@
 
 class ColorTable;
 
-// The swatches lblA(0), lblA(1), ...: one painted widget that keeps, for each swatch index, what a
-// label would hold (its color, caption, place and whether it is shown) and paints only the cells
-// that meet the exposed rectangle. It covers the window from swatch 0's place to the bottom right.
+// The swatches lblA(0), lblA(1), ...: one painted widget that shows the color table's entries as
+// labels would (color, caption, place and whether each is shown) and paints only the cells that
+// meet the exposed rectangle. It covers the window from swatch 0's place to the bottom right.
 // The keyboard moves an outline over the shown swatches; the outlined swatch is not necessarily
 // the one last clicked.
 class SwatchGrid : public QWidget
@@ -20,9 +20,10 @@ public:
     explicit SwatchGrid(const ColorTable *table, QWidget *parent = nullptr);
 
     // Swatches that exist: swatch 0 always, and one for every entry loaded since the last unload.
-    int count() const { return int(m_colors.size()); }
+    int count() const { return m_count; }
     bool isShown(int index) const;
-    int backColor(int index) const { return m_colors.at(index); }
+    // The entry's color; swatch 0 keeps the color it last had while the table is empty.
+    int backColor(int index) const;
     QString caption(int index) const;
     // Left, top, width and height in twips.
     QRectF place(int index) const;
@@ -32,7 +33,7 @@ public:
 
     // Removes every swatch but the first and hides the first.
     void unloadSwatches();
-    // One swatch per entry of the table, in its color, hidden.
+    // One swatch per entry of the table, hidden.
     void loadSwatches();
     // Sizes, places, captions and shows the swatches for nColors entries in nCols columns inside
     // a client area of scaleWidth x scaleHeight twips; nothing with an empty table.
@@ -56,7 +57,8 @@ private:
     void updateSwatch(int index);
 
     const ColorTable *m_table;
-    QList<int> m_colors;     // the back color of each swatch
+    int m_count = 1;
+    int m_templateColor;     // swatch 0's color while no entry gives it one
     GridLayout m_layout;     // count is the number of swatches shown
     bool m_showCode = true;
     bool m_showDescr = true;
