@@ -268,9 +268,9 @@ Figure generateFigure(const ListFolder &)
 {
     auto window = openMain(fullHd);
     ScriptedServices services;
-    QTest::mouseClick(child<QLabel>(window.get(), "lblFG"), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window.get(), "lblFG"), Qt::LeftButton);
     services.inputs.enqueue(QStringLiteral("16"));
-    QTest::mouseClick(child<QLabel>(window.get(), "lblFGEdit"), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window.get(), "lblFGEdit"), Qt::LeftButton);
     require(window->step() == 16, "increment 16");
     setColumns(*window, 16);
     auto *grid = child<SwatchGrid>(window.get(), "lblA");

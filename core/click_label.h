@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 
-// A label that reports clicks and double-clicks, and a change of its caption. A label given a
-// focus policy also takes Space and Enter as a click, and shows its focus.
-class ClickLabel : public QLabel
+// A label that acts as a button: it shows its caption on its back color like a plain label and
+// reports clicks (the mouse, and Space or Enter when it has the focus), and a change of its
+// caption. It takes no focus unless given a focus policy.
+class ClickLabel : public QAbstractButton
 {
     Q_OBJECT
 
@@ -15,19 +16,20 @@ public:
     // Sets the caption; emits changed() only when the text really differs.
     void setCaption(const QString &caption);
 
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override;
+
 signals:
-    void clicked();
-    void doubleClicked();
     void changed();
 
 protected:
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // The second press of a double-click is not a second click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };

@@ -1,11 +1,12 @@
 #include "kw_help.h"
 
-#include "click_label.h"
 #include "file_services.h"
 #include "text_codec.h"
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <cmath>
@@ -24,14 +25,25 @@ KwHelp::KwHelp(QWidget *parent)
     setObjectName(QStringLiteral("KwHelp"));
     setBackColor(this, backColor);
 
-    lblHelp = new ClickLabel(this);
+    lblHelp = new QLabel(this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->setTextFormat(Qt::PlainText);
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackColor(lblHelp, backColor);
     Twips::place(lblHelp, margin, margin, 0, 0);
 
-    connect(lblHelp, &ClickLabel::doubleClicked, this, &KwHelp::lblHelp_DblClick);
+    lblHelp->installEventFilter(this);
+}
+
+bool KwHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblHelp && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        lblHelp_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
@@ -80,7 +92,7 @@ void KwHelp::sizeToTexts()
     create();
     ensurePolished();
     bIni = true;
-    const QString shown = lblHelp->caption();
+    const QString shown = lblHelp->text();
     setLblHelpCaption(sHelpE);
     const long englishHeight = std::lround(lblHelpHeight());
     if (!sHelp.isEmpty()) {
@@ -95,7 +107,7 @@ void KwHelp::sizeToTexts()
     setTop(Twips::fromPixels(screenArea.y()));
     bIni = false;
     lblHelpAutoSize = false;
-    lblHelp->setCaption(shown);
+    lblHelp->setText(shown);
 }
 
 void KwHelp::resizeEvent(QResizeEvent *event)
@@ -198,7 +210,7 @@ void KwHelp::setLblHelpHeight(double height)
 
 void KwHelp::setLblHelpCaption(const QString &caption)
 {
-    lblHelp->setCaption(caption);
+    lblHelp->setText(caption);
     fitLblHelpHeight();
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-class ClickLabel;
+class QLabel;
 
 // The modeless help window: the built-in English help text, or a local help file (the program's
 // name + ".hlp" in the current directory) switched with it by a double-click. Create it once;
@@ -24,6 +24,8 @@ public:
     void Help();
 
 protected:
+    // A double-click on the text switches it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -50,7 +52,7 @@ private:
     void setLblHelpCaption(const QString &caption);
     void fitLblHelpHeight();
 
-    ClickLabel *lblHelp = nullptr;
+    QLabel *lblHelp = nullptr;
     bool lblHelpAutoSize = true;
 
     QString sHelpE;

@@ -4,6 +4,7 @@
 #include "scripted_services.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -39,7 +40,6 @@ private slots:
         label.resize(100, 20);
         label.show();
         QSignalSpy clicked(&label, &ClickLabel::clicked);
-        QSignalSpy doubleClicked(&label, &ClickLabel::doubleClicked);
         QSignalSpy changed(&label, &ClickLabel::changed);
 
         label.setCaption(QStringLiteral("File"));
@@ -51,17 +51,17 @@ private slots:
 
         QTest::mouseClick(&label, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
-        QTest::mouseDClick(&label, Qt::LeftButton);
-        QCOMPARE(doubleClicked.count(), 1);
         QTest::mouseClick(&label, Qt::RightButton);
         QCOMPARE(clicked.count(), 1);
-    }
+        // A double-click is one click: the mode labels must not switch twice.
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QTest::mouseDClick(&label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 2);
 
-    void clickLabelShowsMarkupAsText()
-    {
-        ClickLabel label;
-        label.setCaption(QStringLiteral("<b>bold</b>"));
-        QCOMPARE(label.textFormat(), Qt::PlainText);
+        // A button to the keyboard and to screen readers.
+        QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QStringLiteral("Auto"));
     }
 
     // A focusable label draws its caption itself; it must look exactly like a plain label.
@@ -69,30 +69,28 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("alignment");
-        QTest::addColumn<bool>("wordWrap");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("centred caption") << QStringLiteral("Edit") << int(Qt::AlignCenter) << false << false;
-        QTest::newRow("bold caption") << QStringLiteral("File") << int(Qt::AlignCenter) << false << true;
+        QTest::newRow("centred caption") << QStringLiteral("Edit") << int(Qt::AlignCenter) << false;
+        QTest::newRow("bold caption") << QStringLiteral("File") << int(Qt::AlignCenter) << true;
         QTest::newRow("clipped caption") << QStringLiteral("A caption far wider than its label")
-                                         << int(Qt::AlignCenter) << false << false;
-        QTest::newRow("wrapped text") << QStringLiteral("Two words and then some more words\nand a line")
-                                      << int(Qt::AlignLeft | Qt::AlignTop) << true << false;
+                                         << int(Qt::AlignCenter) << false;
+        QTest::newRow("left, markup as text") << QStringLiteral("<b>ff</b>") << int(Qt::AlignLeft | Qt::AlignTop)
+                                              << false;
     }
     void clickLabelPaintsLikeAPlainLabel()
     {
         QFETCH(QString, caption);
         QFETCH(int, alignment);
-        QFETCH(bool, wordWrap);
         QFETCH(bool, bold);
         QWidget window;
         ClickLabel clickLabel(&window);
         clickLabel.setFocusPolicy(Qt::TabFocus);
         clickLabel.setCaption(caption);
+        clickLabel.setAlignment(Qt::Alignment(alignment));
         QLabel plain(caption, &window);
         plain.setTextFormat(Qt::PlainText);
-        for (QLabel *label : {static_cast<QLabel *>(&clickLabel), &plain}) {
-            label->setAlignment(Qt::Alignment(alignment));
-            label->setWordWrap(wordWrap);
+        plain.setAlignment(Qt::Alignment(alignment));
+        for (QWidget *label : {static_cast<QWidget *>(&clickLabel), static_cast<QWidget *>(&plain)}) {
             QFont font = label->font();
             font.setBold(bold);
             label->setFont(font);

@@ -2,6 +2,7 @@
 
 #include "scripted_services.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -18,7 +19,7 @@ void trigger(QDialog &editor, const char *action)
 
 void openEditor(frmMain *window)
 {
-    QLabel *edit = child<QLabel>(window, "lblFGEdit");
+    QAbstractButton *edit = child<QAbstractButton>(window, "lblFGEdit");
     clickCentre(edit);
 }
 

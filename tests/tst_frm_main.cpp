@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "kw_help.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,8 +66,8 @@ private slots:
         QCOMPARE(child<QPushButton>(window.get(), "cmdHelp")->text(), QStringLiteral("&Help"));
         QCOMPARE(child<QCheckBox>(window.get(), "chkClip")->isChecked(), false);
         QCOMPARE(child<QCheckBox>(window.get(), "chkCode")->isChecked(), true);
-        QCOMPARE(child<QLabel>(window.get(), "lblFG")->text(), QStringLiteral("File"));
-        QCOMPARE(child<QLabel>(window.get(), "lblFGEdit")->text(), QStringLiteral("Edit"));
+        QCOMPARE(child<QAbstractButton>(window.get(), "lblFG")->text(), QStringLiteral("File"));
+        QCOMPARE(child<QAbstractButton>(window.get(), "lblFGEdit")->text(), QStringLiteral("Edit"));
         QCOMPARE(child<QListWidget>(window.get(), "lstG")->isVisible(), false);
         QCOMPARE(child<QLineEdit>(window.get(), "txtA")->parentWidget(), child<QFrame>(window.get(), "fraShow"));
         // The preview strip reaches the right edge; the grid starts at the template's place.
@@ -161,7 +162,7 @@ private slots:
             child<QAction>(&editor, "mnuFileNew")->trigger();
             child<QAction>(&editor, "mnuFileCancel")->trigger();
         });
-        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
         QCOMPARE(window->file(), QStringLiteral("A"));
         QCOMPARE(selectedRow(window.get()), 0);
 
@@ -491,7 +492,7 @@ private slots:
                                        "lblA", "cmdSet", "txtA", "cmdTry"}));
 
         // The mode labels act on Space like buttons.
-        auto *lblFG = child<QLabel>(window.get(), "lblFG");
+        auto *lblFG = child<QAbstractButton>(window.get(), "lblFG");
         lblFG->setFocus();
         QTest::keyClick(lblFG, Qt::Key_Space);
         QCOMPARE(lblFG->text(), QStringLiteral("Auto"));

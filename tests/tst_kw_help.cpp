@@ -1,10 +1,10 @@
-#include "click_label.h"
 #include "file_services.h"
 #include "scripted_services.h"
 #include "twips.h"
 #include "help_text.h"
 #include "kw_help.h"
 
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +60,8 @@ struct Prepared
 
     Prepared() { help->Ini(&mainWindow, "Vantrel", "Color for Html Files", "2003-01-21", helpText(), 9900); }
 
-    ClickLabel *label() const { return help->findChild<ClickLabel *>("lblHelp"); }
-    QString shown() const { return label()->caption(); }
+    QLabel *label() const { return help->findChild<QLabel *>("lblHelp"); }
+    QString shown() const { return label()->text(); }
     // The height the label's current text needs at the label's width, in pixels.
     int needed() const { return label()->heightForWidth(label()->width()); }
     void doubleClick() const { QTest::mouseDClick(label(), Qt::LeftButton, {}, QPoint(20, 5)); }

@@ -3,6 +3,7 @@
 #include "scripted_services.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -31,8 +32,8 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "123456 described\n");
         ScriptedServices services;
         const auto window = openMain();
-        auto *lblFG = child<QLabel>(window.get(), "lblFG");
-        auto *lblFGEdit = child<QLabel>(window.get(), "lblFGEdit");
+        auto *lblFG = child<QAbstractButton>(window.get(), "lblFG");
+        auto *lblFGEdit = child<QAbstractButton>(window.get(), "lblFGEdit");
         clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
         QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0xFFFF80));
@@ -65,7 +66,7 @@ private slots:
         const auto window = openMain();
         window->resize(1200, 900);
         child<QScrollBar>(window.get(), "hsbA")->setValue(8);
-        clickCentre(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
         selectStep(window.get(), QStringLiteral("32"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 512"));
         auto *grid = child<SwatchGrid>(window.get(), "lblA");
@@ -107,13 +108,13 @@ private slots:
         ListFolder folder;
         ScriptedServices services;
         const auto window = openMain();
-        clickCentre(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
         QCOMPARE(window->step(), 255);
         const QStringList before = codes(window.get());
 
         if (answer != QStringLiteral("<cancel>"))
             services.inputs.enqueue(answer);
-        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
         QCOMPARE(services.prompts.size(), step == 0 ? 2 : 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Input);
         QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter Step"));
@@ -139,11 +140,11 @@ private slots:
         ListFolder folder;
         ScriptedServices services;
         const auto window = openMain();
-        auto *lblFG = child<QLabel>(window.get(), "lblFG");
+        auto *lblFG = child<QAbstractButton>(window.get(), "lblFG");
         clickCentre(lblFG);
         selectStep(window.get(), QStringLiteral("64"));
         services.inputs.enqueue(QStringLiteral("16"));
-        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4096"));
         QCOMPARE(window->table().sCode(4095), QStringLiteral("f0f0f0"));
         QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("64"));
@@ -161,9 +162,9 @@ private slots:
         ListFolder folder;
         ScriptedServices services;
         const auto window = openMain();
-        clickCentre(child<QLabel>(window.get(), "lblFG"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
         services.inputs.enqueue(QStringLiteral("128"));
-        clickCentre(child<QLabel>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
         QCOMPARE(window->table().sCode(7), QStringLiteral("808080"));
         selectStep(window.get(), QStringLiteral("255"));
         QCOMPARE(window->step(), 255);
