@@ -27,6 +27,18 @@ int lastErrorOr(int fallback)
     return errno != 0 ? errno : fallback;
 }
 
+// A save file keeps the platform's description of what failed but not its error number: the
+// number is the one with that description, or EIO when none has it.
+FileError saveFileError(const QSaveFile &file)
+{
+    const QString description = file.errorString();
+    for (int number = 1; number < 256; ++number) {
+        if (QString::fromLocal8Bit(std::strerror(number)) == description)
+            return {number, description};
+    }
+    return {EIO, description};
+}
+
 } // namespace
 
 FileError FileError::fromErrno(int number)
@@ -101,19 +113,23 @@ FileError FileServices::write(const QString &path, const QByteArray &bytes)
         if (target.isEmpty())
             return FileError::fromErrno(ENOENT);
     }
+    // Unbuffered, so that a short write shows here: the save file would commit a buffer whose
+    // last write came up short (a size limit, a full disk) as if it were whole. Writing the rest
+    // again makes the platform say why.
     QSaveFile file(target);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::fromErrno(lastErrorOr(EACCES));
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int number = lastErrorOr(EIO);
-        file.cancelWriting();
-        return FileError::fromErrno(number);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saveFileError(file);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const FileError error = saveFileError(file);
+            file.cancelWriting();
+            return error;
+        }
+        written += n;
     }
-    errno = 0;
     if (!file.commit())
-        return FileError::fromErrno(lastErrorOr(EIO));
+        return saveFileError(file);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "file_services.h"
 #include "text_codec.h"
 
+#include "file_faults.h"
 #include "file_fixture.h"
 
 #include <QDir>
@@ -74,16 +75,20 @@ private slots:
         QCOMPARE(contents(QStringLiteral("fresh.vtrl")), QByteArray("\0\r", 2));
     }
 
+    // The message names what failed, as the save file saw it, not what a later call left in errno.
     void writeFailureLeavesOldFile()
     {
         put(QStringLiteral("kept.vtrl"), "kept");
-        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        const FileError error = files().write(QStringLiteral("kept.vtrl"), "lost");
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (::geteuid() == 0)
-            QSKIP("root writes into a read-only folder");
-        QVERIFY(error.failed());
+        FileError error;
+        {
+            const FileSizeLimit limit(1024);
+            error = files().write(QStringLiteral("kept.vtrl"), QByteArray(4096, 'x'));
+        }
+        QCOMPARE(contents(QStringLiteral("kept.vtrl")).size(), 4);
+        QCOMPARE(error.number, EFBIG);
+        QCOMPARE(error.description, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(contents(QStringLiteral("kept.vtrl")), QByteArray("kept"));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("kept.vtrl")});
     }
 
     void renameNeverReplaces()

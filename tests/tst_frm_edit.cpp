@@ -675,6 +675,25 @@ private slots:
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), saves ? QByteArray("x0000ff blue\n") : QByteArray("0000ff blue\n"));
     }
 
+    // A real failed write, for root too: the file may not grow past a size limit.
+    void writeBeyondASizeLimitKeepsFileAndText()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        const QString typed = QStringLiteral("000080 ") + QString(3000, u'n') + u'\n';
+        textBox(*edit)->insertPlainText(typed);
+        {
+            const FileSizeLimit limit(1024);
+            trigger(*edit, "mnuFileSave");
+        }
+        QCOMPARE(services.messages(), QStringList{expectedFailure(EFBIG, QStringLiteral("When writing \"blues.vtrl\""))});
+        QVERIFY(edit->isVisible());
+        QCOMPARE(textBox(*edit)->toPlainText(), typed + QStringLiteral("0000ff blue\n"));
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(filesHere(), QStringList{QStringLiteral("blues.vtrl")});
+    }
+
     void escapeKeepsTheWindow()
     {
         put(QStringLiteral("blues.vtrl"), "0000ff blue\n");

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QString>
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 
 // The message a failed file operation shows, built from its parts: the platform's description,
 // its number in brackets, the middle part, and the folder.
@@ -17,6 +19,31 @@ inline QString expectedFailure(int number, const QString &middle)
     return QString::fromLocal8Bit(std::strerror(number)) + QStringLiteral(" (") + QString::number(number)
         + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
 }
+
+// While it lives, no file may grow beyond limit bytes: a write past it fails with EFBIG, for root
+// too, instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small {limit, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_handler)(int) = nullptr;
+};
 
 // Makes the operations on one file fail as a test chooses, and counts how often it is opened.
 class InjectedFaults : public FileServices
