@@ -572,11 +572,16 @@ private slots:
         QVERIFY(help && help->isVisible());
 
         // The program's end is the application's event loop ending: run one and close the window.
-        bool loopEnded = false;
-        QTimer::singleShot(0, window.get(), [&] { window->close(); });
-        QTimer::singleShot(5000, qApp, [&] { if (!loopEnded) qApp->exit(1); });
+        // Both timers die with this function, so that neither fires into a later test.
+        QTimer closing;
+        closing.setSingleShot(true);
+        connect(&closing, &QTimer::timeout, window.get(), [&] { window->close(); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, qApp, [] { qApp->exit(1); });
+        closing.start(0);
+        giveUp.start(5000);
         const int status = QApplication::exec();
-        loopEnded = true;
         QCOMPARE(status, 0);
         QVERIFY(!window->isVisible());
         QVERIFY(help.isNull()); // gone with the program, not merely hidden
