@@ -28,11 +28,6 @@ void ClickLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-QSize ClickLabel::sizeHint() const
-{
-    return fontMetrics().size(Qt::TextSingleLine, text());
-}
-
 void ClickLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -19,8 +19,6 @@ public:
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
 
-    QSize sizeHint() const override;
-
 signals:
     void changed();
 

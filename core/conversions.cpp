@@ -170,11 +170,6 @@ std::optional<qint32> realToInt32(double value)
     return realToInt<qint32>(value);
 }
 
-std::optional<qint16> realToInt16(double value)
-{
-    return realToInt<qint16>(value);
-}
-
 double wholePart(double value)
 {
     return std::floor(value);

@@ -20,7 +20,6 @@ std::optional<double> leadingNumber(QStringView text);
 
 // The nearest integer, a half going to the even neighbour; nullopt beyond the receiving type.
 std::optional<qint32> realToInt32(double value);
-std::optional<qint16> realToInt16(double value);
 
 // The largest integer not above the value.
 double wholePart(double value);

@@ -114,7 +114,6 @@ bool sameOptional(std::optional<Int> a, std::optional<Int> b)
 void checkRoundings(double value)
 {
     require(sameOptional(Conv::realToInt32(value), referenceRound<qint32>(value)), "real to 32-bit integer");
-    require(sameOptional(Conv::realToInt16(value), referenceRound<qint16>(value)), "real to 16-bit integer");
     if (std::isfinite(value)) {
         const double whole = Conv::wholePart(value);
         // A real that is not whole lies below 2^52, where whole + 1 is exact.

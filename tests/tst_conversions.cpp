@@ -108,14 +108,6 @@ private slots:
             QCOMPARE(*result, expected);
     }
 
-    void realToInt16()
-    {
-        QCOMPARE(Conv::realToInt16(32767.0), std::optional<qint16>(32767));
-        QCOMPARE(Conv::realToInt16(-32768.0), std::optional<qint16>(-32768));
-        QCOMPARE(Conv::realToInt16(32767.5), std::nullopt);
-        QCOMPARE(Conv::realToInt16(40000.0), std::nullopt);
-    }
-
     void wholePart()
     {
         QCOMPARE(Conv::wholePart(8.7), 8.0);
