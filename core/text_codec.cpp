@@ -4,13 +4,20 @@
 
 namespace TextCodec {
 
+namespace {
+
+constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
+
+} // namespace
+
 Decoded decode(const QByteArray &bytes)
 {
+    const bool mark = bytes.startsWith(byteOrderMarkBytes);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(mark ? 3 : 0));
     if (!decoder.hasError())
-        return {text, Encoding::Utf8};
-    return {QString::fromLatin1(bytes), Encoding::Latin1};
+        return {text, Encoding::Utf8, mark};
+    return {QString::fromLatin1(bytes), Encoding::Latin1, false};
 }
 
 QString decodeText(const QByteArray &bytes)
@@ -27,11 +34,11 @@ bool fitsLatin1(const QString &text)
     return true;
 }
 
-QByteArray encode(const QString &text, Encoding encoding)
+QByteArray encode(const QString &text, Encoding encoding, bool byteOrderMark)
 {
     if (encoding == Encoding::Latin1 && fitsLatin1(text))
         return text.toLatin1();
-    return text.toUtf8();
+    return byteOrderMark ? byteOrderMarkBytes + text.toUtf8() : text.toUtf8();
 }
 
 } // namespace TextCodec

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Files are bytes: a text that is valid UTF-8 is read as UTF-8, any other as Latin-1
-// (one character per byte), and written back in the encoding it was read in.
+// (one character per byte), and written back in the encoding it was read in. A UTF-8 byte order
+// mark at the start belongs to the encoding: it is not part of the text, and is written back.
 namespace TextCodec {
 
 enum class Encoding { Utf8, Latin1 };
@@ -13,12 +14,14 @@ struct Decoded
 {
     QString text;
     Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
 };
 
 Decoded decode(const QByteArray &bytes);
 QString decodeText(const QByteArray &bytes);
 // Latin-1 for a text that has only characters up to U+00FF; otherwise UTF-8, so nothing is lost.
-QByteArray encode(const QString &text, Encoding encoding);
+// A byte order mark is written before a UTF-8 text only.
+QByteArray encode(const QString &text, Encoding encoding, bool byteOrderMark = false);
 bool fitsLatin1(const QString &text);
 
 } // namespace TextCodec

@@ -56,7 +56,8 @@ Text fromBytes(const QByteArray &bytes)
 {
     const TextCodec::Decoded decoded = TextCodec::decode(bytes);
     Text text;
-    text.encoding = decoded.encoding;
+    text.format.encoding = decoded.encoding;
+    text.format.byteOrderMark = decoded.byteOrderMark;
     QString line;
     const QString &all = decoded.text;
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -75,6 +76,8 @@ Text fromBytes(const QByteArray &bytes)
         }
     }
     text.lines.append({line, Break::None});
+    if (text.lines.size() > 1)
+        text.format.typed = text.lines.constFirst().end;
     return text;
 }
 
@@ -109,7 +112,7 @@ QByteArray toBytes(const Text &text)
                 continue;
             all.append(rest.sliced(start, i - start));
             if (c == lineSeparator)
-                all.append(breakText(typedBreak));
+                all.append(breakText(text.format.typed));
             else
                 all.append(stored(c));
             start = i + 1;
@@ -117,7 +120,7 @@ QByteArray toBytes(const Text &text)
         all.append(rest.sliced(start));
         all.append(breakText(line.end));
     }
-    return TextCodec::encode(all, text.encoding);
+    return TextCodec::encode(all, text.format.encoding, text.format.byteOrderMark);
 }
 
 } // namespace EditorText

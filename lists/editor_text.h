@@ -14,19 +14,26 @@ namespace EditorText {
 
 enum class Break { None, Lf, CrLf, Cr };
 
-// What a line break typed in the text box is written as.
-inline constexpr Break typedBreak = Break::CrLf;
-
 struct Line
 {
     QString text;
     Break end = Break::None;
 };
 
+// How the file's bytes are written back.
+struct Format
+{
+    TextCodec::Encoding encoding = TextCodec::Encoding::Utf8;
+    bool byteOrderMark = false;
+    // What a line break typed in the text box is written as: the way the file's first line ends,
+    // CR LF in a new or one-line file.
+    Break typed = Break::CrLf;
+};
+
 struct Text
 {
     QList<Line> lines; // never empty; only the last line ends without a break
-    TextCodec::Encoding encoding = TextCodec::Encoding::Utf8;
+    Format format;
 };
 
 // Decodes a file (UTF-8 when valid, else Latin-1) and splits it at CR, CR LF and LF.

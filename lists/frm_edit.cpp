@@ -284,7 +284,7 @@ void frmEdit::showCaption()
 
 void frmEdit::showText(const EditorText::Text &text)
 {
-    m_encoding = text.encoding;
+    m_format = text.format;
     QStringList lines;
     lines.reserve(text.lines.size());
     for (const EditorText::Line &line : text.lines)
@@ -301,14 +301,14 @@ void frmEdit::showText(const EditorText::Text &text)
 EditorText::Text frmEdit::text() const
 {
     EditorText::Text text;
-    text.encoding = m_encoding;
+    text.format = m_format;
     // One copy of the whole text, cut at the blocks' places: much cheaper than each block's text().
     const QString raw = txtEdit->document()->toRawText();
     text.lines.reserve(txtEdit->document()->blockCount());
     for (QTextBlock block = txtEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
         const bool last = !block.next().isValid();
         const int state = block.userState();
-        EditorText::Break end = state == typedState ? EditorText::typedBreak : EditorText::Break(state);
+        EditorText::Break end = state == typedState ? m_format.typed : EditorText::Break(state);
         text.lines.append({raw.mid(block.position(), block.length() - 1), last ? EditorText::Break::None : end});
     }
     return text;

@@ -62,7 +62,7 @@ private:
     QString sPath;
     QString sOldPath;
     bool bSave = true;
-    TextCodec::Encoding m_encoding = TextCodec::Encoding::Utf8; // of the file as read
+    EditorText::Format m_format; // of the file as read
     bool m_readIncomplete = false; // sPath holds more than the text: never write over it
     QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
 

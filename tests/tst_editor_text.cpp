@@ -100,19 +100,41 @@ private slots:
         }
     }
 
-    void typedLineSeparatorIsCrLf()
+    // A break typed at the end of the first line is written as the file's first line ends.
+    void typedBreakFollowsTheFile_data()
     {
-        EditorText::Text text;
-        text.encoding = TextCodec::Encoding::Latin1;
-        text.lines = {{QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"), Break::Lf},
-                      {QString(), Break::None}};
-        QCOMPARE(EditorText::toBytes(text), QByteArray("a\r\nb\n"));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nx\nb\n");
+        QTest::newRow("CR") << QByteArray("a\rb\r") << QByteArray("a\rx\rb\r");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb") << QByteArray("a\r\nx\r\nb");
+        QTest::newRow("the first break decides") << QByteArray("a\nb\r\n") << QByteArray("a\nx\nb\r\n");
+        QTest::newRow("one line: CR LF") << QByteArray("a") << QByteArray("a\r\nx");
+        QTest::newRow("new: CR LF") << QByteArray() << QByteArray("\r\nx");
+    }
+
+    void typedBreakFollowsTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        EditorText::Text text = EditorText::fromBytes(file);
+        text.lines.first().text += QChar(QChar::LineSeparator) + QStringLiteral("x");
+        QCOMPARE(EditorText::toBytes(text), written);
+    }
+
+    // A byte order mark is the encoding's, not the first line's, and is written back.
+    void byteOrderMarkStaysOutOfTheText()
+    {
+        const EditorText::Text text = EditorText::fromBytes("\xef\xbb\xbf" "ff0000 red\n");
+        QCOMPARE(text.lines.first().text, QStringLiteral("ff0000 red"));
+        QVERIFY(text.format.byteOrderMark);
+        QCOMPARE(EditorText::toBytes(text), QByteArray("\xef\xbb\xbf" "ff0000 red\n"));
     }
 
     void latin1TextGainingWideCharacterBecomesUtf8()
     {
         EditorText::Text text = EditorText::fromBytes("gr\xfcn\n");
-        QCOMPARE(text.encoding, TextCodec::Encoding::Latin1);
+        QCOMPARE(text.format.encoding, TextCodec::Encoding::Latin1);
         QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xfcn\n"));
         text.lines.first().text += QChar(0x0100);
         QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xc3\xbcn\xc4\x80\n"));

@@ -137,7 +137,8 @@ private slots:
         QFETCH(bool, utf8);
         const TextCodec::Decoded decoded = TextCodec::decode(bytes);
         QCOMPARE(decoded.encoding == TextCodec::Encoding::Utf8, utf8);
-        QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding), bytes);
+        QVERIFY(!decoded.text.startsWith(QChar(0xFEFF)));
+        QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding, decoded.byteOrderMark), bytes);
     }
 };
 

@@ -262,15 +262,18 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         QTest::newRow("new line in a LF file")
-            << QByteArray("c0ffc0 a\nffffff b\n") << 8 << -1 << "⏎000000 c" << QByteArray("c0ffc0 a\r\n000000 c\nffffff b\n");
-        QTest::newRow("line split") << QByteArray("ab\ncd\n") << 1 << -1 << "⏎" << QByteArray("a\r\nb\ncd\n");
-        QTest::newRow("at the start of a line") << QByteArray("ab\rcd") << 3 << -1 << "⏎" << QByteArray("ab\r\r\ncd");
-        QTest::newRow("shift enter") << QByteArray("ab\ncd\n") << 1 << -1 << "⇧" << QByteArray("a\r\nb\ncd\n");
+            << QByteArray("c0ffc0 a\nffffff b\n") << 8 << -1 << "⏎000000 c" << QByteArray("c0ffc0 a\n000000 c\nffffff b\n");
+        QTest::newRow("line split") << QByteArray("ab\ncd\n") << 1 << -1 << "⏎" << QByteArray("a\nb\ncd\n");
+        QTest::newRow("at the start of a line") << QByteArray("ab\rcd") << 3 << -1 << "⏎" << QByteArray("ab\r\rcd");
+        QTest::newRow("shift enter") << QByteArray("ab\ncd\n") << 1 << -1 << "⇧" << QByteArray("a\nb\ncd\n");
+        QTest::newRow("in a CR LF file") << QByteArray("ab\r\ncd\n") << 1 << -1 << "⏎" << QByteArray("a\r\nb\r\ncd\n");
         QTest::newRow("after a last line") << QByteArray("ab") << 2 << -1 << "⏎" << QByteArray("ab\r\n");
         QTest::newRow("lines joined") << QByteArray("ab\ncd\r\nef") << 3 << -1 << "⌫" << QByteArray("abcd\r\nef");
         QTest::newRow("selection over a break replaced")
-            << QByteArray("ab\rcd\n") << 4 << 1 << "X⏎Y" << QByteArray("aX\r\nYd\n");
+            << QByteArray("ab\rcd\n") << 4 << 1 << "X⏎Y" << QByteArray("aX\rYd\n");
         QTest::newRow("typed break undone") << QByteArray("ab\ncd") << 1 << -1 << "⏎↶" << QByteArray("ab\ncd");
+        QTest::newRow("byte order mark kept") << QByteArray("\xef\xbb\xbf" "ab\n") << 2 << -1 << "c"
+                                              << QByteArray("\xef\xbb\xbf" "abc\n");
         QTest::newRow("latin-1 gains a wide character")
             << QByteArray("gr\xfcn\n") << 4 << -1 << "Ā" << QByteArray("gr\xc3\xbcn\xc4\x80\n");
     }
@@ -314,7 +317,7 @@ private slots:
         moveCursor(*edit, 1);
         QTest::keyClick(textBox(*edit), Qt::Key_V, Qt::ControlModifier);
         trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(QStringLiteral("x.vtrl")), QByteArray("a1\r\n2\r\n3b\ncd\n"));
+        QCOMPARE(contents(QStringLiteral("x.vtrl")), QByteArray("a1\n2\n3b\ncd\n"));
     }
 
     void writeFailureKeepsWindowAndText()
@@ -343,7 +346,7 @@ private slots:
         files.writeError = 0;
         trigger(*edit, "mnuFileSave");
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy\r\n0000ff blue\n"));
+        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy\n0000ff blue\n"));
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 

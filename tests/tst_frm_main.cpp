@@ -378,6 +378,7 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe\n\x01\x02", 16) << "Colors: 0";
         QTest::newRow("NUL bytes") << QByteArray(4096, '\0') << "Colors: 0";
         QTest::newRow("CR only") << QByteArray("abcdef\r123456\r") << "Colors: 2";
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "ff0000 red\n00ff00 g\n") << "Colors: 2";
         QTest::newRow("invalid UTF-8") << QByteArray("abcdef gr\xfcn\n\xc3\n") << "Colors: 1";
         QTest::newRow("10 MB line") << QByteArray("abcdef ") + QByteArray(10 << 20, 'x') << "Colors: 1";
         QTest::newRow("100000 lines") << QByteArray("0eff00 green\n").repeated(100000) << "Colors: 32768";
