@@ -142,13 +142,11 @@ void frmEdit::Form_Unload(bool &Cancel)
 {
     if (!bSave)
         return;
-    // A refused name keeps the window, so that the text can be given another one.
-    if (sFile.isEmpty() && askFileName() == NameAnswer::Refused) {
+    // A text without a name keeps the window until it gets one: Cancel and Exit drops it.
+    if (sFile.isEmpty() && !GetFileName()) {
         Cancel = true;
         return;
     }
-    if (sFile.isEmpty())
-        return;
     if (m_readIncomplete) {
         Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" could not be read completely, so the text is "
                                                                         "not written over it.\nSave it under another "
@@ -197,28 +195,23 @@ void frmEdit::keyPressEvent(QKeyEvent *event)
 
 bool frmEdit::GetFileName()
 {
-    return askFileName() == NameAnswer::Accepted;
-}
-
-frmEdit::NameAnswer frmEdit::askFileName()
-{
     const QString answer = Services::instance().inputBox(QStringLiteral("Enter a new file name"), sFile);
     if (answer.isEmpty())
-        return NameAnswer::Cancelled;
+        return false;
     if (!isPlainName(answer)) {
         Services::instance().msgBox(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
                                     Services::Warning);
-        return NameAnswer::Refused;
+        return false;
     }
     if (FileServices::instance().exists(answer + sExt) && (sOldPath.isEmpty() || !sameIgnoringCase(answer, sFile))) {
         Services::instance().msgBox(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
                                     Services::Warning);
-        return NameAnswer::Refused;
+        return false;
     }
     sFile = answer;
     showCaption();
     sPath = sFile + sExt;
-    return NameAnswer::Accepted;
+    return true;
 }
 
 void frmEdit::mnuFileNew_Click()
@@ -249,10 +242,15 @@ void frmEdit::mnuFileDelete_Click()
     if (Services::instance().msgBox(QStringLiteral("Delete ") + sFile + QStringLiteral(" ?"), Services::QuestionOkCancel)
         != Services::Ok)
         return;
-    const FileError error = FileServices::instance().remove(sPath);
-    if (error.failed())
-        Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When deleting "))),
-                                    Services::Warning);
+    // A text without a name has no file: there is nothing to delete but the text.
+    if (!sPath.isEmpty()) {
+        const FileError error = FileServices::instance().remove(sPath);
+        if (error.failed()) {
+            Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When deleting "))),
+                                        Services::Warning);
+            return;
+        }
+    }
     sFile.clear();
     sPath.clear();
     bSave = false;

@@ -47,12 +47,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class NameAnswer { Accepted, Cancelled, Refused };
-
     void Form_Unload(bool &Cancel);
     // The closing step of Save and Exit and of the close box; false when the window stays open.
     bool saveAndClose();
-    NameAnswer askFileName();
     void showCaption();
     void showText(const EditorText::Text &text);
     EditorText::Text text() const;

@@ -575,9 +575,7 @@ private slots:
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         services.answers.enqueue(Services::Ok);
         trigger(*edit, "mnuFileDelete");
-        QCOMPARE(services.messages(),
-                 (QStringList{"Delete  ?", expectedFailure(ENOENT, QStringLiteral("When deleting \"\""))}));
-        QCOMPARE(services.prompts.last().style, int(Services::Warning));
+        QCOMPARE(services.messages(), QStringList{"Delete  ?"});
         QVERIFY(!edit->isVisible());
         QCOMPARE(filesHere(), QStringList());
     }
@@ -631,13 +629,34 @@ private slots:
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
-    void closingWithoutNameCancelled()
+    // A name prompt cancelled or refused at closing keeps the text; Cancel and Exit drops it.
+    void closingWithoutNameKeepsTheText_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("save and exit, cancelled") << "menu" << QString();
+        QTest::newRow("close box, cancelled") << "close" << QString();
+        QTest::newRow("close box, refused") << "close" << "a/b";
+    }
+
+    void closingWithoutNameKeepsTheText()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
         ScriptedServices services;
+        services.inputs.enqueue(answer);
         auto edit = open(QString());
         QTest::keyClicks(textBox(*edit), QStringLiteral("ff0000 red"));
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(services.prompts.size(), 1);
+        if (way == QStringLiteral("menu"))
+            trigger(*edit, "mnuFileSave");
+        else
+            QVERIFY(!edit->close());
+        QCOMPARE(services.prompts.first().text, QStringLiteral("Enter a new file name"));
+        QVERIFY(edit->isVisible());
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("ff0000 red"));
+        QCOMPARE(filesHere(), QStringList());
+
+        trigger(*edit, "mnuFileCancel");
         QVERIFY(!edit->isVisible());
         QCOMPARE(filesHere(), QStringList());
     }

@@ -7,6 +7,7 @@
 #include "frm_edit.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,7 @@ private slots:
         frmEdit edit(QStringLiteral("blues"));
         edit.Form_Load();
         edit.show();
+        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit")), QStringLiteral("x"));
         services.answers.enqueue(Services::Ok);
         edit.findChild<QAction *>(QStringLiteral("mnuFileDelete"))->trigger();
 
@@ -201,7 +203,10 @@ private slots:
                  QStringList({"Delete blues ?", expectedFailure(EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
         QCOMPARE(services.prompts.last().style, int(Services::Warning));
         QCOMPARE(folder.contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\r\n"));
-        QVERIFY(!edit.isVisible());
+        // The editor stays open with its text, and its file.
+        QVERIFY(edit.isVisible());
+        QCOMPARE(edit.file(), QStringLiteral("blues"));
+        QCOMPARE(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))->toPlainText(), QStringLiteral("x0000ff blue\n"));
         QCOMPARE(files.opens, 1);
     }
 };
