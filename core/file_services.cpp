@@ -1,12 +1,14 @@
 #include "file_services.h"
 
 #include "conversions.h"
+#include "file_names.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
@@ -19,7 +21,7 @@ FileServices *installed = nullptr;
 
 QByteArray nativePath(const QString &path)
 {
-    return QFile::encodeName(path);
+    return FileNames::toBytes(path);
 }
 
 int lastErrorOr(int fallback)
@@ -37,6 +39,95 @@ FileError saveFileError(const QSaveFile &file)
             return {number, description};
     }
     return {EIO, description};
+}
+
+QByteArray parentOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Follows path while it is a symbolic link, to the name a write through it lands on (which may
+// not exist yet). Gives 0, or the error that stopped it.
+int followLinks(QByteArray &path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return 0;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        if (length < 0)
+            return lastErrorOr(EIO);
+        const QByteArray next(target, length);
+        path = next.startsWith('/') ? next : parentOf(path) + '/' + next;
+    }
+    return ELOOP;
+}
+
+QByteArray realPath(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+// Gives 0 when the folder that holds path is the current folder or lies inside it.
+int staysInFolder(const QByteArray &path)
+{
+    const QByteArray folder = realPath(".");
+    const QByteArray parent = realPath(parentOf(path));
+    if (folder.isEmpty() || parent.isEmpty())
+        return ENOENT;
+    const bool inside = parent == folder || parent.startsWith(folder == "/" ? folder : folder + '/');
+    return inside ? 0 : EPERM;
+}
+
+// Unbuffered, so that a short write shows here: the save file would commit a buffer whose last
+// write came up short (a size limit, a full disk) as if it were whole. Writing the rest again
+// makes the platform say why.
+FileError saveFile(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saveFileError(file);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const FileError error = saveFileError(file);
+            file.cancelWriting();
+            return error;
+        }
+        written += n;
+    }
+    if (!file.commit())
+        return saveFileError(file);
+    return {};
+}
+
+// A save file reaches a file through its name as text; a name whose bytes are not UTF-8 is
+// written under a stand-in name beside it, which then replaces it whole.
+FileError saveFileByBytes(const QByteArray &target, const QByteArray &bytes)
+{
+    const QByteArray standIn = parentOf(target) + "/.vantrel-save-" + QByteArray::number(::getpid()) + ".tmp";
+    struct stat old;
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    const FileError error = saveFile(QFile::decodeName(standIn), bytes);
+    if (error.failed())
+        return error;
+    if (existed)
+        ::chmod(standIn.constData(), old.st_mode & 07777);
+    if (::rename(standIn.constData(), target.constData()) != 0) {
+        const int number = lastErrorOr(EIO);
+        ::unlink(standIn.constData());
+        return FileError::fromErrno(number);
+    }
+    return {};
 }
 
 } // namespace
@@ -60,7 +151,7 @@ void FileServices::install(FileServices *services)
 bool FileServices::exists(const QString &path)
 {
     struct stat info;
-    return !path.isEmpty() && ::stat(nativePath(path).constData(), &info) == 0;
+    return !path.isEmpty() && ::lstat(nativePath(path).constData(), &info) == 0;
 }
 
 ReadResult FileServices::readAll(const QString &path)
@@ -105,32 +196,20 @@ FileError FileServices::write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileError::fromErrno(ENOENT);
-    // Write through a link to its target, so that the link itself stays.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        target = info.symLinkTarget();
-        if (target.isEmpty())
-            return FileError::fromErrno(ENOENT);
+    // Write through a link to its target, so that the link itself stays; but never to a place
+    // outside the folder, where the user did not choose to write.
+    const QByteArray name = nativePath(path);
+    QByteArray target = name;
+    if (const int error = followLinks(target))
+        return FileError::fromErrno(error);
+    if (target != name) {
+        if (const int error = staysInFolder(target))
+            return FileError::fromErrno(error);
     }
-    // Unbuffered, so that a short write shows here: the save file would commit a buffer whose
-    // last write came up short (a size limit, a full disk) as if it were whole. Writing the rest
-    // again makes the platform say why.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFileError(file);
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const FileError error = saveFileError(file);
-            file.cancelWriting();
-            return error;
-        }
-        written += n;
-    }
-    if (!file.commit())
-        return saveFileError(file);
-    return {};
+    const QString text = QFile::decodeName(target);
+    if (QFile::encodeName(text) == target)
+        return saveFile(text, bytes);
+    return saveFileByBytes(target, bytes);
 }
 
 FileError FileServices::remove(const QString &path)
@@ -175,13 +254,22 @@ FileError FileServices::rename(const QString &from, const QString &to)
     return {};
 }
 
+QString workingFolder()
+{
+    static QString lastSeen;
+    const QString now = QDir::currentPath();
+    if (!now.isEmpty())
+        lastSeen = now;
+    return lastSeen;
+}
+
 QString failureMessage(const FileError &error, const QString &middle)
 {
     return error.description + QStringLiteral(" (") + Conv::numberToText(error.number) + QStringLiteral(")\n")
-        + middle + QStringLiteral("\nin: ") + QDir::currentPath();
+        + middle + QStringLiteral("\nin: ") + workingFolder();
 }
 
 QString quotedPath(const QString &path, const QString &action)
 {
-    return action + QLatin1Char('"') + path + QLatin1Char('"');
+    return action + QLatin1Char('"') + FileNames::shown(path) + QLatin1Char('"');
 }

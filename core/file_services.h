@@ -22,18 +22,21 @@ struct ReadResult
     bool complete() const { return opened && !error.failed(); }
 };
 
-// The file operations of the program, all relative to the current directory. Tests install
-// a subclass that makes an operation fail.
+// The file operations of the program, all relative to the current directory. Paths are names as
+// FileNames holds them, so that a name that is not UTF-8 reaches its own file. Tests install a
+// subclass that makes an operation fail.
 class FileServices
 {
 public:
     virtual ~FileServices() = default;
 
+    // True for any directory entry of that name, a dangling link included.
     virtual bool exists(const QString &path);
     // Reads a whole regular file (a link is followed). Never blocks on a FIFO or device.
     virtual ReadResult readAll(const QString &path);
     // Replaces the file's content atomically: on failure the old file is whole. A symbolic link
-    // is written through to its target and stays a link.
+    // is written through to its target and stays a link, unless the target lies outside the
+    // current folder (EPERM).
     virtual FileError write(const QString &path, const QByteArray &bytes);
     virtual FileError remove(const QString &path);
     // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
@@ -44,6 +47,10 @@ public:
     // Installs file services (not owned); nullptr goes back to the real ones.
     static void install(FileServices *services);
 };
+
+// The folder the program works in, as the current directory names it. A folder removed while the
+// program works in it has no name any more: then the name it had when this was last asked.
+QString workingFolder();
 
 // The one shape of a file failure message: description (number), the middle part, and the folder.
 QString failureMessage(const FileError &error, const QString &middle);

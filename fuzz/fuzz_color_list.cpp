@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(!read.columns || (*read.columns >= 1 && *read.columns <= 32), "the column count is 1 to 32 or none");
     require(read.lines <= lineCount(text), "no more lines read than the text has");
     require(all.codes.size() <= read.lines, "no more entries than lines");
+    require(read.colors == all.codes.size(), "a sink that takes everything gets every color line");
     for (qsizetype i = 0; i < all.codes.size(); ++i) {
         require(Module1::IsColorCode(all.codes[i]), "every entry is a color code");
         const QString &description = all.descriptions[i];
@@ -63,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Entries first;
     first.limit = 2;
-    readColorList(text, first);
+    const ColorListRead counted = readColorList(text, first);
     require(first.codes == all.codes.first(std::min<qsizetype>(2, all.codes.size())),
             "a sink that is full stops the reading after the same entries");
+    require(counted.colors == read.colors, "the color lines a full sink did not take are counted");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "color_list.h"
 
 #include "conversions.h"
+#include "file_names.h"
 #include "module1.h"
 #include "text_codec.h"
 
@@ -87,6 +88,7 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
     const qsizetype size = text.size();
     const char16_t *data = text.utf16();
     QString code(6, QChar());
+    bool full = false;
     qsizetype start = 0;
     while (start < size) {
         const qsizetype end = lineEnd(data, start, size);
@@ -94,18 +96,21 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
         start = end;
         if (start < size)
             start += (data[start] == u'\r' && start + 1 < size && data[start + 1] == u'\n') ? 2 : 1;
-        ++read.lines;
+        read.lines += full ? 0 : 1;
 
         const QStringView trimmedLine = trimmedSpaces(line);
         if (trimmedLine.size() == 4 && trimmedLine == u"****")
             break;
-        if (trimmedLine.size() >= 4 && (trimmedLine[0] == u'c' || trimmedLine[0] == u'C')) {
+        if (!full && trimmedLine.size() >= 4 && (trimmedLine[0] == u'c' || trimmedLine[0] == u'C')) {
             const std::optional<int> columns = columnLine(trimmedLine);
             if (columns && *columns >= minColumns && *columns <= maxColumns)
                 read.columns = columns;
         }
-        if (line.size() >= 6 && takeCode(line, code) && !sink.appendColor(code, trimmedSpaces(line.sliced(6))))
-            break;
+        if (line.size() >= 6 && takeCode(line, code)) {
+            ++read.colors;
+            if (!full && !sink.appendColor(code, trimmedSpaces(line.sliced(6))))
+                full = true;
+        }
     }
     return read;
 }
@@ -132,13 +137,13 @@ ColorListRead ColorListFile::parseInto(ColorSink &sink, int minColumns, int maxC
 QStringList colorListNames(const QString &folder, const QString &extension)
 {
     QStringList names;
-    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QByteArray native = FileNames::toBytes(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR *dir = ::opendir(native.constData());
     if (!dir)
         return names;
     while (const dirent *entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name.startsWith(QLatin1Char('.')) || name.size() <= extension.size() || !name.endsWith(extension))
+        const QString name = FileNames::fromBytes(QByteArray(entry->d_name));
+        if (name.size() <= extension.size() || !name.endsWith(extension))
             continue;
         // Most file systems tell a regular file's type in the entry; only the others need a look.
         if (entry->d_type == DT_REG) {

@@ -14,14 +14,15 @@ class ColorSink
 public:
     virtual ~ColorSink() = default;
     // code is six lower-case hexadecimal digits; description trimmed of spaces.
-    // Returns false when no more entries are taken; the reading then stops.
+    // Returns false when no more entries are taken: the rest of the text is only counted.
     virtual bool appendColor(QStringView code, QStringView description) = 0;
 };
 
 struct ColorListRead
 {
-    std::optional<int> columns; // the last accepted column line, if any
-    qsizetype lines = 0;        // lines read, the end line included
+    std::optional<int> columns; // the last accepted column line before the sink was full, if any
+    qsizetype lines = 0;        // lines read until the sink was full, the end line included
+    qsizetype colors = 0;       // the text's color lines up to its end line, those not taken too
 };
 
 // Reads the lines of a color list text in order: the end line "****" stops the reading; a
@@ -49,9 +50,9 @@ private:
     ReadResult m_read;
 };
 
-// The names of the color list files in folder: regular files (or links to them, dangling links
-// included, so that they fail visibly) whose names end in extension, in name order.
-// Directories, FIFOs, sockets and devices are left out, and so are hidden files.
+// The names of the color list files in folder (as FileNames holds them): regular files (or links
+// to them, dangling links included, so that they fail visibly) whose names end in extension, in
+// name order, those that begin with a dot too. Directories, FIFOs, sockets and devices are left out.
 QStringList colorListNames(const QString &folder, const QString &extension);
 
 // The hidden file list of the main window: the current folder's names that match "*" + extension.

@@ -1,6 +1,7 @@
 #include "frm_edit.h"
 
 #include "conversions.h"
+#include "file_names.h"
 #include "file_services.h"
 #include "fonts.h"
 #include "module1.h"
@@ -111,6 +112,7 @@ frmEdit::frmEdit(const QString &sFile, QWidget *parent)
 
 bool frmEdit::Form_Load()
 {
+    workingFolder(); // noted, for the messages and Info should the folder go away
     bSave = true;
     sOldPath.clear();
     showCaption();
@@ -239,7 +241,7 @@ void frmEdit::mnuFileRename_Click()
 
 void frmEdit::mnuFileDelete_Click()
 {
-    if (Services::instance().msgBox(QStringLiteral("Delete ") + sFile + QStringLiteral(" ?"), Services::QuestionOkCancel)
+    if (Services::instance().msgBox(QStringLiteral("Delete ") + FileNames::shown(sFile) + QStringLiteral(" ?"), Services::QuestionOkCancel)
         != Services::Ok)
         return;
     // A text without a name has no file: there is nothing to delete but the text.
@@ -270,14 +272,14 @@ void frmEdit::mnuFileSave_Click()
 
 void frmEdit::mnuInfo_Click()
 {
-    Services::instance().msgBox(QStringLiteral("Files are stored in: ") + QDir::currentPath()
+    Services::instance().msgBox(QStringLiteral("Files are stored in: ") + workingFolder()
                                     + QStringLiteral("\nwith extension: ") + sExt,
                                 Services::OkOnly);
 }
 
 void frmEdit::showCaption()
 {
-    setWindowTitle(sFile.isEmpty() ? noName : titleText(sFile));
+    setWindowTitle(sFile.isEmpty() ? noName : titleText(FileNames::shown(sFile)));
 }
 
 void frmEdit::showText(const EditorText::Text &text)

@@ -3,6 +3,7 @@
 #include "click_label.h"
 #include "color_button.h"
 #include "conversions.h"
+#include "file_names.h"
 #include "file_services.h"
 #include "fonts.h"
 #include "line_shape.h"
@@ -191,6 +192,7 @@ void frmMain::setUpKeyboard()
 
 void frmMain::Form_Load()
 {
+    workingFolder(); // noted, for the messages should the folder go away
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
                 helpText(), 9900);
     hsbA->setMinimum(1);
@@ -325,10 +327,10 @@ void frmMain::GetFileList()
     filA.Refresh();
     lstF->Clear();
     for (const QString &name : std::as_const(filA.List))
-        lstF->addItem(name.chopped(sExt.size()));
+        addFileName(name.chopped(sExt.size()));
     if (!sFile.isEmpty()) {
         for (int i = 0; i < lstF->count(); ++i) {
-            if (Conv::compareTexts(lstF->item(i)->text(), sFile) == 0) {
+            if (Conv::compareTexts(fileName(i), sFile) == 0) {
                 lstF->setListIndex(i);
                 return;
             }
@@ -343,9 +345,23 @@ void frmMain::GetFileList()
     lstF->setListIndex(nFileIndex);
 }
 
+// A list's name is shown as the user reads it; the item keeps the name that reaches its file.
+void frmMain::addFileName(const QString &name)
+{
+    auto *item = new QListWidgetItem(FileNames::shown(name));
+    item->setData(Qt::UserRole, name);
+    lstF->addItem(item);
+}
+
+QString frmMain::fileName(int row) const
+{
+    const QListWidgetItem *item = lstF->item(row);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
 void frmMain::lstF_Click()
 {
-    sFile = lstF->Text();
+    sFile = fileName(lstF->ListIndex());
     GetFileAndReDo();
 }
 
@@ -378,6 +394,14 @@ void frmMain::GetFileAndReDo()
         hsbA->setValue(nCols);
     else
         ReDo();
+    // The counter stops at what can be shown; the first reading of such a list says what is left out.
+    if (list.colors > m_table.nColors() && !m_toldCut.contains(path)) {
+        m_toldCut.insert(path);
+        Services::instance().msgBox(quotedPath(sFile) + QStringLiteral(" has ") + Conv::numberToText(list.colors)
+                                        + QStringLiteral(" colors: only the first ")
+                                        + Conv::numberToText(m_table.nColors()) + QStringLiteral(" can be shown."),
+                                    Services::Information);
+    }
 }
 
 void frmMain::Generate()

@@ -72,6 +72,8 @@ private:
     void lblFGEdit_Click();
     void lblA_Click(int Index);
     void showCounter(const QString &text);
+    void addFileName(const QString &name);
+    QString fileName(int row) const;
 
     ColorTable m_table;
     FileListBox filA;
@@ -82,6 +84,7 @@ private:
     int nStep = 0;
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
+    QSet<QString> m_toldCut; // lists already said to have more colors than can be shown
     KwHelp *m_help;
 
     QCheckBox *chkClip;

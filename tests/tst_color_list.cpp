@@ -133,7 +133,7 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("dangling.vtrl"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.vtrl")), dir.filePath(QStringLiteral("loop.vtrl"))));
 
-        const QStringList expected = {"-dash.vtrl", "Blue.vtrl", "a b.vtrl", "b.vtrl", "dangling.vtrl",
+        const QStringList expected = {"-dash.vtrl", ".hidden.vtrl", "Blue.vtrl", "a b.vtrl", "b.vtrl", "dangling.vtrl",
                                       QString::fromUtf8("grün.vtrl"), "link.vtrl", "loop.vtrl"};
         QCOMPARE(colorListNames(dir.path(), QStringLiteral(".vtrl")), expected);
     }

@@ -381,7 +381,6 @@ private slots:
         QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "ff0000 red\n00ff00 g\n") << "Colors: 2";
         QTest::newRow("invalid UTF-8") << QByteArray("abcdef gr\xfcn\n\xc3\n") << "Colors: 1";
         QTest::newRow("10 MB line") << QByteArray("abcdef ") + QByteArray(10 << 20, 'x') << "Colors: 1";
-        QTest::newRow("100000 lines") << QByteArray("0eff00 green\n").repeated(100000) << "Colors: 32768";
     }
 
     void badFilesGiveAClearAnswer()
@@ -394,6 +393,24 @@ private slots:
         const auto window = openMain();
         QCOMPARE(counter(window.get()), count);
         QCOMPARE(services.prompts.size(), 0);
+    }
+
+    // More colors than can be shown: the counter stops at 32768, and a message says so, once.
+    void cutListSaysSoOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), QByteArray("0eff00 green\n").repeated(100000) + "****\nabcdef\n");
+        folder.put(QStringLiteral("b.vtrl"), "abcdef\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
+        QCOMPARE(services.messages(),
+                 QStringList{QStringLiteral("\"a\" has 100000 colors: only the first 32768 can be shown.")});
+        QCOMPARE(services.prompts.first().style, int(Services::Information));
+        clickFile(window.get(), 1);
+        clickFile(window.get(), 0);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
+        QCOMPARE(services.messages().size(), 1);
     }
 
     void unreadableFileShowsItsMessageOnce()
