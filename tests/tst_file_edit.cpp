@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -84,6 +85,31 @@ private slots:
         });
         openEditor(window.get());
         QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\nbbbbbb\n"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+    }
+
+    // The list shows every name the folder has: one that is not UTF-8 (with a stand-in for its
+    // odd byte) opens its own file, and one that begins with a dot is listed like any other.
+    void listsNamesAsTheFolderHasThem()
+    {
+        ListFolder folder;
+        QVERIFY(writeRaw("caf\xe9.vtrl", "ff0000 red\n00ff00 green\n"));
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(listed(window.get()), QStringList{QStringLiteral("caf") + QChar(QChar::ReplacementCharacter)});
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+
+        services.inputs.enqueue(QStringLiteral(".hidden"));
+        services.modalActions.enqueue([](QDialog &editor) {
+            trigger(editor, "mnuFileNew");
+            trigger(editor, "mnuFileSave");
+        });
+        openEditor(window.get());
+        QCOMPARE(services.messages(), QStringList());
+        QCOMPARE(rawNames(), (QList<QByteArray>{".hidden.vtrl", "caf\xe9.vtrl"}));
+        QCOMPARE(listed(window.get()),
+                 (QStringList{QStringLiteral(".hidden"), QStringLiteral("caf") + QChar(QChar::ReplacementCharacter)}));
+        QCOMPARE(selectedRow(window.get()), 0);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
     }
 

@@ -1,5 +1,7 @@
 #include "frm_edit.h"
 
+#include "color_list.h"
+
 #include "file_faults.h"
 #include "file_services.h"
 #include "module1.h"
@@ -740,6 +742,109 @@ private slots:
         trigger(*edit, "mnuFileSave");
         QVERIFY(QFileInfo(QStringLiteral("blues.vtrl")).isSymLink());
         QCOMPARE(contents(QStringLiteral("store/blues.vtrl")), QByteArray("x0000ff blue\n"));
+    }
+
+    // A link that points out of the folder is never written through, dangling or not; its name
+    // counts as taken.
+    void linkOutOfTheFolder_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("dangling") << false;
+        QTest::newRow("to an existing file") << true;
+    }
+
+    void linkOutOfTheFolder()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("outside.vtrl"));
+        if (targetExists)
+            put(target, "0000ff blue\n");
+        QVERIFY(QFile::link(target, QStringLiteral("x.vtrl")));
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("x"));
+        textBox(*edit)->insertPlainText(QStringLiteral("ff0000 red\n"));
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(edit->isVisible());
+        QCOMPARE(contents(target), targetExists ? QByteArray("0000ff blue\n") : QByteArray("<missing>"));
+        if (targetExists) {
+            QCOMPARE(services.messages(), QStringList{expectedFailure(EPERM, QStringLiteral("When writing \"x.vtrl\""))});
+        } else {
+            QCOMPARE(services.messages().size(), 2); // it cannot be read, so it is not written over
+            QCOMPARE(services.messages().at(0), expectedFailure(ENOENT, QStringLiteral("\"x.vtrl\"")));
+        }
+        trigger(*edit, "mnuFileCancel");
+
+        // A dangling link is a name that is taken.
+        QVERIFY(QFile::remove(QStringLiteral("x.vtrl")));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone.vtrl")), QStringLiteral("x.vtrl")));
+        ScriptedServices again;
+        again.inputs.enqueue(QStringLiteral("x"));
+        auto other = open(QString());
+        QTest::keyClicks(textBox(*other), QStringLiteral("ff0000 red"));
+        trigger(*other, "mnuFileNew");
+        QCOMPARE(again.messages(), QStringList{QStringLiteral("File \"x\" already exists")});
+        QVERIFY(!QFile::exists(outside.filePath(QStringLiteral("gone.vtrl"))));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), targetExists ? QStringList{"outside.vtrl"} : QStringList());
+    }
+
+    // A name whose bytes are not UTF-8 reaches its own file: read, saved, renamed, deleted.
+    void nameThatIsNotUtf8()
+    {
+        const QByteArray bytes = QByteArrayLiteral("caf\xe9.vtrl");
+        QVERIFY(writeRaw(bytes, "ff0000 red\n"));
+        const QStringList listed = colorListNames(QString(), QStringLiteral(".vtrl"));
+        QCOMPARE(listed.size(), 1);
+        const QString name = listed.first().chopped(5);
+        ScriptedServices services;
+        {
+            auto edit = open(name);
+            QCOMPARE(edit->windowTitle(), QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
+            QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("ff0000 red\n"));
+            QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+            trigger(*edit, "mnuFileSave");
+            QVERIFY(!edit->isVisible());
+        }
+        QCOMPARE(rawNames(), QList<QByteArray>{bytes});
+        QCOMPARE(readRaw(bytes), QByteArray("xff0000 red\n"));
+        QCOMPARE(services.messages(), QStringList());
+        {
+            services.inputs.enqueue(QStringLiteral("cafe"));
+            auto edit = open(name);
+            trigger(*edit, "mnuFileRename");
+            trigger(*edit, "mnuFileCancel");
+            QCOMPARE(rawNames(), QList<QByteArray>{"cafe.vtrl"});
+            QCOMPARE(::rename("cafe.vtrl", bytes.constData()), 0);
+        }
+        {
+            services.answers.enqueue(Services::Ok);
+            auto edit = open(name);
+            trigger(*edit, "mnuFileDelete");
+            QCOMPARE(services.messages().last(), QStringLiteral("Delete caf") + QChar(QChar::ReplacementCharacter) + " ?");
+            QCOMPARE(rawNames(), QList<QByteArray>());
+        }
+    }
+
+    // The folder removed while the editor is open: the message still names it, the text stays.
+    void folderRemovedWhileEditing()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("gone")));
+        const QString folder = QDir().absoluteFilePath(QStringLiteral("gone"));
+        QVERIFY(QDir::setCurrent(folder));
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        QVERIFY(QDir(folder).removeRecursively());
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(edit->isVisible());
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().at(0).endsWith(QStringLiteral("\nWhen writing \"blues.vtrl\"\nin: ") + folder));
+        trigger(*edit, "mnuInfo");
+        QCOMPARE(services.messages().at(1),
+                 QStringLiteral("Files are stored in: ") + folder + QStringLiteral("\nwith extension: .vtrl"));
+        QVERIFY(QDir::setCurrent(m_dir->path()));
     }
 
     void info()

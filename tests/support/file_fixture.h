@@ -7,6 +7,11 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 inline QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -21,4 +26,36 @@ inline void put(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// The folder's entries as bytes, and files reached by their bytes: names need not be UTF-8.
+inline QList<QByteArray> rawNames()
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(".");
+    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    if (dir)
+        ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline bool writeRaw(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+inline QByteArray readRaw(const QByteArray &name)
+{
+    QByteArray bytes(4096, '\0');
+    const int fd = ::open(name.constData(), O_RDONLY);
+    const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+    ::close(fd);
+    return n < 0 ? QByteArray("<missing>") : bytes.left(n);
 }
