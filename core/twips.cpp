@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "contrast.h"
+
 #include <QAbstractScrollArea>
 #include <QWidget>
 
@@ -41,15 +43,44 @@ int toColorValue(const QColor &color)
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
 
+namespace {
+
+// The role of the text drawn on a background role.
+QPalette::ColorRole textRoleOn(QPalette::ColorRole background)
+{
+    switch (background) {
+    case QPalette::Window:
+        return QPalette::WindowText;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::Text;
+    }
+}
+
+// The background role in color, and the text roles on it in black or white: the one paired with
+// it, and the one the widget draws its own text with (a check box's label stands on Button but
+// is drawn in WindowText).
+void setPair(QPalette &palette, QPalette::ColorRole background, QPalette::ColorRole foreground, const QColor &color)
+{
+    const QColor text(Contrast::readableOn(color.rgb()));
+    palette.setColor(background, color);
+    palette.setColor(textRoleOn(background), text);
+    palette.setColor(foreground, text);
+}
+
+} // namespace
+
 void setBackColor(QWidget *widget, int colorValue)
 {
     const QColor color = toQColor(colorValue);
     QPalette palette = widget->palette();
     // Only the roles the widget fills its own background with: a container's color must not reach
-    // the boxes inside it, nor a check box's color the square it is checked in.
-    palette.setColor(widget->backgroundRole(), color);
+    // the boxes inside it, nor a check box's color the square it is checked in. Each with its
+    // text role, so that a dark desktop palette never puts light text on a light back color.
+    setPair(palette, widget->backgroundRole(), widget->foregroundRole(), color);
     if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget))
-        palette.setColor(area->viewport()->backgroundRole(), color);
+        setPair(palette, area->viewport()->backgroundRole(), QPalette::Text, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -26,5 +26,6 @@ QColor toQColor(int colorValue);
 int toColorValue(const QColor &color);
 
 // Makes the widget paint its background (for a list, the area its items stand on) in the color
-// value; the widgets inside it keep their own colors.
+// value, and its text in black or white, whichever reads better on it; the widgets inside it
+// keep their own colors.
 void setBackColor(QWidget *widget, int colorValue);

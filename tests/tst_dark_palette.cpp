@@ -1,0 +1,133 @@
+#include "main_fixture.h"
+
+#include "contrast.h"
+#include "frm_edit.h"
+#include "frm_mix.h"
+#include "kw_help.h"
+#include "scripted_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// A dark desktop palette: light text on dark backgrounds in every role.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor dark(0x2a, 0x2a, 0x2e);
+    const QColor light(0xee, 0xee, 0xee);
+    for (const auto &[back, text] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                     std::pair{QPalette::Base, QPalette::Text},
+                                     std::pair{QPalette::Button, QPalette::ButtonText}}) {
+        palette.setColor(back, dark);
+        palette.setColor(text, light);
+    }
+    palette.setColor(QPalette::AlternateBase, dark.lighter(120));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::HighlightedText, light);
+    return palette;
+}
+
+// What a caption is drawn on: its own background where it fills one, else its parent's.
+QColor backgroundBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+struct Caption
+{
+    QString name;
+    QColor text;
+    QColor back;
+};
+
+// Every widget of the window that shows text, with the colors the text and its background get.
+QList<Caption> captionsOf(const QWidget *window)
+{
+    QList<Caption> captions;
+    const auto add = [&](const QWidget *w, QColor text, QColor back) {
+        captions.append({w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+                         text, back});
+    };
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        const QPalette &palette = w->palette();
+        if (qobject_cast<const QPushButton *>(w))
+            add(w, palette.color(QPalette::ButtonText), palette.color(QPalette::Button));
+        else if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
+                 || qobject_cast<const QMenuBar *>(w))
+            add(w, palette.color(w->foregroundRole()), backgroundBehind(w));
+        else if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+                 || qobject_cast<const QListWidget *>(w))
+            add(w, palette.color(QPalette::Text), palette.color(QPalette::Base));
+    }
+    return captions;
+}
+
+void checkReadable(const QWidget *window, int atLeast)
+{
+    const QList<Caption> captions = captionsOf(window);
+    QVERIFY(captions.size() >= atLeast);
+    for (const Caption &caption : captions) {
+        const double ratio = Contrast::ratio(caption.text.rgb(), caption.back.rgb());
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
+                                               .arg(caption.name, caption.text.name(), caption.back.name())
+                                               .arg(ratio)));
+    }
+}
+
+} // namespace
+
+// Under a dark desktop palette every caption keeps a readable contrast with what it stands on.
+class TestDarkPalette : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setPalette(darkPalette()); }
+
+    void mainWindowAndHelp()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "ff0000 red\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        checkReadable(window.get(), 14);
+        // The specified back colors stay as they are.
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xc0));
+        QCOMPARE(child<QListWidget>(window.get(), "lstF")->palette().color(QPalette::Base), QColor(0xc0, 0xff, 0xc0));
+
+        clickCentre(child<QPushButton>(window.get(), "cmdHelp"));
+        QVERIFY(window->helpWindow()->isVisible());
+        checkReadable(window->helpWindow(), 1);
+    }
+
+    void mixer()
+    {
+        frmMix mix(QStringLiteral("c0ffc0"));
+        mix.show();
+        checkReadable(&mix, 9);
+    }
+
+    void editor()
+    {
+        ListFolder folder;
+        frmEdit edit{QString()};
+        edit.Form_Load();
+        edit.show();
+        checkReadable(&edit, 2);
+    }
+};
+
+QTEST_MAIN(TestDarkPalette)
+#include "tst_dark_palette.moc"
