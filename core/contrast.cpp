@@ -1,16 +1,25 @@
 #include "contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Contrast {
 
 namespace {
 
+// The linear light of each 8-bit channel value, worked out once.
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const auto table = [] {
+        std::array<double, 256> values {};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            values[size_t(i)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[size_t(channel)];
 }
 
 } // namespace
@@ -43,6 +52,41 @@ QRgb readableOn(QRgb back)
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     return ratio(back, black) >= ratio(back, white) ? black : white;
+}
+
+int tenths(double ratio)
+{
+    // ratio * 10 may round up to the next whole number: the tenths never exceed the ratio.
+    int result = int(std::floor(ratio * 10));
+    if (double(result) / 10 > ratio)
+        --result;
+    return result;
+}
+
+QString ratioText(double ratio)
+{
+    const int t = tenths(ratio);
+    return QString::number(t / 10) + u'.' + QString::number(t % 10);
+}
+
+QString levelText(Level level)
+{
+    switch (level) {
+    case Level::Aaa:
+        return QStringLiteral("AAA");
+    case Level::Aa:
+        return QStringLiteral("AA");
+    case Level::AaLarge:
+        return QStringLiteral("AA large");
+    case Level::Fail:
+        break;
+    }
+    return QStringLiteral("fail");
+}
+
+QString verdict(double ratio)
+{
+    return ratioText(ratio) + u' ' + levelText(level(ratio));
 }
 
 } // namespace Contrast

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 // WCAG 2.x contrast: relative luminance and the contrast ratio of two colors (their alpha is
 // ignored), and the levels a ratio reaches.
@@ -17,5 +18,14 @@ Level level(double ratio);
 
 // Black or white, whichever has the higher contrast on back.
 QRgb readableOn(QRgb back);
+
+// The ratio in tenths, rounded down, and as shown: one decimal, always rounded down (a pair
+// shown as 4.5 passes AA). Ratios of equal tenths have equal levels.
+int tenths(double ratio);
+QString ratioText(double ratio);
+// "AAA", "AA", "AA large" or "fail".
+QString levelText(Level level);
+// The ratio and its level, "4.5 AA".
+QString verdict(double ratio);
 
 } // namespace Contrast

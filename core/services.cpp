@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDrag>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -89,4 +91,14 @@ void QtServices::setClipboardText(const QString &text)
 int QtServices::execModal(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QAction *QtServices::popupMenu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
+}
+
+Qt::DropAction QtServices::execDrag(QDrag &drag)
+{
+    return drag.exec(Qt::CopyAction);
 }

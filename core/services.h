@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
+class QAction;
 class QDialog;
+class QDrag;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Message boxes, input boxes, the color dialog and the clipboard: every prompt the program shows
@@ -27,6 +32,10 @@ public:
     virtual void setClipboardText(const QString &text) = 0;
     // Shows one of the program's own modal windows and returns once it has closed.
     virtual int execModal(QDialog &dialog) = 0;
+    // Pops a context menu up at a point of the screen; gives the item chosen, nullptr for none.
+    virtual QAction *popupMenu(QMenu &menu, const QPoint &globalPos) = 0;
+    // Carries a drag to its drop; gives what the drop did.
+    virtual Qt::DropAction execDrag(QDrag &drag) = 0;
 
     // The services in use; the Qt ones unless a test installed others.
     static Services &instance();
@@ -43,6 +52,8 @@ public:
     int colorDialog(int colorValue) override;
     void setClipboardText(const QString &text) override;
     int execModal(QDialog &dialog) override;
+    QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
+    Qt::DropAction execDrag(QDrag &drag) override;
 
 private:
     static QWidget *dialogParent();

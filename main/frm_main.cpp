@@ -2,6 +2,9 @@
 
 #include "click_label.h"
 #include "color_button.h"
+#include "color_details.h"
+#include "color_formats.h"
+#include "color_menu.h"
 #include "conversions.h"
 #include "file_names.h"
 #include "file_services.h"
@@ -21,6 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +58,19 @@ QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const ch
     font.setStretch(QFont::SemiCondensed);
     box->setFont(font);
     return box;
+}
+
+// The code a drop carries: its color's, or a text the code box takes.
+std::optional<QString> droppedCode(const QMimeData *data)
+{
+    if (data->hasColor())
+        return ColorFormats::hexCode(qvariant_cast<QColor>(data->colorData()).rgb());
+    if (!data->hasText())
+        return std::nullopt;
+    const QString text = data->text();
+    if (IsColorCode(Conv::lowerCased(text)) || ColorFormats::parsePasted(text))
+        return text;
+    return std::nullopt;
 }
 
 } // namespace
@@ -164,6 +183,16 @@ frmMain::frmMain(QWidget *parent)
     connect(lblFG, &ClickLabel::clicked, this, &frmMain::lblFG_Click);
     connect(lblFGEdit, &ClickLabel::clicked, this, &frmMain::lblFGEdit_Click);
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
+    connect(lblA, &SwatchGrid::menuRequested, this,
+            [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos); });
+    connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
+    connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
+    fraShow->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fraShow, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { showColorMenu(m_preview, fraShow->mapToGlobal(pos)); });
+    // Drops anywhere on the window preview; the code box takes none of its own.
+    setAcceptDrops(true);
+    txtA->setAcceptDrops(false);
 
     resize(Twips::toPixels(7770), Twips::toPixels(4875));
 }
@@ -193,6 +222,7 @@ void frmMain::setUpKeyboard()
 void frmMain::Form_Load()
 {
     workingFolder(); // noted, for the messages should the folder go away
+    m_settings.read();
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
                 helpText(), 9900);
     hsbA->setMinimum(1);
@@ -245,11 +275,19 @@ void frmMain::showCounter(const QString &text)
 
 void frmMain::TryColor()
 {
+    // What web authors paste (#c0ffc0, rgb(), a CSS name) becomes the six digits first.
+    if (!IsColorCode(Conv::lowerCased(txtA->text()))) {
+        if (const std::optional<QRgb> pasted = ColorFormats::parsePasted(txtA->text()))
+            txtA->setText(ColorFormats::hexCode(*pasted));
+    }
     const QString code = Conv::lowerCased(txtA->text());
     if (IsColorCode(code)) {
         setBackColor(fraShow, CodeToColor(code));
+        m_preview = toQColor(CodeToColor(code)).rgb() & 0xffffff;
+        lblA->setPreviewColor(m_preview);
+        fraShow->setToolTip(colorDetails(m_preview, {}, std::nullopt));
         if (chkClip->isChecked())
-            Services::instance().setClipboardText(code);
+            Services::instance().setClipboardText(clipText(code));
         return;
     }
     Services::instance().msgBox(QStringLiteral("Invalid color code: ") + code
@@ -262,7 +300,61 @@ void frmMain::TryColor()
 void frmMain::chkClip_Click(bool checked)
 {
     if (checked)
-        Services::instance().setClipboardText(Conv::lowerCased(txtA->text()));
+        Services::instance().setClipboardText(clipText(txtA->text()));
+}
+
+QString frmMain::clipText(const QString &text) const
+{
+    const QString code = Conv::lowerCased(text);
+    if (!IsColorCode(code))
+        return code;
+    return ColorFormats::formatted(toQColor(CodeToColor(code)).rgb(), m_settings.clipFormat());
+}
+
+bool frmMain::contrastShown() const
+{
+    return lblA->badgesShown();
+}
+
+void frmMain::showColorMenu(QRgb color, QPoint globalPos)
+{
+    ColorMenu menu(color, m_settings.clipFormat(), lblA->badgesShown(), this);
+    connect(&menu, &ColorMenu::copyChosen, this, [](const QString &text) { Services::instance().setClipboardText(text); });
+    connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
+    connect(&menu, &ColorMenu::contrastToggled, lblA, &SwatchGrid::setBadgesShown);
+    Services::instance().popupMenu(menu, globalPos);
+}
+
+void frmMain::copySwatch(int index)
+{
+    Services::instance().setClipboardText(ColorFormats::formatted(lblA->rgb(index), m_settings.clipFormat()));
+}
+
+// A swatch carries its color, and its code as Clip would copy it.
+void frmMain::dragSwatch(int index)
+{
+    auto *data = new QMimeData;
+    data->setColorData(QColor(lblA->rgb(index)));
+    data->setText(ColorFormats::formatted(lblA->rgb(index), m_settings.clipFormat()));
+    QDrag drag(lblA);
+    drag.setMimeData(data);
+    Services::instance().execDrag(drag);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedCode(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> code = droppedCode(event->mimeData());
+    if (!code)
+        return;
+    event->acceptProposedAction();
+    txtA->setText(*code);
+    TryColor();
 }
 
 void frmMain::cmdHelp_Click()

@@ -2,6 +2,7 @@
 
 #include "color_list.h"
 #include "color_table.h"
+#include "settings.h"
 
 #include <QSet>
 #include <QWidget>
@@ -53,9 +54,16 @@ public:
     Mode mode() const { return m_mode; }
     KwHelp *helpWindow() const { return m_help; }
 
+    // Clip's format, and whether the swatches show their contrast with the preview.
+    ColorFormats::Format clipFormat() const { return m_settings.clipFormat(); }
+    bool contrastShown() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A color or a code dropped on the window is previewed as by Try.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setUpKeyboard();
@@ -72,10 +80,18 @@ private:
     void lblFGEdit_Click();
     void lblA_Click(int Index);
     void showCounter(const QString &text);
+    void showColorMenu(QRgb color, QPoint globalPos);
+    void copySwatch(int index);
+    void dragSwatch(int index);
+    // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
+    // anything else as it stands, lower-cased.
+    QString clipText(const QString &text) const;
     void addFileName(const QString &name);
     QString fileName(int row) const;
 
     ColorTable m_table;
+    Settings m_settings;
+    QRgb m_preview = 0xc0ffc0;
     FileListBox filA;
     QString sFile;
     Mode m_mode = Mode::Files;

@@ -1,12 +1,18 @@
 #include "swatch_grid.h"
 
 #include "twips.h"
+#include "color_details.h"
 #include "color_table.h"
+#include "contrast.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +26,23 @@ QColor captionColorOn(const QColor &back)
 {
     const int luminance = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
     return luminance < 128 ? Qt::white : Qt::black;
+}
+
+// The gap between a badge and its swatch's bottom right corner, and the badge's inner margin.
+constexpr int badgeGap = 2;
+constexpr int badgePadding = 3;
+
+QSize badgeSize(const QFontMetrics &metrics, const QString &text)
+{
+    return QSize(metrics.horizontalAdvance(text) + 2 * badgePadding, metrics.height() + 2);
+}
+
+// Where a badge of that size stands in a cell, or an empty rectangle when the cell is too small.
+QRect badgeIn(const QRect &cell, QSize size)
+{
+    if (cell.width() < size.width() + 2 * badgeGap || cell.height() < size.height() + 2 * badgeGap)
+        return QRect();
+    return QRect(QPoint(cell.right() - badgeGap - size.width() + 1, cell.bottom() - badgeGap - size.height() + 1), size);
 }
 
 } // namespace
@@ -36,6 +59,74 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
 int SwatchGrid::backColor(int index) const
 {
     return index == 0 && m_table->nColors() == 0 ? m_templateColor : m_table->colorValue(index);
+}
+
+QRgb SwatchGrid::rgb(int index) const
+{
+    return toQColor(backColor(index)).rgb() & 0xffffff;
+}
+
+QString SwatchGrid::details(int index) const
+{
+    if (!isShown(index))
+        return QString();
+    return colorDetails(rgb(index), m_table->sDescr(index), m_preview);
+}
+
+void SwatchGrid::setPreviewColor(QRgb color)
+{
+    color &= 0xffffff;
+    if (color == m_preview)
+        return;
+    m_preview = color;
+    m_badgePixmaps.clear();
+    describeFocusedSwatch();
+    if (m_badges)
+        update();
+}
+
+void SwatchGrid::setBadgesShown(bool shown)
+{
+    if (shown == m_badges)
+        return;
+    m_badges = shown;
+    describeFocusedSwatch();
+    update();
+}
+
+QString SwatchGrid::badgeText(int index) const
+{
+    return Contrast::verdict(Contrast::ratio(rgb(index), m_preview));
+}
+
+QRect SwatchGrid::badgeRect(int index) const
+{
+    if (!m_badges || !isShown(index))
+        return QRect();
+    return badgeIn(m_layout.cellPixels(index).translated(-origin()), badgeSize(QFontMetrics(font()), badgeText(index)));
+}
+
+// The badge drawn once for each ratio it shows (in tenths): its frame and text in the preview
+// color, on nothing, so that it stands on each swatch's own color.
+const QPixmap &SwatchGrid::badgePixmap(double contrast)
+{
+    const qreal ratio = devicePixelRatioF();
+    const int key = Contrast::tenths(contrast);
+    auto found = m_badgePixmaps.find(key);
+    if (found != m_badgePixmaps.end() && found->devicePixelRatio() == ratio)
+        return *found;
+    const QString text = Contrast::verdict(contrast);
+    const QSize size = badgeSize(QFontMetrics(font()), text);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(font());
+    painter.setPen(QColor(m_preview));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    painter.end();
+    return *m_badgePixmaps.insert(key, pixmap);
 }
 
 bool SwatchGrid::isShown(int index) const
@@ -90,6 +181,8 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
     m_showDescr = showDescr;
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
         setFocusedSwatch(0);
+    else
+        describeFocusedSwatch();
     update();
 }
 
@@ -145,10 +238,16 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 continue;
             const QColor back = toQColor(m_table->colorValue(index));
             painter.fillRect(cell, back);
-            if (!captions || cell.height() <= inkTop || cell.width() <= 0)
-                continue;
-            painter.setPen(captionColorOn(back));
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
+            if (captions && cell.height() > inkTop && cell.width() > 0) {
+                painter.setPen(captionColorOn(back));
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
+            }
+            if (m_badges) {
+                const QPixmap &badge = badgePixmap(Contrast::ratio(back.rgb(), m_preview));
+                const QRect place = badgeIn(cell, badge.deviceIndependentSize().toSize());
+                if (!place.isEmpty())
+                    painter.drawPixmap(place.topLeft(), badge);
+            }
         }
     }
     if (hasFocus() && isShown(m_focused)) {
@@ -168,6 +267,7 @@ void SwatchGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressed = swatchAt(event->position().toPoint());
+    m_pressPos = event->position().toPoint();
     event->accept();
 }
 
@@ -198,13 +298,70 @@ void SwatchGrid::setFocusedSwatch(int index)
     updateSwatch(m_focused);
     m_focused = index;
     updateSwatch(m_focused);
-    if (isShown(m_focused)) {
-        const QString description = m_table->sDescr(m_focused).toString();
-        setAccessibleName(description.isEmpty() ? m_table->sCode(m_focused)
-                                                : m_table->sCode(m_focused) + QLatin1Char(' ') + description);
-    } else {
+    describeFocusedSwatch();
+}
+
+// A screen reader hears the outlined swatch: its code and description, its contrast with the
+// preview while the badges show (a swatch too small for its badge included), and all its details.
+void SwatchGrid::describeFocusedSwatch()
+{
+    if (!isShown(m_focused)) {
         setAccessibleName(tr("Swatches"));
+        setAccessibleDescription(QString());
+        return;
     }
+    const QString description = m_table->sDescr(m_focused).toString();
+    QString name = description.isEmpty() ? m_table->sCode(m_focused)
+                                         : m_table->sCode(m_focused) + QLatin1Char(' ') + description;
+    if (m_badges)
+        name += QStringLiteral(", contrast ") + badgeText(m_focused);
+    setAccessibleName(name);
+    setAccessibleDescription(details(m_focused));
+}
+
+QPoint SwatchGrid::cellCentre(int index) const
+{
+    return m_layout.cellPixels(index).translated(-origin()).center();
+}
+
+bool SwatchGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int index = swatchAt(help->pos());
+        if (isShown(index))
+            QToolTip::showText(help->globalPos(), details(index), this, m_layout.cellPixels(index).translated(-origin()));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SwatchGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int index = event->reason() == QContextMenuEvent::Mouse ? swatchAt(event->pos()) : m_focused;
+    if (!isShown(index)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(cellCentre(index));
+    emit menuRequested(index, at);
+}
+
+void SwatchGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_pressed < 0
+        || (event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // A press that became a drag is no click.
+    const int index = m_pressed;
+    m_pressed = -1;
+    event->accept();
+    emit dragRequested(index);
 }
 
 void SwatchGrid::focusInEvent(QFocusEvent *event)
@@ -223,7 +380,17 @@ void SwatchGrid::focusOutEvent(QFocusEvent *event)
 
 void SwatchGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (!isShown(m_focused) || event->modifiers() & ~Qt::KeypadModifier) {
+    const bool shownSwatch = isShown(m_focused);
+    if (shownSwatch && (event->key() == Qt::Key_Menu || event->matches(QKeySequence::Copy)
+                        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))) {
+        event->accept();
+        if (event->matches(QKeySequence::Copy))
+            emit copyRequested(m_focused);
+        else
+            emit menuRequested(m_focused, mapToGlobal(cellCentre(m_focused)));
+        return;
+    }
+    if (!shownSwatch || event->modifiers() & ~Qt::KeypadModifier) {
         event->ignore();
         return;
     }

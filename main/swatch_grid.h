@@ -2,7 +2,10 @@
 
 #include "grid_layout.h"
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
+#include <QRgb>
 #include <QWidget>
 
 class ColorTable;
@@ -30,6 +33,20 @@ public:
     const GridLayout &layout() const { return m_layout; }
     // The outlined swatch, -1 when none is shown.
     int focusedSwatch() const { return m_focused; }
+    // A swatch's color as red, green and blue.
+    QRgb rgb(int index) const;
+    // The text of a swatch's tooltip and of its accessible description.
+    QString details(int index) const;
+
+    // The color previewed, which tooltips and badges measure against.
+    void setPreviewColor(QRgb color);
+    // While on, each swatch big enough shows a badge of its contrast with the preview color.
+    void setBadgesShown(bool shown);
+    bool badgesShown() const { return m_badges; }
+    // The badge a swatch shows, where it stands (in this widget's pixels), and its text; an
+    // empty rectangle where the swatch is too small for it.
+    QRect badgeRect(int index) const;
+    QString badgeText(int index) const;
 
     // Removes every swatch but the first and hides the first.
     void unloadSwatches();
@@ -41,9 +58,18 @@ public:
 
 signals:
     void clicked(int index);
+    // A right click, the Menu key or Shift+F10 on a swatch; globalPos is where the menu goes.
+    void menuRequested(int index, QPoint globalPos);
+    // Ctrl+C on the outlined swatch.
+    void copyRequested(int index);
+    // The pointer moved far enough with the button held on a swatch: drag it.
+    void dragRequested(int index);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -55,6 +81,9 @@ private:
     int swatchAt(QPoint widgetPos) const;
     void setFocusedSwatch(int index);
     void updateSwatch(int index);
+    void describeFocusedSwatch();
+    const QPixmap &badgePixmap(double contrast);
+    QPoint cellCentre(int index) const;
 
     const ColorTable *m_table;
     int m_count = 1;
@@ -63,5 +92,9 @@ private:
     bool m_showCode = true;
     bool m_showDescr = true;
     int m_pressed = -1;
+    QPoint m_pressPos;
     int m_focused = -1;
+    QRgb m_preview = 0xc0ffc0;
+    bool m_badges = false;
+    QHash<int, QPixmap> m_badgePixmaps; // in the preview color, by tenths of the ratio
 };

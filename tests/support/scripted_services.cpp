@@ -1,6 +1,10 @@
 #include "scripted_services.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
 
 ScriptedServices::ScriptedServices()
 {
@@ -40,6 +44,53 @@ int ScriptedServices::colorDialog(int colorValue)
 {
     prompts.append({Color, title, {}, 0, {}, colorValue});
     return colors.isEmpty() ? colorValue : colors.dequeue();
+}
+
+namespace {
+
+// Lists a menu's items as ScriptedServices::Menu shows them, and finds the one named choice.
+QAction *walk(const QMenu &menu, const QString &prefix, const QString &choice, ScriptedServices::Menu &shown)
+{
+    QAction *chosen = nullptr;
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator()) {
+            shown.items << prefix + QStringLiteral("-");
+            continue;
+        }
+        const QString text = prefix + action->text();
+        shown.items << text;
+        if (action->isChecked())
+            shown.checked << text;
+        if (action->menu()) {
+            if (QAction *inner = walk(*action->menu(), text + u'/', choice, shown))
+                chosen = inner;
+        } else if (text == choice && action->isEnabled()) {
+            chosen = action;
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+QAction *ScriptedServices::popupMenu(QMenu &menu, const QPoint &globalPos)
+{
+    Menu shown;
+    shown.position = globalPos;
+    const QString choice = menuChoices.isEmpty() ? QString() : menuChoices.dequeue();
+    QAction *chosen = walk(menu, QString(), choice, shown);
+    menus.append(shown);
+    if (chosen)
+        chosen->trigger();
+    return chosen;
+}
+
+Qt::DropAction ScriptedServices::execDrag(QDrag &drag)
+{
+    const QMimeData *data = drag.mimeData();
+    drags.append({data && data->hasColor() ? qvariant_cast<QColor>(data->colorData()) : QColor(),
+                  data ? data->text() : QString()});
+    return Qt::CopyAction;
 }
 
 int ScriptedServices::execModal(QDialog &dialog)

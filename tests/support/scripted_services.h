@@ -2,6 +2,8 @@
 
 #include "services.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -39,6 +41,27 @@ public:
     QQueue<std::function<void(QDialog &)>> modalActions;
     int modalsShown = 0;
 
+    // Each context menu shown: its items in order ("-" a separator, "Title/Item" an item of a
+    // submenu), the checked ones, and where it popped up.
+    struct Menu
+    {
+        QStringList items;
+        QStringList checked;
+        QPoint position;
+    };
+    // The item to choose in each menu, by its text ("Title/Item" in a submenu); "" or none left
+    // closes the menu without a choice.
+    QQueue<QString> menuChoices;
+    QList<Menu> menus;
+
+    // Each drag carried: its color and text. The drop copies.
+    struct Drag
+    {
+        QColor color;
+        QString text;
+    };
+    QList<Drag> drags;
+
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
 
@@ -46,4 +69,6 @@ public:
     QString inputBox(const QString &prompt, const QString &defaultText) override;
     int colorDialog(int colorValue) override;
     int execModal(QDialog &dialog) override;
+    QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
+    Qt::DropAction execDrag(QDrag &drag) override;
 };

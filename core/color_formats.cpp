@@ -1,0 +1,220 @@
+#include "color_formats.h"
+
+#include <QColor>
+#include <QHash>
+
+#include <algorithm>
+
+namespace ColorFormats {
+
+namespace {
+
+constexpr QRgb sample = 0xc0ffc0;
+
+// Rounds numerator / denominator (both not negative) half up.
+int roundedHalfUp(long long numerator, long long denominator)
+{
+    return int((2 * numerator + denominator) / (2 * denominator));
+}
+
+struct Hsl
+{
+    int hue;
+    int saturation;
+    int lightness;
+};
+
+// Worked out in whole numbers, so that a value on a rounding edge is rounded as it should be.
+Hsl toHsl(QRgb color)
+{
+    const int r = qRed(color), g = qGreen(color), b = qBlue(color);
+    const int max = std::max({r, g, b});
+    const int min = std::min({r, g, b});
+    const int sum = max + min;
+    const int lightness = roundedHalfUp(100LL * sum, 510);
+    if (max == min)
+        return {0, 0, lightness};
+    const int d = max - min;
+    const int saturation = roundedHalfUp(100LL * d, sum > 255 ? 510 - sum : sum);
+    long long hue60; // sixty times the hue in units of d
+    if (max == r)
+        hue60 = 60LL * (g - b) + (g < b ? 360LL * d : 0);
+    else if (max == g)
+        hue60 = 60LL * (b - r) + 120LL * d;
+    else
+        hue60 = 60LL * (r - g) + 240LL * d;
+    return {roundedHalfUp(hue60, d) % 360, saturation, lightness};
+}
+
+// The CSS names by color: the SVG keywords Qt knows, and rebeccapurple.
+const QHash<QRgb, QStringList> &namesByColor()
+{
+    static const QHash<QRgb, QStringList> names = [] {
+        QHash<QRgb, QStringList> byColor;
+        QStringList all = QColor::colorNames();
+        all.removeAll(QStringLiteral("transparent"));
+        all.append(QStringLiteral("rebeccapurple"));
+        for (const QString &name : std::as_const(all)) {
+            const QRgb rgb = name == u"rebeccapurple" ? 0x663399 : QColor::fromString(name).rgb() & 0xffffff;
+            byColor[rgb].append(name);
+        }
+        for (QStringList &list : byColor)
+            list.sort();
+        return byColor;
+    }();
+    return names;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.toLower().unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+std::optional<QRgb> hexDigits(QStringView digits)
+{
+    QRgb value = 0;
+    for (const QChar c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + QRgb(digit);
+    }
+    return value;
+}
+
+// One component of rgb(): a whole number 0-255, or a percent 0-100 (a fraction allowed).
+std::optional<int> component(QStringView text)
+{
+    const bool percent = text.endsWith(u'%');
+    const QStringView number = percent ? text.chopped(1) : text;
+    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit() || c == u'.'; }))
+        return std::nullopt;
+    if (!percent) {
+        bool ok = false;
+        const int value = number.toInt(&ok);
+        return ok && value <= 255 ? std::optional<int>(value) : std::nullopt;
+    }
+    if (number.count(u'.') > 1 || number.startsWith(u'.') || number.endsWith(u'.'))
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || value > 100)
+        return std::nullopt;
+    return int(value * 255 / 100 + 0.5);
+}
+
+std::optional<QRgb> rgbFunction(QStringView text)
+{
+    if (text.size() < 5 || !text.first(4).startsWith(u"rgb(", Qt::CaseInsensitive) || !text.endsWith(u')'))
+        return std::nullopt;
+    const QStringView inside = text.sliced(4, text.size() - 5).trimmed();
+    const bool commas = inside.contains(u',');
+    QList<QStringView> parts;
+    if (commas) {
+        for (const QStringView part : inside.split(u','))
+            parts.append(part.trimmed());
+    } else {
+        for (const QStringView part : inside.split(u' ', Qt::SkipEmptyParts))
+            parts.append(part);
+    }
+    if (parts.size() != 3)
+        return std::nullopt;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> value = component(parts[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return qRgb(values[0], values[1], values[2]) & 0xffffff;
+}
+
+} // namespace
+
+QString hexCode(QRgb color)
+{
+    return QString::asprintf("%06x", unsigned(color & 0xffffff));
+}
+
+QString formatted(QRgb color, Format format)
+{
+    switch (format) {
+    case Format::Hex:
+        return hexCode(color);
+    case Format::HashHex:
+        return u'#' + hexCode(color);
+    case Format::Rgb:
+        return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color));
+    case Format::Hsl: {
+        const Hsl hsl = toHsl(color);
+        return QStringLiteral("hsl(%1, %2%, %3%)").arg(hsl.hue).arg(hsl.saturation).arg(hsl.lightness);
+    }
+    }
+    return QString();
+}
+
+QString example(Format format)
+{
+    return formatted(sample, format);
+}
+
+QString key(Format format)
+{
+    switch (format) {
+    case Format::Hex:
+        return QStringLiteral("hex");
+    case Format::HashHex:
+        return QStringLiteral("hash-hex");
+    case Format::Rgb:
+        return QStringLiteral("rgb");
+    case Format::Hsl:
+        return QStringLiteral("hsl");
+    }
+    return QString();
+}
+
+std::optional<Format> formatOfKey(const QString &name)
+{
+    for (const Format format : allFormats) {
+        if (key(format) == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList cssNames(QRgb color)
+{
+    return namesByColor().value(color & 0xffffff);
+}
+
+std::optional<QRgb> parsePasted(const QString &text)
+{
+    if (text.startsWith(u'#')) {
+        const QStringView digits = QStringView(text).sliced(1);
+        if (digits.size() == 6)
+            return hexDigits(digits);
+        if (digits.size() == 3) {
+            const std::optional<QRgb> short3 = hexDigits(digits);
+            if (!short3)
+                return std::nullopt;
+            const QRgb r = (*short3 >> 8) & 0xf, g = (*short3 >> 4) & 0xf, b = *short3 & 0xf;
+            return (r * 17) << 16 | (g * 17) << 8 | b * 17;
+        }
+        return std::nullopt;
+    }
+    if (const std::optional<QRgb> rgb = rgbFunction(text))
+        return rgb;
+    const QString name = text.toLower();
+    for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it) {
+        if (it.value().contains(name))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+} // namespace ColorFormats

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "color_formats.h"
+
+// What the program keeps across runs, in its settings file (QSettings, organization and
+// application "Vantrel", under $XDG_CONFIG_HOME). Read once at start; written when a value
+// changes. A missing or unreadable file gives the defaults.
+class Settings
+{
+public:
+    void read();
+
+    // What Clip copies: the six digits unless the user chose another format.
+    ColorFormats::Format clipFormat() const { return m_clipFormat; }
+    void setClipFormat(ColorFormats::Format format);
+
+private:
+    ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
+};
