@@ -50,9 +50,15 @@ inline QImage grabGrid(SwatchGrid *grid)
     return grid->grab().toImage();
 }
 
+// A swatch's cell in the grid's own pixels.
+inline QRect swatchCellRect(const SwatchGrid *grid, int index)
+{
+    return grid->layout().cellPixels(index).translated(-grid->pos());
+}
+
 inline QPoint swatchCentre(const SwatchGrid *grid, int index)
 {
-    return grid->layout().cellPixels(index).center() - grid->pos();
+    return swatchCellRect(grid, index).center();
 }
 
 // What a user reads off the main window.

@@ -1,0 +1,185 @@
+#include "color_details.h"
+#include "color_formats.h"
+#include "contrast.h"
+
+#include <QColor>
+#include <QTest>
+
+using ColorFormats::Format;
+
+class TestColorFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formats_data()
+    {
+        QTest::addColumn<uint>("color");
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("rgb");
+        QTest::addColumn<QString>("hsl");
+        QTest::newRow("the default") << 0xc0ffc0u << "c0ffc0" << "rgb(192, 255, 192)" << "hsl(120, 100%, 88%)";
+        QTest::newRow("black") << 0x000000u << "000000" << "rgb(0, 0, 0)" << "hsl(0, 0%, 0%)";
+        QTest::newRow("white") << 0xffffffu << "ffffff" << "rgb(255, 255, 255)" << "hsl(0, 0%, 100%)";
+        QTest::newRow("grey") << 0x808080u << "808080" << "rgb(128, 128, 128)" << "hsl(0, 0%, 50%)";
+        QTest::newRow("red") << 0xff0000u << "ff0000" << "rgb(255, 0, 0)" << "hsl(0, 100%, 50%)";
+        QTest::newRow("blue") << 0x0000ffu << "0000ff" << "rgb(0, 0, 255)" << "hsl(240, 100%, 50%)";
+        QTest::newRow("rebeccapurple") << 0x663399u << "663399" << "rgb(102, 51, 153)" << "hsl(270, 50%, 40%)";
+        // Saturation exactly 2.5 %, hue exactly 1.5 degrees: halves go up.
+        QTest::newRow("saturation on a half") << 0x292727u << "292727" << "rgb(41, 39, 39)" << "hsl(0, 3%, 16%)";
+        QTest::newRow("hue on a half") << 0x8c6564u << "8c6564" << "rgb(140, 101, 100)" << "hsl(2, 17%, 47%)";
+        QTest::newRow("hue just below 360 wraps") << 0xff0001u << "ff0001" << "rgb(255, 0, 1)" << "hsl(0, 100%, 50%)";
+    }
+
+    void formats()
+    {
+        QFETCH(uint, color);
+        QFETCH(QString, hex);
+        QFETCH(QString, rgb);
+        QFETCH(QString, hsl);
+        QCOMPARE(ColorFormats::formatted(color, Format::Hex), hex);
+        QCOMPARE(ColorFormats::formatted(color, Format::HashHex), u'#' + hex);
+        QCOMPARE(ColorFormats::formatted(color, Format::Rgb), rgb);
+        QCOMPARE(ColorFormats::formatted(color, Format::Hsl), hsl);
+        // What the code box takes back gives the same color, as far as each format keeps it.
+        QCOMPARE(ColorFormats::parsePasted(u'#' + hex), std::optional<QRgb>(color));
+        QCOMPARE(ColorFormats::parsePasted(rgb), std::optional<QRgb>(color));
+    }
+
+    void formatKeys()
+    {
+        for (const Format format : ColorFormats::allFormats)
+            QCOMPARE(ColorFormats::formatOfKey(ColorFormats::key(format)), std::optional<Format>(format));
+        QCOMPARE(ColorFormats::formatOfKey(QStringLiteral("lab")), std::nullopt);
+    }
+
+    void cssNames_data()
+    {
+        QTest::addColumn<uint>("color");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("two names") << 0x00ffffu << QStringList{"aqua", "cyan"};
+        QTest::newRow("both spellings") << 0x808080u << QStringList{"gray", "grey"};
+        QTest::newRow("rebeccapurple") << 0x663399u << QStringList{"rebeccapurple"};
+        QTest::newRow("one name") << 0x008080u << QStringList{"teal"};
+        QTest::newRow("none") << 0x123456u << QStringList();
+        QTest::newRow("not transparent black") << 0x000000u << QStringList{"black"};
+    }
+
+    void cssNames()
+    {
+        QFETCH(uint, color);
+        QFETCH(QStringList, names);
+        QCOMPARE(ColorFormats::cssNames(color), names);
+    }
+
+    // All 148 names of CSS Color 4, each the color its name says.
+    void everyCssName()
+    {
+        QStringList all = QColor::colorNames();
+        all.removeAll(QStringLiteral("transparent"));
+        all << QStringLiteral("rebeccapurple");
+        QCOMPARE(all.size(), 148);
+        for (const QString &name : std::as_const(all)) {
+            const std::optional<QRgb> color = ColorFormats::parsePasted(name.toUpper());
+            QVERIFY2(color, qPrintable(name));
+            QVERIFY2(ColorFormats::cssNames(*color).contains(name), qPrintable(name));
+        }
+    }
+
+    void pasted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("color"); // -1: refused
+        QTest::newRow("#rrggbb") << "#c0ffc0" << 0xc0ffc0;
+        QTest::newRow("#RRGGBB") << "#C0FFC0" << 0xc0ffc0;
+        QTest::newRow("#rgb") << "#aBc" << 0xaabbcc;
+        QTest::newRow("rgb with commas") << "rgb(1, 2, 3)" << 0x010203;
+        QTest::newRow("rgb with spaces") << "RGB(1 2 3)" << 0x010203;
+        QTest::newRow("rgb without spaces") << "rgb(1,2,3)" << 0x010203;
+        QTest::newRow("rgb in percents") << "rgb(100%, 0%, 50%)" << 0xff0080;
+        QTest::newRow("a CSS name") << "Teal" << 0x008080;
+        QTest::newRow("rebeccapurple") << "rebeccapurple" << 0x663399;
+        QTest::newRow("a space before") << " #c0ffc0" << -1;
+        QTest::newRow("a space after") << "#c0ffc0 " << -1;
+        QTest::newRow("seven digits") << "#c0ffc00" << -1;
+        QTest::newRow("#rgba") << "#abcd" << -1;
+        QTest::newRow("#rrggbbaa") << "#c0ffc0ff" << -1;
+        QTest::newRow("not hexadecimal") << "#c0ffg0" << -1;
+        QTest::newRow("beyond 255") << "rgb(256, 0, 0)" << -1;
+        QTest::newRow("beyond 100%") << "rgb(101%, 0%, 0%)" << -1;
+        QTest::newRow("two numbers") << "rgb(1, 2)" << -1;
+        QTest::newRow("commas and spaces mixed") << "rgb(1, 2 3)" << -1;
+        QTest::newRow("a fraction") << "rgb(1.5, 2, 3)" << -1;
+        QTest::newRow("negative") << "rgb(-1, 2, 3)" << -1;
+        QTest::newRow("rgba") << "rgba(1, 2, 3, 1)" << -1;
+        QTest::newRow("unclosed") << "rgb(1, 2, 3" << -1;
+        QTest::newRow("not a CSS name") << "greenish" << -1;
+        QTest::newRow("transparent") << "transparent" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+
+    void pasted()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, color);
+        QCOMPARE(ColorFormats::parsePasted(text), color < 0 ? std::nullopt : std::optional<QRgb>(QRgb(color)));
+    }
+
+    // Published pairs: 767676 is the lightest grey that passes AA on white.
+    void contrast_data()
+    {
+        QTest::addColumn<uint>("a");
+        QTest::addColumn<uint>("b");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("black on white") << 0x000000u << 0xffffffu << "21.0 AAA";
+        QTest::newRow("767676 on white passes AA") << 0x767676u << 0xffffffu << "4.5 AA";
+        QTest::newRow("777777 on white does not") << 0x777777u << 0xffffffu << "4.4 AA large";
+        QTest::newRow("595959 on white: AAA") << 0x595959u << 0xffffffu << "7.0 AAA";
+        QTest::newRow("red on white: 3.998 shown as 3.9") << 0xff0000u << 0xffffffu << "3.9 AA large";
+        QTest::newRow("either way round") << 0xffffffu << 0xff0000u << "3.9 AA large";
+        QTest::newRow("the same color") << 0x336699u << 0x336699u << "1.0 fail";
+        QTest::newRow("cyan on white") << 0x00ffffu << 0xffffffu << "1.2 fail";
+    }
+
+    void contrast()
+    {
+        QFETCH(uint, a);
+        QFETCH(uint, b);
+        QFETCH(QString, verdict);
+        QCOMPARE(Contrast::verdict(Contrast::ratio(a, b)), verdict);
+    }
+
+    void levelsAtTheirEdges()
+    {
+        QCOMPARE(Contrast::level(7.0), Contrast::Level::Aaa);
+        QCOMPARE(Contrast::level(6.99), Contrast::Level::Aa);
+        QCOMPARE(Contrast::level(4.5), Contrast::Level::Aa);
+        QCOMPARE(Contrast::level(4.49), Contrast::Level::AaLarge);
+        QCOMPARE(Contrast::level(3.0), Contrast::Level::AaLarge);
+        QCOMPARE(Contrast::level(2.99), Contrast::Level::Fail);
+        // A ratio just below a tenth is never shown as that tenth.
+        QCOMPARE(Contrast::ratioText(std::nextafter(4.5, 0.0)), QStringLiteral("4.4"));
+    }
+
+    void readableOn()
+    {
+        QCOMPARE(Contrast::readableOn(0xff0000), qRgb(0, 0, 0)); // 5.3 against white's 4.0
+        QCOMPARE(Contrast::readableOn(0x0000ff), qRgb(255, 255, 255));
+        for (const QRgb back : {0x777777u, 0x808080u, 0x00ff00u, 0x800080u})
+            QVERIFY(Contrast::ratio(Contrast::readableOn(back), back) >= 4.5);
+    }
+
+    void details()
+    {
+        QCOMPARE(colorDetails(0x00ffff, u"my aqua", QRgb(0xc0ffc0)),
+                 QStringLiteral("my aqua\n00ffff\n#00ffff\nrgb(0, 255, 255)\nhsl(180, 100%, 50%)\naqua, cyan\n"
+                                "Contrast with white: 1.2 fail\nContrast with black: 16.7 AAA\n"
+                                "Contrast with the preview: 1.0 fail"));
+        QCOMPARE(colorDetails(0x123456, {}, std::nullopt),
+                 QStringLiteral("123456\n#123456\nrgb(18, 52, 86)\nhsl(210, 65%, 20%)\n"
+                                "Contrast with white: 12.7 AAA\nContrast with black: 1.6 fail"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestColorFormats)
+#include "tst_color_formats.moc"

@@ -1,0 +1,332 @@
+#include "main_fixture.h"
+
+#include "scripted_services.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolTip>
+
+namespace {
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vantrel/Vantrel.conf");
+}
+
+const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 255, 255)|Copy hsl(180, 100%, 50%)|"
+                                        "Copy aqua|Copy cyan|-|Clip copies as|Clip copies as/c0ffc0|"
+                                        "Clip copies as/#c0ffc0|Clip copies as/rgb(192, 255, 192)|"
+                                        "Clip copies as/hsl(120, 100%, 88%)|-|Contrast with the preview");
+
+QString clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void rightClick(SwatchGrid *grid, int index)
+{
+    const QPoint at = swatchCentre(grid, index);
+    QTest::mouseClick(grid, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &event);
+}
+
+// Chooses an item of the menu of a swatch, as the user does with the right button.
+void choose(ScriptedServices &services, SwatchGrid *grid, int index, const QString &item)
+{
+    services.menuChoices.enqueue(item);
+    rightClick(grid, index);
+}
+
+QLineEdit *codeBox(const frmMain *window)
+{
+    return child<QLineEdit>(window, "txtA");
+}
+
+} // namespace
+
+class TestColorTools : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ListFolder> m_folder;
+
+    // A main window on a list of aqua, a dark blue and a light grey.
+    std::unique_ptr<frmMain> openOnColors()
+    {
+        m_folder.reset(); // the old folder first: it makes its own folder current no more
+        m_folder = std::make_unique<ListFolder>();
+        m_folder->put(QStringLiteral("a.vtrl"), "00ffff aqua\n000080 navy\nd3d3d3\n");
+        return openMain();
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(settingsFile());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    // Each test starts from the default settings.
+    void cleanup()
+    {
+        m_folder.reset();
+        QFile::remove(settingsFile());
+    }
+
+    // A right click opens the menu and is not a Click: nothing is previewed, the focus stays.
+    void rightClickOpensTheMenuOnly()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        grid->setFocus();
+        rightClick(grid, 0);
+        QCOMPARE(services.menus.size(), 1);
+        QCOMPARE(services.menus.first().items.join(u'|'), aquaMenu);
+        QCOMPARE(services.menus.first().checked, QStringList{"Clip copies as/c0ffc0"});
+        QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("c0ffc0"));
+        QVERIFY(!codeBox(window.get())->hasFocus());
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+        QCOMPARE(services.messages(), QStringList());
+    }
+
+    void copyItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("copied");
+        for (const QString &item : aquaMenu.split(u'|')) {
+            if (item.startsWith(QStringLiteral("Copy ")))
+                QTest::newRow(qPrintable(item)) << item << item.mid(5);
+        }
+    }
+
+    void copyItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, copied);
+        ScriptedServices services;
+        const auto window = openOnColors();
+        choose(services, child<SwatchGrid>(window.get(), "lblA"), 0, item);
+        QCOMPARE(clipboard(), copied);
+        QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+    }
+
+    // The format chosen is what Clip copies, for a click, for Try and for Ctrl+C, and it is kept
+    // for the next start, in the settings file under XDG_CONFIG_HOME.
+    void clipCopiesTheChosenFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("navy");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("c0ffc0") << "c0ffc0" << "000080" << "hex";
+        QTest::newRow("#c0ffc0") << "#c0ffc0" << "#000080" << "hash-hex";
+        QTest::newRow("rgb") << "rgb(192, 255, 192)" << "rgb(0, 0, 128)" << "rgb";
+        QTest::newRow("hsl") << "hsl(120, 100%, 88%)" << "hsl(240, 100%, 25%)" << "hsl";
+    }
+
+    void clipCopiesTheChosenFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, navy);
+        QFETCH(QString, key);
+        ScriptedServices services;
+        {
+            const auto window = openOnColors();
+            choose(services, child<SwatchGrid>(window.get(), "lblA"), 0, QStringLiteral("Clip copies as/") + format);
+        }
+        const QString file = settingsFile();
+        QVERIFY(!qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
+        QVERIFY(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'));
+        // The default needs no setting of its own.
+        if (key != QStringLiteral("hex"))
+            QVERIFY(contents(file).contains("format=" + key.toLatin1()));
+
+        // The next start.
+        const auto window = openOnColors();
+        QCOMPARE(window->clipFormat(), *ColorFormats::formatOfKey(key));
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        rightClick(grid, 1);
+        QCOMPARE(services.menus.last().checked, QStringList{QStringLiteral("Clip copies as/") + format});
+
+        clickCentre(child<QCheckBox>(window.get(), "chkClip"));
+        QCOMPARE(clipboard(), ColorFormats::formatted(0xc0ffc0, *ColorFormats::formatOfKey(key)));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(clipboard(), navy);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), navy);
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("000080"));
+
+        choose(services, grid, 0, QStringLiteral("Clip copies as/c0ffc0"));
+        QCOMPARE(window->clipFormat(), ColorFormats::Format::Hex);
+        QCOMPARE(services.menus.size(), 3);
+    }
+
+    // A badge in the preview color on each swatch's own color; a new preview repaints them.
+    void contrastBadges()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QCOMPARE(grid->badgeRect(0), QRect());
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        QVERIFY(window->contrastShown());
+        QCOMPARE(grid->badgeText(1), QStringLiteral("13.9 AAA")); // c0ffc0 on 000080
+        const QRect badge = grid->badgeRect(1);
+        QVERIFY(!badge.isEmpty());
+        QVERIFY(swatchCellRect(grid, 1).contains(badge));
+
+        const auto frameColor = [&] {
+            const QImage image = grabGrid(grid);
+            return image.pixelColor(badge.topLeft() * image.devicePixelRatio());
+        };
+        QCOMPARE(frameColor(), QColor(0xc0, 0xff, 0xc0));
+        const QImage image = grabGrid(grid);
+        QCOMPARE(shownColor(image, grid, 1), QColor(0x00, 0x00, 0x80)); // the swatch's own color around it
+
+        codeBox(window.get())->setText(QStringLiteral("ff0000"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+        QCOMPARE(grid->badgeText(1), QStringLiteral("4.0 AA large"));
+        QCOMPARE(frameColor(), QColor(0xff, 0x00, 0x00));
+
+        // The menu shows it checked; unchecking takes the badges away.
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        QCOMPARE(services.menus.last().checked.last(), QStringLiteral("Contrast with the preview"));
+        QVERIFY(!window->contrastShown());
+        QCOMPARE(frameColor(), QColor(0x00, 0x00, 0x80));
+    }
+
+    // Swatches too small for a badge leave it out; the screen reader still hears the contrast.
+    void smallSwatchesHaveNoBadge()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        child<QScrollBar>(window.get(), "hsbA")->setValue(32);
+        QCOMPARE(grid->badgeRect(1), QRect());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->accessibleName(), QStringLiteral("000080 navy, contrast 13.9 AAA"));
+        QVERIFY(grid->accessibleDescription().endsWith(QStringLiteral("Contrast with the preview: 13.9 AAA")));
+    }
+
+    void tooltips()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const QPoint at = swatchCentre(grid, 0);
+        QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &help);
+        const QString aqua = QStringLiteral("aqua\n00ffff\n#00ffff\nrgb(0, 255, 255)\nhsl(180, 100%, 50%)\naqua, cyan\n"
+                                            "Contrast with white: 1.2 fail\nContrast with black: 16.7 AAA\n"
+                                            "Contrast with the preview: 1.0 fail");
+        QCOMPARE(QToolTip::text(), aqua);
+        QToolTip::hideText();
+
+        grid->setFocus();
+        QCOMPARE(grid->accessibleDescription(), aqua);
+
+        // The preview strip tells the same of the previewed color.
+        QVERIFY(child<QFrame>(window.get(), "fraShow")->toolTip().startsWith(QStringLiteral("c0ffc0\n#c0ffc0\n")));
+    }
+
+    void menusByKeyboardAndOnThePreview()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End);
+        services.menuChoices.enqueue(QStringLiteral("Copy #d3d3d3"));
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(grid, Qt::Key_Menu);
+        QCOMPARE(services.menus.size(), 2);
+        QVERIFY(services.menus.at(1).items.contains(QStringLiteral("Copy lightgray")));
+        QCOMPARE(services.menus.at(0).position, grid->mapToGlobal(grid->layout().cellPixels(2).center() - grid->pos()));
+        QCOMPARE(clipboard(), QStringLiteral("#d3d3d3"));
+
+        auto *strip = child<QFrame>(window.get(), "fraShow");
+        services.menuChoices.enqueue(QStringLiteral("Copy rgb(192, 255, 192)"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(strip, &event);
+        QCOMPARE(clipboard(), QStringLiteral("rgb(192, 255, 192)"));
+    }
+
+    // A drag carries the color and its code as Clip copies it; it is no click.
+    void dragASwatch()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const QPoint from = swatchCentre(grid, 1);
+        QTest::mousePress(grid, Qt::LeftButton, {}, from);
+        QTest::mouseMove(grid, from + QPoint(QApplication::startDragDistance() / 2, 0));
+        QCOMPARE(services.drags.size(), 0);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance() + 1, 0),
+                         grid->mapToGlobal(from), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, from);
+        QCOMPARE(services.drags.size(), 1);
+        QCOMPARE(services.drags.first().color, QColor(0x00, 0x00, 0x80));
+        QCOMPARE(services.drags.first().text, QStringLiteral("000080"));
+        QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("shown"); // in the code box
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a color") << QString() << QColor(0x12, 0x34, 0x56) << true << "123456" << "123456";
+        QTest::newRow("six digits") << "ABCDEF" << QColor() << true << "ABCDEF" << "abcdef";
+        QTest::newRow("a stylesheet's code") << "#ff0000" << QColor() << true << "ff0000" << "ff0000";
+        QTest::newRow("a CSS name") << "teal" << QColor() << true << "008080" << "008080";
+        QTest::newRow("other text") << "hello" << QColor() << false << "c0ffc0" << "c0ffc0";
+    }
+
+    void drops()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        QFETCH(bool, accepted);
+        QFETCH(QString, shown);
+        QFETCH(QString, code);
+        ScriptedServices services;
+        const auto window = openOnColors();
+        QMimeData data;
+        if (color.isValid())
+            data.setColorData(color);
+        else
+            data.setText(text);
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        if (accepted) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &drop);
+        }
+        QCOMPARE(codeBox(window.get())->text(), shown);
+        QCOMPARE(preview(window.get()), QColor(u'#' + code));
+        QCOMPARE(services.messages(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestColorTools)
+#include "tst_color_tools.moc"
