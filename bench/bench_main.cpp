@@ -94,6 +94,7 @@ int main(int argc, char *argv[])
     const ListFolder folder;
     folder.put(QStringLiteral("a-few.vtrl"), "c0ffc0 pale green\n0eff00 bright green\n008000 green\n");
     folder.put(QStringLiteral("big.vtrl"), colorListOf(32768));
+    folder.put(QStringLiteral("badges.vtrl"), colorListOf(1600));
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
 
     // Memory first, while the heap holds nothing that earlier figures freed.
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("show_32768_vs_labels"), [&] { return showFigure(folder); }},
         {QStringLiteral("generate_16_vs_labels"), [&] { return generateFigure(folder); }},
         {QStringLiteral("paint_32768"), [&] { return paintFigure(folder); }},
+        {QStringLiteral("paint_32768_contrast"), [&] { return paintContrastFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
         {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},

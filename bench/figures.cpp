@@ -41,6 +41,7 @@ constexpr int entries = 32768;
 const QString bigList = QStringLiteral("big");
 const QString smallList = QStringLiteral("a-few");
 const QString tenMegabytes = QStringLiteral("ten-mb");
+const QString badgeList = QStringLiteral("badges");
 
 // Delivers what is pending, deferred deletions included, so that a measurement starts settled.
 void drain()
@@ -318,6 +319,36 @@ Figure paintFigure(const ListFolder &)
             worse = figure;
     }
     worse.note = QStringLiteral("full repaint, the worse of %1; reference: fillRect into a QImage")
+                     .arg(ratios.join(QLatin1String(", ")));
+    return worse;
+}
+
+// At 32768 swatches the cells are too small for badges; 1600 swatches in 32 columns all show
+// theirs. The worse of the two counts.
+Figure paintContrastFigure(const ListFolder &)
+{
+    auto window = openMain(fullHd);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    setColumns(*window, 32);
+    Figure worse;
+    QStringList ratios;
+    for (const auto &[list, count] : {std::pair{bigList, entries}, std::pair{badgeList, 1600}}) {
+        readList(*window, list);
+        frames.waitForFrame();
+        require(grid->layout().count == count, "list shown");
+        grid->setBadgesShown(true);
+        require(count == entries || !grid->badgeRect(count - 1).isEmpty(), "badges shown");
+        const Measure::Pair times = Measure::alternate(
+            21, [&] { grid->setBadgesShown(true); }, [&] { grid->repaint(); }, [&] { grid->setBadgesShown(false); },
+            [&] { grid->repaint(); });
+        const Figure figure{QStringLiteral("paint_32768_contrast"), QStringLiteral("ms"), times.product,
+                            times.reference, 1.3, QString()};
+        ratios.append(QStringLiteral("%1 swatches %2").arg(count).arg(figure.ratio(), 0, 'f', 2));
+        if (figure.ratio() > worse.ratio())
+            worse = figure;
+    }
+    worse.note = QStringLiteral("full repaint, 32 columns, captions and badges, the worse of %1; reference: badges off")
                      .arg(ratios.join(QLatin1String(", ")));
     return worse;
 }

@@ -24,6 +24,7 @@ Figure readFigure(const ListFolder &folder);
 Figure showFigure(const ListFolder &folder);
 Figure generateFigure(const ListFolder &folder);
 Figure paintFigure(const ListFolder &folder);
+Figure paintContrastFigure(const ListFolder &folder);
 Figure relayoutFigure(const ListFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);

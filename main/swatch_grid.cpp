@@ -215,6 +215,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
 
     const QFontMetrics metrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
+    const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
     const QPoint shift = -origin();
 
@@ -242,7 +243,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 painter.setPen(captionColorOn(back));
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
             }
-            if (m_badges) {
+            if (m_badges && cell.height() >= badgeHeight) {
                 const QPixmap &badge = badgePixmap(Contrast::ratio(back.rgb(), m_preview));
                 const QRect place = badgeIn(cell, badge.deviceIndependentSize().toSize());
                 if (!place.isEmpty())
