@@ -246,8 +246,11 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
             if (m_badges && cell.height() >= badgeHeight) {
                 const QPixmap &badge = badgePixmap(Contrast::ratio(back.rgb(), m_preview));
                 const QRect place = badgeIn(cell, badge.deviceIndependentSize().toSize());
-                if (!place.isEmpty())
+                // On the swatch's own color: a caption running under it gives way.
+                if (!place.isEmpty()) {
+                    painter.fillRect(place, back);
                     painter.drawPixmap(place.topLeft(), badge);
+                }
             }
         }
     }
