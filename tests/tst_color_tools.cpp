@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 namespace {
@@ -58,6 +59,7 @@ class TestColorTools : public QObject
     Q_OBJECT
 
     std::unique_ptr<ListFolder> m_folder;
+    QTemporaryDir m_config;
 
     // A main window on a list of aqua, a dark blue and a light grey.
     std::unique_ptr<frmMain> openOnColors()
@@ -69,6 +71,13 @@ class TestColorTools : public QObject
     }
 
 private slots:
+    // The settings of these tests live in a folder of their own, before anything reads them.
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+
     void init()
     {
         QFile::remove(settingsFile());
@@ -264,6 +273,47 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(strip, &event);
         QCOMPARE(clipboard(), QStringLiteral("rgb(192, 255, 192)"));
+    }
+
+    // Try turns what web authors paste into the six digits, then previews as usual; anything else
+    // gets the usual message, the box unchanged.
+    void codeBoxTakesWhatIsPasted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box"); // afterwards; "" when refused
+        QTest::newRow("#rrggbb") << "#FF0000" << "ff0000";
+        QTest::newRow("#rgb") << "#0f0" << "00ff00";
+        QTest::newRow("rgb()") << "rgb(0, 0, 255)" << "0000ff";
+        QTest::newRow("rgb() with spaces, percents") << "rgb(100% 50% 0%)" << "ff8000";
+        QTest::newRow("a CSS name") << "RebeccaPurple" << "663399";
+        QTest::newRow("a space after") << "#ff0000 " << "";
+        QTest::newRow("#rgba") << "#f00f" << "";
+        QTest::newRow("not a CSS name") << "reddish" << "";
+    }
+
+    void codeBoxTakesWhatIsPasted()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        ScriptedServices services;
+        const auto window = openOnColors();
+        clickCentre(child<QCheckBox>(window.get(), "chkClip"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        codeBox(window.get())->setText(typed);
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdTry"), Qt::LeftButton);
+        if (box.isEmpty()) {
+            QCOMPARE(codeBox(window.get())->text(), typed);
+            QCOMPARE(services.messages(), QStringList{QStringLiteral("Invalid color code: ") + typed.toLower()
+                                                      + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each "
+                                                                       "character 0-9 or a-f,\neg. \"0eff00\"")});
+            QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+            QCOMPARE(clipboard(), QStringLiteral("before"));
+        } else {
+            QCOMPARE(codeBox(window.get())->text(), box);
+            QCOMPARE(preview(window.get()), QColor(u'#' + box));
+            QCOMPARE(clipboard(), box);
+            QCOMPARE(services.messages(), QStringList());
+        }
     }
 
     // A drag carries the color and its code as Clip copies it; it is no click.
