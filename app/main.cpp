@@ -1,10 +1,43 @@
+#include "command_line.h"
 #include "frm_main.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(command.text), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("vantrel %s\n", VANTREL_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "vantrel: %s\n", qPrintable(command.text));
+        return 2;
+    case CommandLine::Action::Import:
+    case CommandLine::Action::Export:
+        return runConversion(command);
+    case CommandLine::Action::Window:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));

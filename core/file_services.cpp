@@ -212,6 +212,13 @@ FileError FileServices::write(const QString &path, const QByteArray &bytes)
     return saveFileByBytes(target, bytes);
 }
 
+FileError FileServices::writeTo(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return FileError::fromErrno(ENOENT);
+    return saveFile(path, bytes);
+}
+
 FileError FileServices::remove(const QString &path)
 {
     if (path.isEmpty())

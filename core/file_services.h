@@ -38,6 +38,8 @@ public:
     // is written through to its target and stays a link, unless the target lies outside the
     // current folder (EPERM).
     virtual FileError write(const QString &path, const QByteArray &bytes);
+    // Writes a file at a place the user chose, anywhere, atomically like write.
+    virtual FileError writeTo(const QString &path, const QByteArray &bytes);
     virtual FileError remove(const QString &path);
     // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
     // name, or to the same file in another letter case, is done in place.

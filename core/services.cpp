@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDrag>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -101,4 +102,16 @@ QAction *QtServices::popupMenu(QMenu &menu, const QPoint &globalPos)
 Qt::DropAction QtServices::execDrag(QDrag &drag)
 {
     return drag.exec(Qt::CopyAction);
+}
+
+QString QtServices::openFileName(const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), caption, QString(), filter);
+}
+
+Services::SaveChoice QtServices::saveFileName(const QString &caption, const QString &suggested, const QString &filters)
+{
+    SaveChoice choice;
+    choice.path = QFileDialog::getSaveFileName(dialogParent(), caption, suggested, filters, &choice.filter);
+    return choice;
 }

@@ -21,6 +21,13 @@ public:
 
     static inline const QString title = QStringLiteral("Vantrel");
 
+    // A file chosen to write, and the filter it was chosen with.
+    struct SaveChoice
+    {
+        QString path;
+        QString filter;
+    };
+
     virtual ~Services() = default;
 
     // Shows text with the title "Vantrel"; gives Ok or Cancel. Style 289 has Cancel as default.
@@ -36,6 +43,11 @@ public:
     virtual QAction *popupMenu(QMenu &menu, const QPoint &globalPos) = 0;
     // Carries a drag to its drop; gives what the drop did.
     virtual Qt::DropAction execDrag(QDrag &drag) = 0;
+    // The file dialog: a file to read, "" when cancelled.
+    virtual QString openFileName(const QString &caption, const QString &filter) = 0;
+    // The file dialog: a file to write, with the filters offered (";;" apart); it asks before
+    // replacing a file. An empty path when cancelled.
+    virtual SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) = 0;
 
     // The services in use; the Qt ones unless a test installed others.
     static Services &instance();
@@ -54,6 +66,8 @@ public:
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
     Qt::DropAction execDrag(QDrag &drag) override;
+    QString openFileName(const QString &caption, const QString &filter) override;
+    SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) override;
 
 private:
     static QWidget *dialogParent();

@@ -5,6 +5,7 @@
 #include "file_services.h"
 #include "fonts.h"
 #include "module1.h"
+#include "palette_files.h"
 #include "services.h"
 #include "twips.h"
 
@@ -54,6 +55,18 @@ QString titleText(const QString &caption)
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
+const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
+                                            "*.hex *.vtrl);;All files (*)");
+
+constexpr Palettes::Format exportFormats[] = {Palettes::Format::Gpl, Palettes::Format::Css, Palettes::Format::Ase,
+                                              Palettes::Format::Hex};
+
+QStringList exportFilters()
+{
+    return {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("CSS custom properties (*.css)"),
+            QStringLiteral("Adobe Swatch Exchange (*.ase)"), QStringLiteral("Plain hex (*.hex)")};
+}
+
 // A text block's user state holds the break that ends its line; a typed break has none.
 constexpr int typedState = -1;
 
@@ -71,6 +84,8 @@ frmEdit::frmEdit(const QString &sFile, QWidget *parent)
     mnuFileNew = menuItem(QStringLiteral("&New"), "mnuFileNew", this);
     mnuFileRename = menuItem(QStringLiteral("&Rename"), "mnuFileRename", this);
     mnuFileDelete = menuItem(QStringLiteral("Delete"), "mnuFileDelete", this);
+    mnuFileImport = menuItem(QStringLiteral("&Import..."), "mnuFileImport", this);
+    mnuFileExport = menuItem(QStringLiteral("&Export..."), "mnuFileExport", this);
     mnuFileCancel = menuItem(QStringLiteral("&Cancel and Exit"), "mnuFileCancel", this);
     mnuFileSave = menuItem(QStringLiteral("&Save and Exit"), "mnuFileSave", this);
     mnuInfo = menuItem(QStringLiteral("&Info"), "mnuInfo", this);
@@ -79,6 +94,9 @@ frmEdit::frmEdit(const QString &sFile, QWidget *parent)
     addSeparator(mnuFile, "mnuD01");
     mnuFile->addAction(mnuFileDelete);
     addSeparator(mnuFile, "mnuD02");
+    mnuFile->addAction(mnuFileImport);
+    mnuFile->addAction(mnuFileExport);
+    addSeparator(mnuFile, "mnuPalettes");
     mnuFile->addAction(mnuFileCancel);
     addSeparator(mnuFile, "mnud03");
     mnuFile->addAction(mnuFileSave);
@@ -103,6 +121,8 @@ frmEdit::frmEdit(const QString &sFile, QWidget *parent)
     connect(mnuFileNew, &QAction::triggered, this, &frmEdit::mnuFileNew_Click);
     connect(mnuFileRename, &QAction::triggered, this, &frmEdit::mnuFileRename_Click);
     connect(mnuFileDelete, &QAction::triggered, this, &frmEdit::mnuFileDelete_Click);
+    connect(mnuFileImport, &QAction::triggered, this, &frmEdit::mnuFileImport_Click);
+    connect(mnuFileExport, &QAction::triggered, this, &frmEdit::mnuFileExport_Click);
     connect(mnuFileCancel, &QAction::triggered, this, &frmEdit::mnuFileCancel_Click);
     connect(mnuFileSave, &QAction::triggered, this, &frmEdit::mnuFileSave_Click);
     connect(mnuInfo, &QAction::triggered, this, &frmEdit::mnuInfo_Click);
@@ -257,6 +277,51 @@ void frmEdit::mnuFileDelete_Click()
     sPath.clear();
     bSave = false;
     reject();
+}
+
+void frmEdit::mnuFileImport_Click()
+{
+    const QString path = Services::instance().openFileName(QStringLiteral("Import colors"), importFilter);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+bool frmEdit::importFile(const QString &path)
+{
+    const PaletteFiles::Import imported = PaletteFiles::importFile(path);
+    if (imported.lines.isEmpty()) {
+        Services::instance().msgBox(imported.message.text,
+                                    imported.message.failed ? Services::Warning : Services::Information);
+        return false;
+    }
+    // Whole lines go in: a cursor inside a line starts a new one first.
+    QTextCursor cursor = txtEdit->textCursor();
+    cursor.beginEditBlock();
+    if (!cursor.atBlockStart())
+        cursor.insertText(QStringLiteral("\n"));
+    cursor.insertText(imported.lines);
+    cursor.endEditBlock();
+    txtEdit->setTextCursor(cursor);
+    return true;
+}
+
+void frmEdit::mnuFileExport_Click()
+{
+    const QString listName = sFile.isEmpty() ? QStringLiteral("colors") : FileNames::shown(sFile);
+    const QStringList filters = exportFilters();
+    const Services::SaveChoice choice = Services::instance().saveFileName(
+        QStringLiteral("Export colors"), QDir(workingFolder()).filePath(listName + QStringLiteral(".gpl")),
+        filters.join(QStringLiteral(";;")));
+    if (choice.path.isEmpty())
+        return;
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
+    const Palettes::Format format = exportFormats[chosen];
+    QString path = choice.path;
+    if (!path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive))
+        path += u'.' + Palettes::extension(format);
+    const PaletteFiles::Message message = PaletteFiles::exportTo(path, format, txtEdit->toPlainText(), listName);
+    if (!message.text.isEmpty())
+        Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);
 }
 
 void frmEdit::mnuFileCancel_Click()

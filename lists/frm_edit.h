@@ -34,6 +34,11 @@ public:
     void mnuFileNew_Click();
     void mnuFileRename_Click();
     void mnuFileDelete_Click();
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
+    // Inserts the color lines of a palette file at the cursor, as one step to undo; tells the
+    // user when the file gives none. True when lines were inserted.
+    bool importFile(const QString &path);
     void mnuFileCancel_Click();
     void mnuFileSave_Click();
     void mnuInfo_Click();
@@ -68,6 +73,8 @@ private:
     QAction *mnuFileNew;
     QAction *mnuFileRename;
     QAction *mnuFileDelete;
+    QAction *mnuFileImport;
+    QAction *mnuFileExport;
     QAction *mnuFileCancel;
     QAction *mnuFileSave;
     QAction *mnuInfo;

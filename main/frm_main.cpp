@@ -60,6 +60,17 @@ QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const ch
     return box;
 }
 
+// The local files a drop carries.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
 // The code a drop carries: its color's, or a text the code box takes.
 std::optional<QString> droppedCode(const QMimeData *data)
 {
@@ -343,18 +354,43 @@ void frmMain::dragSwatch(int index)
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedCode(event->mimeData()))
+    if (!droppedFiles(event->mimeData()).isEmpty() || droppedCode(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent *event)
 {
+    const QStringList files = droppedFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        importDropped(files);
+        return;
+    }
     const std::optional<QString> code = droppedCode(event->mimeData());
     if (!code)
         return;
     event->acceptProposedAction();
     txtA->setText(*code);
     TryColor();
+}
+
+// Palette files dropped on the window come into the editor, one after another, as a new text.
+void frmMain::importDropped(const QStringList &files)
+{
+    frmEdit edit(QString(), this);
+    edit.Form_Load();
+    bool any = false;
+    for (const QString &file : files)
+        any = edit.importFile(file) || any;
+    if (!any)
+        return;
+    nFileIndex = lstF->ListIndex();
+    Services::instance().execModal(edit);
+    // In Auto mode the list of files is read again when the user goes back to it.
+    if (m_mode == Mode::Files) {
+        sFile = edit.file();
+        GetFileList();
+    }
 }
 
 void frmMain::cmdHelp_Click()

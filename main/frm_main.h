@@ -83,6 +83,7 @@ private:
     void showColorMenu(QRgb color, QPoint globalPos);
     void copySwatch(int index);
     void dragSwatch(int index);
+    void importDropped(const QStringList &files);
     // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
     // anything else as it stands, lower-cased.
     QString clipText(const QString &text) const;

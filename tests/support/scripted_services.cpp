@@ -93,6 +93,19 @@ Qt::DropAction ScriptedServices::execDrag(QDrag &drag)
     return Qt::CopyAction;
 }
 
+QString ScriptedServices::openFileName(const QString &caption, const QString &filter)
+{
+    prompts.append({OpenFile, title, caption, 0, filter, 0});
+    return openFiles.isEmpty() ? QString() : openFiles.dequeue();
+}
+
+Services::SaveChoice ScriptedServices::saveFileName(const QString &caption, const QString &suggested,
+                                                    const QString &filters)
+{
+    prompts.append({SaveFile, title, caption + u'|' + suggested, 0, filters, 0});
+    return saveFiles.isEmpty() ? SaveChoice() : saveFiles.dequeue();
+}
+
 int ScriptedServices::execModal(QDialog &dialog)
 {
     ++modalsShown;

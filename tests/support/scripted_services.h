@@ -17,7 +17,7 @@
 class ScriptedServices : public QtServices
 {
 public:
-    enum Kind { Message, Input, Color };
+    enum Kind { Message, Input, Color, OpenFile, SaveFile };
 
     struct Prompt
     {
@@ -25,7 +25,7 @@ public:
         QString title;
         QString text;        // message text or input prompt
         int style = 0;       // message style
-        QString defaultText; // input box default
+        QString defaultText; // input box default; the file dialogs' filters
         int colorValue = 0;  // color dialog start
     };
 
@@ -35,6 +35,8 @@ public:
     QQueue<int> answers;       // for message boxes
     QQueue<QString> inputs;    // for input boxes
     QQueue<int> colors;        // for the color dialog (a chosen color value)
+    QQueue<QString> openFiles; // for the file dialog that opens
+    QQueue<SaveChoice> saveFiles; // for the file dialog that saves
     QList<Prompt> prompts;     // every prompt shown, in order
     // What the user does in each modal window the program opens, in order: the action gets the
     // window shown and usually closes it; a window still open afterwards is closed by its close box.
@@ -71,4 +73,6 @@ public:
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
     Qt::DropAction execDrag(QDrag &drag) override;
+    QString openFileName(const QString &caption, const QString &filter) override;
+    SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) override;
 };

@@ -1,0 +1,77 @@
+#include "palette_files.h"
+
+#include "color_formats.h"
+#include "color_list.h"
+#include "file_names.h"
+#include "file_services.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace PaletteFiles {
+
+namespace {
+
+struct Collect : ColorSink
+{
+    QList<Palettes::Entry> entries;
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        entries.append({ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description.toString()});
+        return true;
+    }
+};
+
+QString fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+Import importFile(const QString &path)
+{
+    Import result;
+    if (QFileInfo(path).size() > maxImportBytes) {
+        result.message = {failureMessage(FileError::fromErrno(EFBIG), quotedPath(path, QStringLiteral("When reading "))), true};
+        return result;
+    }
+    const ReadResult read = FileServices::instance().readAll(path);
+    if (!read.complete()) {
+        result.message = {failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
+        return result;
+    }
+    const Palettes::Imported imported = Palettes::read(path, read.bytes);
+    if (!imported.refusal.isEmpty()) {
+        result.message = {quotedPath(fileName(path)) + u' ' + imported.refusal + u'.', false};
+        return result;
+    }
+    if (std::none_of(imported.lines.begin(), imported.lines.end(), [](const Palettes::Line &line) { return !line.comment; })) {
+        result.message = {quotedPath(fileName(path)) + QStringLiteral(" holds no colors."), false};
+        return result;
+    }
+    result.lines = Palettes::colorListText(imported, FileNames::shown(fileName(path)));
+    return result;
+}
+
+ListColors colorsOf(const QString &text)
+{
+    Collect collect;
+    const ColorListRead read = readColorList(text, collect);
+    return {collect.entries, read.columns};
+}
+
+Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName)
+{
+    const ListColors colors = colorsOf(text);
+    if (colors.entries.isEmpty())
+        return {QStringLiteral("The text holds no colors to export."), false};
+    const FileError error =
+        FileServices::instance().writeTo(path, Palettes::write(format, colors.entries, listName, colors.columns));
+    if (error.failed())
+        return {failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), true};
+    return {};
+}
+
+} // namespace PaletteFiles

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "palette_formats.h"
+
+#include <QString>
+
+// Palette files read in and written out, with what to tell the user when that cannot be done.
+namespace PaletteFiles {
+
+// Larger files are not imported.
+inline constexpr qint64 maxImportBytes = qint64(64) << 20;
+
+struct Message
+{
+    QString text;     // empty when all went well
+    bool failed = false; // the failure shape, a warning; otherwise an information
+};
+
+struct Import
+{
+    QString lines;   // the color list lines of the file, each ending in a line feed
+    Message message; // why there are none
+};
+
+// Reads a palette file (any path) and converts it by the kind its name says.
+Import importFile(const QString &path);
+
+struct ListColors
+{
+    QList<Palettes::Entry> entries;
+    std::optional<int> columns;
+};
+
+// The colors of a color list text as the list reader reads them: its column line, its end line.
+ListColors colorsOf(const QString &text);
+
+// Writes the colors of a color list text to path in a format (through a save file).
+Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName);
+
+} // namespace PaletteFiles

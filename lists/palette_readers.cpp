@@ -1,0 +1,624 @@
+#include "palette_formats.h"
+
+#include "color_formats.h"
+#include "color_list.h"
+#include "text_codec.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace Palettes {
+
+namespace {
+
+// A description or comment as one line that the list reader gives back as it stands: no line
+// break in it, no spaces at either end.
+QString oneLine(QStringView text)
+{
+    QString clean = text.toString();
+    for (QChar &c : clean) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    qsizetype first = 0, last = clean.size();
+    while (first < last && clean[first] == u' ')
+        ++first;
+    while (last > first && clean[last - 1] == u' ')
+        --last;
+    return clean.sliced(first, last - first);
+}
+
+Line colorLine(QRgb color, QStringView description)
+{
+    return {false, color & 0xffffff, oneLine(description)};
+}
+
+Line commentLine(QStringView text)
+{
+    return {true, 0, oneLine(text)};
+}
+
+int channel(double value)
+{
+    return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+}
+
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
+// ---- GIMP palette
+
+// "R G B name": three whole numbers 0-255 (right-aligned with spaces as GIMP writes them), then
+// spaces or a tab and the name.
+std::optional<Line> gplRow(QStringView line)
+{
+    int values[3];
+    qsizetype at = 0;
+    for (int &value : values) {
+        while (at < line.size() && (line[at] == u' ' || line[at] == u'\t'))
+            ++at;
+        const qsizetype start = at;
+        while (at < line.size() && line[at].isDigit() && at - start < 4)
+            ++at;
+        if (at == start)
+            return std::nullopt;
+        bool ok = false;
+        value = line.sliced(start, at - start).toInt(&ok);
+        if (!ok || value > 255)
+            return std::nullopt;
+    }
+    if (at < line.size() && line[at] != u' ' && line[at] != u'\t')
+        return std::nullopt;
+    return colorLine(qRgb(values[0], values[1], values[2]), line.sliced(at));
+}
+
+// ---- any text
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'-';
+}
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+struct Found
+{
+    QRgb color;
+    std::optional<double> alpha; // 0 to 1, where the text gives one
+    qsizetype end;               // where the color's text ends
+};
+
+// #rgb, #rgba, #rrggbb, #rrggbbaa at i (the "#").
+std::optional<Found> hashColor(QStringView text, qsizetype i)
+{
+    qsizetype n = 0;
+    while (i + 1 + n < text.size() && n < 9 && hexValue(text[i + 1 + n]) >= 0)
+        ++n;
+    if ((n != 3 && n != 4 && n != 6 && n != 8) || (i + 1 + n < text.size() && isIdentifierChar(text[i + 1 + n])))
+        return std::nullopt;
+    int digits[8];
+    for (qsizetype k = 0; k < n; ++k)
+        digits[k] = hexValue(text[i + 1 + k]);
+    Found found {0, std::nullopt, i + 1 + n};
+    if (n <= 4) {
+        found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
+        if (n == 4)
+            found.alpha = digits[3] * 17 / 255.0;
+    } else {
+        found.color = qRgb(digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]);
+        if (n == 8)
+            found.alpha = (digits[6] * 16 + digits[7]) / 255.0;
+    }
+    return found;
+}
+
+struct Argument
+{
+    double value;
+    bool percent;
+};
+
+// The arguments of a color function from just after its "(" to its ")": numbers, each perhaps a
+// percent or with a unit (deg), apart by commas or spaces, the alpha perhaps after "/".
+std::optional<std::pair<QList<Argument>, qsizetype>> functionArguments(QStringView text, qsizetype at)
+{
+    const qsizetype close = text.indexOf(u')', at);
+    if (close < 0 || close - at > 80)
+        return std::nullopt;
+    QString inside = text.sliced(at, close - at).toString();
+    inside.replace(u',', u' ').replace(u'/', u' ');
+    QList<Argument> arguments;
+    for (const QStringView part : QStringView(inside).split(u' ', Qt::SkipEmptyParts)) {
+        QStringView number = part;
+        bool percent = false;
+        if (number.endsWith(u'%')) {
+            percent = true;
+            number.chop(1);
+        } else if (number.endsWith(u"deg", Qt::CaseInsensitive)) {
+            number.chop(3);
+        }
+        bool ok = false;
+        const double value = number.toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return std::nullopt;
+        arguments.append({value, percent});
+    }
+    if (arguments.size() < 3 || arguments.size() > 4)
+        return std::nullopt;
+    return std::pair(arguments, close + 1);
+}
+
+std::optional<double> alphaOf(const QList<Argument> &arguments)
+{
+    if (arguments.size() < 4)
+        return std::nullopt;
+    const Argument &a = arguments[3];
+    return std::clamp(a.percent ? a.value / 100 : a.value, 0.0, 1.0);
+}
+
+double hueToRgb(double p, double q, double t)
+{
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 1.0 / 2)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+}
+
+// rgb(), rgba(), hsl(), hsla() at i, in any letter case.
+std::optional<Found> functionColor(QStringView text, qsizetype i)
+{
+    const QStringView rest = text.sliced(i);
+    const bool rgb = rest.startsWith(u"rgb", Qt::CaseInsensitive);
+    if (!rgb && !rest.startsWith(u"hsl", Qt::CaseInsensitive))
+        return std::nullopt;
+    qsizetype at = i + 3;
+    if (at < text.size() && (text[at] == u'a' || text[at] == u'A'))
+        ++at;
+    if (at >= text.size() || text[at] != u'(')
+        return std::nullopt;
+    const auto parsed = functionArguments(text, at + 1);
+    if (!parsed)
+        return std::nullopt;
+    const QList<Argument> &a = parsed->first;
+    Found found {0, alphaOf(a), parsed->second};
+    if (rgb) {
+        const auto part = [](const Argument &x) { return x.percent ? x.value / 100 : x.value / 255; };
+        found.color = qRgb(channel(part(a[0])), channel(part(a[1])), channel(part(a[2])));
+        return found;
+    }
+    const double h = std::fmod(std::fmod(a[0].value, 360) + 360, 360) / 360;
+    const double s = std::clamp(a[1].value / 100, 0.0, 1.0);
+    const double l = std::clamp(a[2].value / 100, 0.0, 1.0);
+    if (s == 0) {
+        found.color = qRgb(channel(l), channel(l), channel(l));
+        return found;
+    }
+    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+    const double p = 2 * l - q;
+    found.color = qRgb(channel(hueToRgb(p, q, h + 1.0 / 3)), channel(hueToRgb(p, q, h)), channel(hueToRgb(p, q, h - 1.0 / 3)));
+    return found;
+}
+
+// A CSS color name that is the whole value of the declaration whose ":" is at i.
+std::optional<Found> namedValue(QStringView text, qsizetype i)
+{
+    qsizetype at = i + 1;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+        ++at;
+    const qsizetype start = at;
+    while (at < text.size() && text[at].isLetter() && text[at].unicode() < 0x80)
+        ++at;
+    if (at == start || at - start > 20)
+        return std::nullopt;
+    const qsizetype end = at;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+        ++at;
+    if (at < text.size() && !QStringView(u";}!\r\n").contains(text[at]))
+        return std::nullopt;
+    const std::optional<QRgb> color = ColorFormats::parsePasted(text.sliced(start, end - start).toString());
+    if (!color)
+        return std::nullopt;
+    return Found {*color, std::nullopt, end};
+}
+
+// The name the line gives the value that starts at p: the property, variable or key before the
+// last ":" ahead of it, where it is a custom property, a Sass or Less variable or a JSON key.
+QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
+{
+    const QStringView before = text.sliced(lineStart, p - lineStart);
+    const qsizetype colon = before.lastIndexOf(u':');
+    if (colon < 0)
+        return QString();
+    qsizetype end = colon;
+    while (end > 0 && (before[end - 1] == u' ' || before[end - 1] == u'\t'))
+        --end;
+    if (end > 0 && (before[end - 1] == u'"' || before[end - 1] == u'\'')) {
+        const QChar quote = before[end - 1];
+        const qsizetype open = before.lastIndexOf(quote, end - 2);
+        return open < 0 ? QString() : before.sliced(open + 1, end - 2 - open).toString();
+    }
+    qsizetype start = end;
+    while (start > 0 && isIdentifierChar(before[start - 1]))
+        --start;
+    if (start > 0 && (before[start - 1] == u'$' || before[start - 1] == u'@'))
+        return before.sliced(start - 1, end - start + 1).toString();
+    const QStringView name = before.sliced(start, end - start);
+    return name.startsWith(u"--") && name.size() > 2 ? name.toString() : QString();
+}
+
+QString simplified(QStringView text)
+{
+    return text.toString().simplified();
+}
+
+QString opacityNote(double alpha)
+{
+    return QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
+}
+
+// ---- Adobe Swatch Exchange
+
+class BigEndian
+{
+public:
+    explicit BigEndian(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool has(qsizetype n) const { return n >= 0 && m_at + n <= m_bytes.size(); }
+    qsizetype at() const { return m_at; }
+    bool atEnd() const { return m_at == m_bytes.size(); }
+    quint16 u16() { return take<quint16>(); }
+    quint32 u32() { return take<quint32>(); }
+    float f32()
+    {
+        const quint32 bits = u32();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    QByteArray bytes(qsizetype n)
+    {
+        const QByteArray part = m_bytes.mid(m_at, n);
+        m_at += n;
+        return part;
+    }
+
+private:
+    template<typename T>
+    T take()
+    {
+        T value = qFromBigEndian<T>(m_bytes.constData() + m_at);
+        m_at += qsizetype(sizeof(T));
+        return value;
+    }
+
+    const QByteArray &m_bytes;
+    qsizetype m_at = 0;
+};
+
+// CIE L*a*b* (D50, as ASE keeps it) to sRGB, by way of XYZ and the Bradford adaptation to D65.
+QRgb labToRgb(double L, double a, double b)
+{
+    constexpr double kappa = 24389.0 / 27, epsilon = 216.0 / 24389;
+    const double f1 = (L + 16) / 116;
+    const double f0 = a / 500 + f1;
+    const double f2 = f1 - b / 200;
+    const double x = (std::pow(f0, 3) > epsilon ? std::pow(f0, 3) : (116 * f0 - 16) / kappa) * (0.3457 / 0.3585);
+    const double y = L > kappa * epsilon ? std::pow(f1, 3) : L / kappa;
+    const double z = (std::pow(f2, 3) > epsilon ? std::pow(f2, 3) : (116 * f2 - 16) / kappa) * ((1.0 - 0.3457 - 0.3585) / 0.3585);
+    const double X = 0.955473421488075 * x - 0.02309845494876471 * y + 0.06325924320057072 * z;
+    const double Y = -0.0283697093338637 * x + 1.0099953980813041 * y + 0.021041441191917323 * z;
+    const double Z = 0.012314014864481998 * x - 0.020507649298898964 * y + 1.330365926242124 * z;
+    const auto gamma = [](double c) { return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055; };
+    return qRgb(channel(gamma(3.2409699419045226 * X - 1.537383177570094 * Y - 0.4986107602930034 * Z)),
+                channel(gamma(-0.9692436362808796 * X + 1.8759675015077202 * Y + 0.04155505740717559 * Z)),
+                channel(gamma(0.05563007969699366 * X - 0.20397695888897652 * Y + 1.0569715142428786 * Z)));
+}
+
+constexpr quint16 groupStart = 0xC001;
+constexpr quint16 groupEnd = 0xC002;
+constexpr quint16 colorEntry = 0x0001;
+
+// A name of the block's own: a length in UTF-16 code units (with the closing zero), then those.
+std::optional<QString> aseName(BigEndian &in, qsizetype blockEnd)
+{
+    if (!in.has(2) || in.at() + 2 > blockEnd)
+        return std::nullopt;
+    const qsizetype units = in.u16();
+    if (in.at() + 2 * units > blockEnd)
+        return std::nullopt;
+    const QByteArray raw = in.bytes(2 * units);
+    QString name;
+    for (qsizetype k = 0; k + 1 < raw.size(); k += 2)
+        name.append(QChar(char16_t(quint8(raw[k]) << 8 | quint8(raw[k + 1]))));
+    if (name.endsWith(QChar(0)))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+Kind kindOf(const QString &fileName)
+{
+    const QString lower = fileName.toLower();
+    if (lower.endsWith(QStringLiteral(".gpl")))
+        return Kind::Gpl;
+    if (lower.endsWith(QStringLiteral(".ase")))
+        return Kind::Ase;
+    if (lower.endsWith(QStringLiteral(".vtrl")) || lower.endsWith(QStringLiteral(".hex")))
+        return Kind::ColorList;
+    return Kind::Text;
+}
+
+Imported readGpl(const QByteArray &bytes)
+{
+    Imported imported;
+    const QString text = TextCodec::decodeText(bytes);
+    const QList<QStringView> lines = linesOf(text);
+    if (lines.isEmpty() || !lines.first().startsWith(u"GIMP Palette")) {
+        imported.refusal = QStringLiteral("is not a GIMP palette");
+        return imported;
+    }
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QStringView line = lines[n];
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+            continue;
+        if (trimmed.startsWith(u"Name:")) {
+            imported.lines.append(commentLine(QStringLiteral("Name: ") + trimmed.sliced(5).trimmed().toString()));
+            continue;
+        }
+        if (trimmed.startsWith(u"Columns:")) {
+            bool ok = false;
+            const int columns = trimmed.sliced(8).trimmed().toInt(&ok);
+            imported.columns = ok && columns >= 1 && columns <= 32 ? std::optional<int>(columns) : std::nullopt;
+            continue;
+        }
+        if (const std::optional<Line> row = gplRow(line))
+            imported.lines.append(*row);
+    }
+    return imported;
+}
+
+Imported readText(const QByteArray &bytes)
+{
+    Imported imported;
+    if (bytes.contains('\0')) {
+        imported.refusal = QStringLiteral("is not text");
+        return imported;
+    }
+    const QString all = TextCodec::decodeText(bytes);
+    const QStringView text(all);
+    QSet<QString> seen;
+    QStringList selectors;      // the blocks the scan is in, innermost last
+    qsizetype preludeStart = 0; // where the text before the next "{" began
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        std::optional<Found> found;
+        switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+            lineStart = i + 1;
+            continue;
+        case u'/':
+            if (i + 1 < text.size() && text[i + 1] == u'*') {
+                const qsizetype close = text.indexOf(u"*/", i + 2);
+                const qsizetype end = close < 0 ? text.size() : close + 2;
+                const QStringView comment = text.sliced(i, end - i);
+                const qsizetype lastBreak = std::max(comment.lastIndexOf(u'\n'), comment.lastIndexOf(u'\r'));
+                if (lastBreak >= 0)
+                    lineStart = i + lastBreak + 1;
+                i = end - 1;
+                preludeStart = end;
+            }
+            continue;
+        case u'{':
+            selectors.append(simplified(text.sliced(preludeStart, i - preludeStart)));
+            preludeStart = i + 1;
+            continue;
+        case u'}':
+            if (!selectors.isEmpty())
+                selectors.removeLast();
+            preludeStart = i + 1;
+            continue;
+        case u';':
+            preludeStart = i + 1;
+            continue;
+        case u'#':
+            if (i == 0 || (text[i - 1] != u'&' && !isIdentifierChar(text[i - 1])))
+                found = hashColor(text, i);
+            break;
+        case u':':
+            found = namedValue(text, i);
+            break;
+        case u'r':
+        case u'R':
+        case u'h':
+        case u'H':
+            if (i == 0 || !isIdentifierChar(text[i - 1]))
+                found = functionColor(text, i);
+            break;
+        default:
+            continue;
+        }
+        if (!found)
+            continue;
+        const qsizetype valueStart = c == u':' ? i + 1 : i;
+        QString description = givenName(text, lineStart, valueStart);
+        if (description.isEmpty() && !selectors.isEmpty())
+            description = selectors.last();
+        if (found->alpha && *found->alpha < 1)
+            description = description.isEmpty() ? opacityNote(*found->alpha)
+                                                : description + u' ' + opacityNote(*found->alpha);
+        const Line line = colorLine(found->color, description);
+        if (!seen.contains(ColorFormats::hexCode(line.color) + line.text)) {
+            seen.insert(ColorFormats::hexCode(line.color) + line.text);
+            imported.lines.append(line);
+        }
+        i = found->end - 1;
+    }
+    return imported;
+}
+
+Imported readAse(const QByteArray &bytes)
+{
+    Imported imported;
+    const QString broken = QStringLiteral("is not a whole Adobe Swatch Exchange file");
+    BigEndian in(bytes);
+    if (!in.has(12) || bytes.left(4) != "ASEF") {
+        imported.refusal = QStringLiteral("is not an Adobe Swatch Exchange file");
+        return imported;
+    }
+    in.bytes(4);
+    const quint16 major = in.u16();
+    in.u16();
+    if (major != 1) {
+        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file of a version other than 1");
+        return imported;
+    }
+    const quint32 blocks = in.u32();
+    QStringList groups;
+    for (quint32 n = 0; n < blocks; ++n) {
+        if (!in.has(6))
+            return {{}, std::nullopt, broken};
+        const quint16 type = in.u16();
+        const quint32 length = in.u32();
+        if (!in.has(qsizetype(length)))
+            return {{}, std::nullopt, broken};
+        const qsizetype blockEnd = in.at() + qsizetype(length);
+        if (type == groupEnd) {
+            if (length != 0)
+                return {{}, std::nullopt, broken};
+            imported.lines.append(commentLine(QStringLiteral("End of group: ") + (groups.isEmpty() ? QString() : groups.takeLast())));
+            continue;
+        }
+        const std::optional<QString> name = aseName(in, blockEnd);
+        if (!name)
+            return {{}, std::nullopt, broken};
+        if (type == groupStart) {
+            if (in.at() != blockEnd)
+                return {{}, std::nullopt, broken};
+            groups.append(*name);
+            imported.lines.append(commentLine(QStringLiteral("Group: ") + *name));
+            continue;
+        }
+        if (type != colorEntry || in.at() + 4 > blockEnd)
+            return {{}, std::nullopt, broken};
+        const QByteArray model = in.bytes(4);
+        const int values = model == "RGB " || model == "LAB " ? 3 : model == "CMYK" ? 4 : model == "Gray" ? 1 : 0;
+        if (values == 0 || in.at() + 4 * values + 2 != blockEnd)
+            return {{}, std::nullopt, broken};
+        std::array<double, 4> v {};
+        for (int k = 0; k < values; ++k) {
+            v[size_t(k)] = in.f32();
+            if (!std::isfinite(v[size_t(k)]))
+                return {{}, std::nullopt, broken};
+        }
+        in.u16(); // global, spot or normal: all are colors here
+        if (model == "RGB ") {
+            imported.lines.append(colorLine(qRgb(channel(v[0]), channel(v[1]), channel(v[2])), *name));
+        } else if (model == "Gray") {
+            imported.lines.append(colorLine(qRgb(channel(v[0]), channel(v[0]), channel(v[0])), *name));
+        } else if (model == "CMYK") {
+            const auto part = [&](double c) { return channel((1 - c) * (1 - v[3])); };
+            imported.lines.append(colorLine(qRgb(part(v[0]), part(v[1]), part(v[2])), *name + QStringLiteral(" (from CMYK)")));
+        } else {
+            imported.lines.append(colorLine(labToRgb(v[0] * 100, v[1], v[2]), *name + QStringLiteral(" (from LAB)")));
+        }
+    }
+    if (!in.atEnd())
+        return {{}, std::nullopt, broken};
+    return imported;
+}
+
+namespace {
+
+struct Collect : ColorSink
+{
+    QList<Line> lines;
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        lines.append(colorLine(ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description));
+        return true;
+    }
+};
+
+} // namespace
+
+Imported readColorList(const QByteArray &bytes)
+{
+    Collect collect;
+    const ColorListRead read = ::readColorList(TextCodec::decodeText(bytes), collect);
+    return {collect.lines, read.columns, QString()};
+}
+
+Imported read(const QString &fileName, const QByteArray &bytes)
+{
+    switch (kindOf(fileName)) {
+    case Kind::Gpl:
+        return readGpl(bytes);
+    case Kind::Ase:
+        return readAse(bytes);
+    case Kind::ColorList:
+        return readColorList(bytes);
+    case Kind::Text:
+        break;
+    }
+    return readText(bytes);
+}
+
+QString colorListText(const Imported &imported, const QString &sourceName)
+{
+    QString text = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
+    if (imported.columns)
+        text += QStringLiteral("Col=") + QString::number(*imported.columns) + u'\n';
+    for (const Line &line : imported.lines) {
+        if (line.comment) {
+            text += QStringLiteral("# ") + line.text;
+        } else {
+            text += ColorFormats::hexCode(line.color);
+            if (!line.text.isEmpty())
+                text += u' ' + line.text;
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+} // namespace Palettes

@@ -1,0 +1,169 @@
+#include "palette_formats.h"
+
+#include "color_formats.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace Palettes {
+
+namespace {
+
+QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+{
+    QByteArray bytes = "GIMP Palette\nName: " + listName.toUtf8() + "\nColumns: " + QByteArray::number(columns.value_or(0))
+                       + "\n#\n";
+    bytes.reserve(bytes.size() + entries.size() * 24);
+    char numbers[16];
+    for (const Entry &entry : entries) {
+        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d", qRed(entry.color), qGreen(entry.color), qBlue(entry.color));
+        bytes += numbers;
+        bytes += '\t';
+        bytes += entry.description.toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+QByteArray customProperties(const QList<Entry> &entries)
+{
+    QByteArray bytes = ":root {\n";
+    QSet<QString> taken;
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        const Entry &entry = entries[n];
+        QString name = propertyName(entry.description);
+        if (name.isEmpty() || taken.contains(name))
+            name = QStringLiteral("color-") + QString::number(n + 1);
+        taken.insert(name);
+        bytes += "  --" + name.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
+        // Where the name could not keep the description, a comment does; "*/" would end it early.
+        if (!entry.description.isEmpty() && name != entry.description) {
+            QString comment = entry.description;
+            comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
+            bytes += " /* " + comment.toUtf8() + " */";
+        }
+        bytes += '\n';
+    }
+    bytes += "}\n";
+    return bytes;
+}
+
+void appendU16(QByteArray &bytes, quint16 value)
+{
+    char raw[2];
+    qToBigEndian(value, raw);
+    bytes.append(raw, 2);
+}
+
+void appendU32(QByteArray &bytes, quint32 value)
+{
+    char raw[4];
+    qToBigEndian(value, raw);
+    bytes.append(raw, 4);
+}
+
+void appendF32(QByteArray &bytes, float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    appendU32(bytes, bits);
+}
+
+QByteArray swatchExchange(const QList<Entry> &entries)
+{
+    QByteArray bytes = "ASEF";
+    appendU16(bytes, 1);
+    appendU16(bytes, 0);
+    appendU32(bytes, quint32(entries.size()));
+    for (const Entry &entry : entries) {
+        const QString name = entry.description.left(0xfffe);
+        appendU16(bytes, 0x0001);
+        appendU32(bytes, quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2));
+        appendU16(bytes, quint16(name.size() + 1));
+        for (const QChar c : name)
+            appendU16(bytes, c.unicode());
+        appendU16(bytes, 0);
+        bytes += "RGB ";
+        appendF32(bytes, float(qRed(entry.color) / 255.0));
+        appendF32(bytes, float(qGreen(entry.color) / 255.0));
+        appendF32(bytes, float(qBlue(entry.color) / 255.0));
+        appendU16(bytes, 0); // global
+    }
+    return bytes;
+}
+
+QByteArray plainHex(const QList<Entry> &entries)
+{
+    QByteArray bytes;
+    bytes.reserve(entries.size() * 7);
+    for (const Entry &entry : entries)
+        bytes += ColorFormats::hexCode(entry.color).toLatin1() + '\n';
+    return bytes;
+}
+
+} // namespace
+
+std::optional<Format> formatOfName(const QString &name)
+{
+    for (const Format format : {Format::Gpl, Format::Css, Format::Ase, Format::Hex}) {
+        if (extension(format) == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString extension(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return QStringLiteral("gpl");
+    case Format::Css:
+        return QStringLiteral("css");
+    case Format::Ase:
+        return QStringLiteral("ase");
+    case Format::Hex:
+        return QStringLiteral("hex");
+    }
+    return QString();
+}
+
+QString propertyName(const QString &description)
+{
+    QString name;
+    bool gap = false;
+    for (const QChar c : description.toLower()) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-') {
+            if (gap && !name.isEmpty())
+                name += u'-';
+            name += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    while (name.endsWith(u'-'))
+        name.chop(1);
+    return name;
+}
+
+QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+{
+    switch (format) {
+    case Format::Gpl:
+        return gimpPalette(entries, listName, columns);
+    case Format::Css:
+        return customProperties(entries);
+    case Format::Ase:
+        return swatchExchange(entries);
+    case Format::Hex:
+        return plainHex(entries);
+    }
+    return QByteArray();
+}
+
+} // namespace Palettes
