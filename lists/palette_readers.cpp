@@ -88,7 +88,13 @@ std::optional<Line> gplRow(QStringView line)
     }
     if (at < line.size() && line[at] != u' ' && line[at] != u'\t')
         return std::nullopt;
-    return colorLine(qRgb(values[0], values[1], values[2]), line.sliced(at));
+    // The name as GIMP takes it: without the blanks around it.
+    QStringView name = line.sliced(at);
+    while (!name.isEmpty() && (name.front() == u' ' || name.front() == u'\t'))
+        name = name.sliced(1);
+    while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'\t'))
+        name.chop(1);
+    return colorLine(qRgb(values[0], values[1], values[2]), name);
 }
 
 // ---- any text

@@ -1,0 +1,379 @@
+#include "palette_files.h"
+#include "palette_formats.h"
+
+#include "color_formats.h"
+#include "color_list.h"
+#include "file_fixture.h"
+#include "file_services.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace Palettes;
+
+namespace {
+
+// What a color list holding the import shows, without the comment naming its source.
+QString listed(const Imported &imported)
+{
+    return colorListText(imported, QStringLiteral("x")).section(u'\n', 1);
+}
+
+// Reads back a color list text as the program reads lists.
+struct Collector : ColorSink
+{
+    QStringList rows;
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        rows << code.toString() + u'|' + description.toString();
+        return true;
+    }
+};
+
+QStringList readBack(const QString &text)
+{
+    Collector collector;
+    ::readColorList(text, collector);
+    return collector.rows;
+}
+
+// An Adobe Swatch Exchange file put together by hand, block by block.
+class AseBytes
+{
+public:
+    explicit AseBytes(quint32 blocks, quint16 version = 1)
+    {
+        m_bytes = "ASEF";
+        u16(version);
+        u16(0);
+        u32(blocks);
+    }
+    AseBytes &group(const QString &name) { return block(0xC001, nameBytes(name)); }
+    AseBytes &groupEnd() { return block(0xC002, {}); }
+    AseBytes &color(const QString &name, const char model[5], const QList<float> &values)
+    {
+        QByteArray body = nameBytes(name) + QByteArray(model, 4);
+        for (const float value : values) {
+            quint32 bits;
+            std::memcpy(&bits, &value, 4);
+            body += be32(bits);
+        }
+        body += be16(2);
+        return block(0x0001, body);
+    }
+    AseBytes &raw(const QByteArray &bytes)
+    {
+        m_bytes += bytes;
+        return *this;
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+    static QByteArray be16(quint16 v)
+    {
+        char b[2];
+        qToBigEndian(v, b);
+        return QByteArray(b, 2);
+    }
+    static QByteArray be32(quint32 v)
+    {
+        char b[4];
+        qToBigEndian(v, b);
+        return QByteArray(b, 4);
+    }
+
+private:
+    static QByteArray nameBytes(const QString &name)
+    {
+        QByteArray bytes = be16(quint16(name.size() + 1));
+        for (const QChar c : name)
+            bytes += be16(c.unicode());
+        return bytes + be16(0);
+    }
+    AseBytes &block(quint16 type, const QByteArray &body)
+    {
+        u16(type);
+        u32(quint32(body.size()));
+        m_bytes += body;
+        return *this;
+    }
+    void u16(quint16 v) { m_bytes += be16(v); }
+    void u32(quint32 v) { m_bytes += be32(v); }
+
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+class TestPaletteFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gimpPalette()
+    {
+        const Imported imported = readGpl("GIMP Palette\r\n"
+                                          "Name: Brand colors\r\n"
+                                          "Columns: 3\r\n"
+                                          "# made by hand\r\n"
+                                          "255   0   0\tRed\r\n"
+                                          "  0 128   0 Green\r\n"
+                                          "  0 128   0 Green\r\n"
+                                          "  0   0 255\r\n"
+                                          "not a row\r\n"
+                                          "300   0   0 too bright\r\n"
+                                          " 12  34\r\n");
+        QVERIFY(imported.refusal.isEmpty());
+        QCOMPARE(imported.columns, std::optional<int>(3));
+        QCOMPARE(listed(imported), QStringLiteral("Col=3\n# Name: Brand colors\nff0000 Red\n008000 Green\n008000 Green\n0000ff\n"));
+    }
+
+    void gimpPaletteColumns_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("columns"); // 0: none
+        QTest::newRow("1") << QByteArray("Columns: 1") << 1;
+        QTest::newRow("32") << QByteArray("Columns: 32") << 32;
+        QTest::newRow("0") << QByteArray("Columns: 0") << 0;
+        QTest::newRow("33") << QByteArray("Columns: 33") << 0;
+        QTest::newRow("absent") << QByteArray() << 0;
+    }
+
+    void gimpPaletteColumns()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, columns);
+        const Imported imported = readGpl("GIMP Palette\n" + line + "\n1 2 3 x\n");
+        QCOMPARE(imported.columns, columns ? std::optional<int>(columns) : std::nullopt);
+    }
+
+    void gimpPaletteNeedsItsHeader()
+    {
+        QVERIFY(!readGpl("Name: x\n255 0 0 red\n").refusal.isEmpty());
+        QVERIFY(!readGpl("").refusal.isEmpty());
+        // 100 000 bad lines: refused row by row, quickly, nothing taken.
+        const Imported bad = readGpl("GIMP Palette\n" + QByteArray("12 x 3 bad\n").repeated(100000));
+        QVERIFY(bad.refusal.isEmpty());
+        QCOMPARE(bad.lines.size(), 0);
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("custom properties") << QByteArray(":root {\n  --brand-blue: #1E3A5F;\n  --brand-red:#f00;\n}\n")
+                                           << "1e3a5f --brand-blue\nff0000 --brand-red\n";
+        QTest::newRow("sass and less variables") << QByteArray("$brand: #123456;\n@accent: #abcdef;\n")
+                                                 << "123456 $brand\nabcdef @accent\n";
+        QTest::newRow("a JSON key") << QByteArray("{\n  \"primary\": \"#336699\",\n  \"bg\": \"rgb(1, 2, 3)\"\n}")
+                                    << "336699 primary\n010203 bg\n";
+        QTest::newRow("the selector") << QByteArray("a.button:hover,\n.link { color: teal; border: 1px solid #000 }\n")
+                                      << "008080 a.button:hover, .link\n000000 a.button:hover, .link\n";
+        QTest::newRow("nested blocks") << QByteArray("@media print {\n  h1 {\n    color: #111;\n  }\n  color: #222;\n}")
+                                       << "111111 h1\n222222 @media print\n";
+        QTest::newRow("no name") << QByteArray("<rect fill=\"#FF8000\"/>") << "ff8000\n";
+        QTest::newRow("alpha") << QByteArray("--shade: #00000080;\n--veil: rgba(255, 255, 255, .25);\n--full: #fffF;\n")
+                               << "000000 --shade (50 % opaque)\nffffff --veil (25 % opaque)\nffffff --full\n";
+        QTest::newRow("rgb and hsl forms")
+            << QByteArray("a{x: rgb(100% 0% 0%); y: hsl(240, 100%, 50%); z: hsla(120deg 100% 25% / 0.5); w: RGB(0,0,255)}")
+            << "ff0000 a\n0000ff a\n008000 a (50 % opaque)\n";
+        QTest::newRow("each pair once, in order") << QByteArray("--a: #fff;\n--b: #fff;\n--a: #fff;\n--a: #000;\n")
+                                                  << "ffffff --a\nffffff --b\n000000 --a\n";
+        QTest::newRow("names only as a whole value") << QByteArray("p { color: red; border: 1px solid blue; x: tan }\n")
+                                                     << "ff0000 p\nd2b48c p\n";
+        QTest::newRow("no false colors")
+            << QByteArray("&#123; page.html#add #abcde #1234567 #fade-in rgb(1, 2) color: bold; /* #ff0000 */ x#fff")
+            << "";
+        QTest::newRow("invalid UTF-8") << QByteArray("--gr\xfcn: #00ff00;\n") << QString::fromUtf8("00ff00 --grün\n");
+    }
+
+    void text()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, lines);
+        const Imported imported = readText(text);
+        QVERIFY(imported.refusal.isEmpty());
+        QCOMPARE(listed(imported), lines);
+        // Every line reads back as it was made.
+        for (const Line &line : imported.lines)
+            QVERIFY(readBack(ColorFormats::hexCode(line.color) + u' ' + line.text)
+                    == QStringList{ColorFormats::hexCode(line.color) + u'|' + line.text});
+    }
+
+    void binaryIsNotText()
+    {
+        QVERIFY(!readText(QByteArray("\x7f" "ELF\x02\x01\0\0#ffffff", 13)).refusal.isEmpty());
+    }
+
+    void swatchExchange()
+    {
+        const QByteArray bytes = AseBytes(7)
+                                     .group(QStringLiteral("Brand"))
+                                     .color(QStringLiteral("Red"), "RGB ", {1, 0, 0})
+                                     .color(QStringLiteral("Mid grey"), "Gray", {0.5f})
+                                     .color(QStringLiteral("Cyan ink"), "CMYK", {1, 0, 0, 0})
+                                     .color(QStringLiteral("Paper"), "LAB ", {1, 0, 0})
+                                     .color(QString(), "LAB ", {0, 0, 0})
+                                     .groupEnd()
+                                     .bytes();
+        const Imported imported = readAse(bytes);
+        QCOMPARE(imported.refusal, QString());
+        QCOMPARE(listed(imported), QStringLiteral("# Group: Brand\nff0000 Red\n808080 Mid grey\n00ffff Cyan ink (from CMYK)\n"
+                                                  "ffffff Paper (from LAB)\n000000 (from LAB)\n# End of group: Brand\n"));
+        // A mid-grey and a saturated red in L*a*b* (D50), to a unit of each channel.
+        const Imported lab = readAse(AseBytes(2)
+                                         .color(QStringLiteral("grey"), "LAB ", {0.5f, 0, 0})
+                                         .color(QStringLiteral("red"), "LAB ", {0.5429f, 80.81f, 69.89f})
+                                         .bytes());
+        QCOMPARE(lab.lines.size(), 2);
+        QCOMPARE(ColorFormats::hexCode(lab.lines[0].color), QStringLiteral("777777"));
+        QVERIFY(qRed(lab.lines[1].color) >= 254 && qGreen(lab.lines[1].color) <= 1 && qBlue(lab.lines[1].color) <= 1);
+    }
+
+    // Whole or not at all: lengths that disagree with the file refuse it.
+    void brokenSwatchExchange_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = AseBytes(1).color(QStringLiteral("Red"), "RGB ", {1, 0, 0}).bytes();
+        QTest::newRow("cut short") << good.chopped(3);
+        QTest::newRow("more blocks said than there are") << AseBytes(2).color(QStringLiteral("Red"), "RGB ", {1, 0, 0}).bytes();
+        QTest::newRow("a length past the end") << AseBytes(1).raw(AseBytes::be16(1) + AseBytes::be32(0xfffffff0)).bytes();
+        QTest::newRow("a block longer than its parts") << AseBytes(1).raw(AseBytes::be16(1) + AseBytes::be32(40) + QByteArray(40, '\0')).bytes();
+        QTest::newRow("a name longer than its block")
+            << AseBytes(1).raw(AseBytes::be16(1) + AseBytes::be32(4) + AseBytes::be16(200) + AseBytes::be16(0)).bytes();
+        QTest::newRow("bytes after the last block") << good + "x";
+        QTest::newRow("an unknown model") << AseBytes(1).color(QStringLiteral("x"), "HSB ", {1, 0, 0}).bytes();
+        QTest::newRow("four billion blocks") << AseBytes(0xffffffff).bytes();
+        QTest::newRow("version 2") << AseBytes(0, 2).bytes();
+        QTest::newRow("no signature") << QByteArray("ASEX\0\1\0\0\0\0\0\0", 12);
+    }
+
+    void brokenSwatchExchange()
+    {
+        QFETCH(QByteArray, bytes);
+        const Imported imported = readAse(bytes);
+        QVERIFY(!imported.refusal.isEmpty());
+        QCOMPARE(imported.lines.size(), 0);
+    }
+
+    void writers()
+    {
+        const QList<Entry> entries = {{0xff0000, QStringLiteral("Brand Red")}, {0x00ff00, QString()},
+                                      {0x0000ff, QStringLiteral("brand-red")}, {0x123456, QStringLiteral("a */ b")}};
+        QCOMPARE(write(Format::Gpl, entries, QStringLiteral("brand"), 4),
+                 QByteArray("GIMP Palette\nName: brand\nColumns: 4\n#\n255   0   0\tBrand Red\n  0 255   0\t\n"
+                            "  0   0 255\tbrand-red\n 18  52  86\ta */ b\n"));
+        QCOMPARE(write(Format::Css, entries, QStringLiteral("brand"), std::nullopt),
+                 QByteArray(":root {\n  --brand-red: #ff0000; /* Brand Red */\n  --color-2: #00ff00;\n"
+                            "  --color-3: #0000ff; /* brand-red */\n  --a-b: #123456; /* a * / b */\n}\n"));
+        QCOMPARE(write(Format::Hex, entries, QString(), std::nullopt), QByteArray("ff0000\n00ff00\n0000ff\n123456\n"));
+        QCOMPARE(write(Format::Gpl, entries.first(1), QStringLiteral("x"), std::nullopt).split('\n').at(2), QByteArray("Columns: 0"));
+    }
+
+    // A list written in each format reads back to the same codes, and to the same descriptions
+    // and column count where the format keeps them.
+    void roundTrips()
+    {
+        const QList<Entry> entries = {{0xc0ffc0, QStringLiteral("pale green")}, {0x000000, QString()},
+                                      {0x0eff00, QString::fromUtf8("grün, \u00e9t\u00e9 \U0001F600")},
+                                      {0xc0ffc0, QStringLiteral("pale green")}};
+        const auto codes = [](const Imported &imported) {
+            QStringList all;
+            for (const Line &line : imported.lines)
+                if (!line.comment)
+                    all << ColorFormats::hexCode(line.color);
+            return all;
+        };
+        const auto described = [](const Imported &imported) {
+            QStringList all;
+            for (const Line &line : imported.lines)
+                if (!line.comment)
+                    all << ColorFormats::hexCode(line.color) + u'|' + line.text;
+            return all;
+        };
+        QStringList expected;
+        QStringList expectedDescribed;
+        for (const Entry &entry : entries) {
+            expected << ColorFormats::hexCode(entry.color);
+            expectedDescribed << ColorFormats::hexCode(entry.color) + u'|' + entry.description;
+        }
+        const Imported gpl = readGpl(write(Format::Gpl, entries, QStringLiteral("list"), 8));
+        QCOMPARE(described(gpl), expectedDescribed);
+        QCOMPARE(gpl.columns, std::optional<int>(8));
+        QCOMPARE(described(readAse(write(Format::Ase, entries, QString(), std::nullopt))), expectedDescribed);
+        QCOMPARE(codes(readText(write(Format::Css, entries, QString(), std::nullopt))), expected);
+        QCOMPARE(codes(readColorList(write(Format::Hex, entries, QString(), std::nullopt))), expected);
+    }
+
+    void propertyNames_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces") << "Pale  Green" << "pale-green";
+        QTest::newRow("kept") << "brand-blue-2" << "brand-blue-2";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Grün/Blau") << "gr-n-blau";
+        QTest::newRow("nothing left") << QString::fromUtf8("ÄÖÜ !") << "";
+        QTest::newRow("ends trimmed") << "--x--" << "x";
+    }
+
+    void propertyNames()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, name);
+        QCOMPARE(propertyName(description), name);
+    }
+
+    // Files that cannot be imported say why and give nothing.
+    void importFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // "" when imported
+        QTest::newRow("a stylesheet") << "site.css" << QByteArray("--x: #abc;\n") << "";
+        QTest::newRow("a palette by its name") << "p.GPL" << QByteArray("GIMP Palette\n1 2 3 a\n") << "";
+        QTest::newRow("no colors") << "notes.txt" << QByteArray("nothing here\n") << "\"notes.txt\" holds no colors.";
+        QTest::newRow("not the format its name says") << "p.gpl" << QByteArray("1 2 3 a\n")
+                                                      << "\"p.gpl\" is not a GIMP palette.";
+        QTest::newRow("binary named .css") << "b.css" << QByteArray("\0\1\2#fff", 7) << "\"b.css\" is not text.";
+        QTest::newRow("NUL bytes") << "n.txt" << QByteArray(64, '\0') << "\"n.txt\" is not text.";
+    }
+
+    void importFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        put(dir.filePath(name), bytes);
+        const PaletteFiles::Import imported = PaletteFiles::importFile(dir.filePath(name));
+        QCOMPARE(imported.message.text, message);
+        QCOMPARE(imported.lines.isEmpty(), !message.isEmpty());
+        if (message.isEmpty())
+            QVERIFY(imported.lines.startsWith(QStringLiteral("# Imported from ") + name + u'\n'));
+    }
+
+    void bigFiles()
+    {
+        QTemporaryDir dir;
+        // 60 MB of a stylesheet is read; a file over 64 MB is not even opened.
+        QByteArray big = QByteArray(":root { --x: #123456; }\n");
+        big += QByteArray(".rule { margin: 0; padding: 1px 2px; }\n").repeated(60 * 1024 * 1024 / 40);
+        put(dir.filePath(QStringLiteral("big.css")), big);
+        const PaletteFiles::Import read = PaletteFiles::importFile(dir.filePath(QStringLiteral("big.css")));
+        QCOMPARE(read.lines.section(u'\n', 1), QStringLiteral("123456 --x\n"));
+
+        QFile huge(dir.filePath(QStringLiteral("huge.css")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(PaletteFiles::maxImportBytes + 1));
+        huge.close();
+        const PaletteFiles::Import refused = PaletteFiles::importFile(huge.fileName());
+        QVERIFY(refused.lines.isEmpty());
+        QVERIFY(refused.message.failed);
+        QVERIFY(refused.message.text.startsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(" (27)\nWhen reading \"")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPaletteFormats)
+#include "tst_palette_formats.moc"
