@@ -3,6 +3,10 @@
 #include "scripted_services.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QUrl>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -334,6 +338,38 @@ private slots:
         QCOMPARE(services.drags.first().color, QColor(0x00, 0x00, 0x80));
         QCOMPARE(services.drags.first().text, QStringLiteral("000080"));
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+    }
+
+    // Palette files dropped on the window open the editor on a new text holding them, one after
+    // another, as Import into an empty text would.
+    void droppedPaletteFiles()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        QTemporaryDir elsewhere;
+        put(elsewhere.filePath(QStringLiteral("a.gpl")), "GIMP Palette\n255 0 0 red\n");
+        put(elsewhere.filePath(QStringLiteral("b.css")), "--x: #00f;\n");
+        QString caption;
+        QString text;
+        services.modalActions.enqueue([&](QDialog &editor) {
+            caption = editor.windowTitle();
+            text = child<QPlainTextEdit>(&editor, "txtEdit")->toPlainText();
+            child<QAction>(&editor, "mnuFileCancel")->trigger();
+        });
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("a.gpl"))),
+                      QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("b.css")))});
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        QCOMPARE(services.modalsShown, 1);
+        QCOMPARE(caption, QStringLiteral("New file (no name yet)"));
+        QCOMPARE(text, QStringLiteral("# Imported from a.gpl\nff0000 red\n# Imported from b.css\n0000ff --x\n"));
+        QCOMPARE(listed(window.get()), QStringList{"a"});
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3"));
     }
 
     void drops_data()

@@ -178,7 +178,8 @@ private slots:
         for (QAction *action : edit->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
             items << action->objectName() + u'=' + (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, (QStringList{"mnuFileNew=&New", "mnuFileRename=&Rename", "mnuD01=-", "mnuFileDelete=Delete",
-                                     "mnuD02=-", "mnuFileCancel=&Cancel and Exit", "mnud03=-",
+                                     "mnuD02=-", "mnuFileImport=&Import...", "mnuFileExport=&Export...",
+                                     "mnuPalettes=-", "mnuFileCancel=&Cancel and Exit", "mnud03=-",
                                      "mnuFileSave=&Save and Exit"}));
     }
 
@@ -845,6 +846,120 @@ private slots:
         QCOMPARE(services.messages().at(1),
                  QStringLiteral("Files are stored in: ") + folder + QStringLiteral("\nwith extension: .vtrl"));
         QVERIFY(QDir::setCurrent(m_dir->path()));
+    }
+
+    // Import inserts whole color lines at the cursor, as one step to undo; the list's own file is
+    // untouched until Save.
+    void importInsertsAtTheCursor()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n000080 navy\n");
+        QTemporaryDir elsewhere;
+        put(elsewhere.filePath(QStringLiteral("brand.css")), ":root {\n  --brand: #1e3a5f;\n  --accent: #f80;\n}\n");
+        ScriptedServices services;
+        services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("brand.css")));
+        auto edit = open(QStringLiteral("blues"));
+        moveCursor(*edit, 3); // inside the first line
+        trigger(*edit, "mnuFileImport");
+        QCOMPARE(services.prompts.first().kind, ScriptedServices::OpenFile);
+        QCOMPARE(services.messages(), QStringList());
+        QCOMPARE(textBox(*edit)->toPlainText(),
+                 QStringLiteral("000\n# Imported from brand.css\n1e3a5f --brand\nff8800 --accent\n0ff blue\n000080 navy\n"));
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n000080 navy\n"));
+
+        textBox(*edit)->undo();
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n000080 navy\n"));
+        textBox(*edit)->redo();
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")),
+                 QByteArray("000\n# Imported from brand.css\n1e3a5f --brand\nff8800 --accent\n0ff blue\n000080 navy\n"));
+    }
+
+    void importThatGivesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("style");
+        QTest::newRow("no colors") << "notes.txt" << QByteArray("none\n") << "\"notes.txt\" holds no colors."
+                                   << int(Services::Information);
+        QTest::newRow("not its format") << "p.ase" << QByteArray("ASEF") << "\"p.ase\" is not an Adobe Swatch Exchange file."
+                                        << int(Services::Information);
+        QTest::newRow("gone") << "" << QByteArray() << "" << int(Services::Warning);
+    }
+
+    void importThatGivesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(int, style);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        if (!name.isEmpty())
+            put(name, bytes);
+        ScriptedServices services;
+        services.openFiles.enqueue(name.isEmpty() ? QStringLiteral("gone.css") : QDir().absoluteFilePath(name));
+        auto edit = open(QStringLiteral("blues"));
+        trigger(*edit, "mnuFileImport");
+        QCOMPARE(services.messages(),
+                 QStringList{message.isEmpty() ? expectedFailure(ENOENT, QStringLiteral("When reading \"gone.css\"")) : message});
+        QCOMPARE(services.prompts.last().style, style);
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n"));
+        QVERIFY(!textBox(*edit)->document()->isModified());
+    }
+
+    // Export writes the colors the list reader reads (its column line, up to its end line) in the
+    // format chosen, and leaves the list as it is.
+    void exportWritesTheColors_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("gpl") << "GIMP palette (*.gpl)" << "out.gpl"
+                             << QByteArray("GIMP Palette\nName: blues\nColumns: 2\n#\n  0   0 255\tblue\n  0   0 128\tnavy\n");
+        QTest::newRow("css, the extension added") << "CSS custom properties (*.css)" << "out"
+                                                  << QByteArray(":root {\n  --blue: #0000ff;\n  --navy: #000080;\n}\n");
+        QTest::newRow("hex") << "Plain hex (*.hex)" << "out.hex" << QByteArray("0000ff\n000080\n");
+    }
+
+    void exportWritesTheColors()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, written);
+        const QByteArray list = "my blues\nCol=2\n0000ff blue\n 00ff00 off\n000080 navy\n****\nff0000 after the end\n";
+        put(QStringLiteral("blues.vtrl"), list);
+        QTemporaryDir elsewhere;
+        ScriptedServices services;
+        services.saveFiles.enqueue({elsewhere.filePath(file), filter});
+        auto edit = open(QStringLiteral("blues"));
+        trigger(*edit, "mnuFileExport");
+        QCOMPARE(services.messages(), QStringList());
+        QCOMPARE(services.prompts.first().kind, ScriptedServices::SaveFile);
+        QVERIFY(services.prompts.first().text.endsWith(QStringLiteral("/blues.gpl")));
+        const QString target = file.contains(u'.') ? file : file + QStringLiteral(".css");
+        QCOMPARE(contents(elsewhere.filePath(target)), written);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), list);
+        QVERIFY(edit->isVisible());
+    }
+
+    void exportThatWritesNothing()
+    {
+        put(QStringLiteral("notes.vtrl"), "no colors here\n");
+        QTemporaryDir elsewhere;
+        ScriptedServices services;
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("a.gpl")), QStringLiteral("GIMP palette (*.gpl)")});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl")), QStringLiteral("GIMP palette (*.gpl)")});
+        auto edit = open(QStringLiteral("notes"));
+        trigger(*edit, "mnuFileExport");
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("The text holds no colors to export.")});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+
+        textBox(*edit)->moveCursor(QTextCursor::End);
+        textBox(*edit)->insertPlainText(QStringLiteral("ff0000 red\n"));
+        trigger(*edit, "mnuFileExport");
+        QCOMPARE(services.messages().size(), 2);
+        QVERIFY(services.messages().at(1).contains(QStringLiteral("\nWhen writing \"") + elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl"))));
+        QCOMPARE(services.prompts.last().style, int(Services::Warning));
     }
 
     void info()

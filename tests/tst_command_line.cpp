@@ -1,0 +1,128 @@
+#include "file_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The installed program as a build pipeline runs it: no display, no platform chosen.
+Run vantrel(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VANTREL_PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        put(m_dir.filePath(name), bytes);
+        return m_dir.filePath(name);
+    }
+
+private slots:
+    void helpAndVersionWithoutADisplay()
+    {
+        const Run help = vantrel({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("Usage: vantrel [options]"));
+        QVERIFY(help.out.contains("--import <FILE>"));
+        QVERIFY(help.out.contains("--export <FORMAT>"));
+        const Run version = vantrel({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("vantrel 1.0.0\n"));
+    }
+
+    void import()
+    {
+        const Run run = vantrel({QStringLiteral("--import"), file(QStringLiteral("site.css"), ":root { --brand: #1E3A5F; }\n")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("# Imported from site.css\n1e3a5f --brand\n"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void exportFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("gpl") << "gpl" << QByteArray("GIMP Palette\nName: greens\nColumns: 2\n#\n 14 255   0\tbright\n");
+        QTest::newRow("css") << "css" << QByteArray(":root {\n  --bright: #0eff00;\n}\n");
+        QTest::newRow("hex") << "hex" << QByteArray("0eff00\n");
+    }
+
+    void exportFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, out);
+        const Run run = vantrel({QStringLiteral("--export"), format, file(QStringLiteral("greens.vtrl"), "Col=2\n0EFF00 bright\n")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, out);
+    }
+
+    void exportAse()
+    {
+        const Run run = vantrel({QStringLiteral("--export"), QStringLiteral("ase"), file(QStringLiteral("g.vtrl"), "0eff00 x\n")});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith(QByteArray("ASEF\0\1\0\0\0\0\0\1", 12)));
+    }
+
+    // Failures: one line on standard error, status 1 (2 for a command line that is not one).
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("unreadable") << QStringList{"--import", "/no/such/file.css"} << 1
+                                    << QByteArray("vantrel: No such file or directory (2) When reading \"/no/such/file.css\"");
+        QTest::newRow("unknown format") << QStringList{"--export", "pdf", "x.vtrl"} << 1
+                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase or hex");
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        const Run run = vantrel(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.startsWith(err), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    void noColors()
+    {
+        const Run imported = vantrel({QStringLiteral("--import"), file(QStringLiteral("n.txt"), "nothing\n")});
+        QCOMPARE(imported.status, 1);
+        QCOMPARE(imported.err, QByteArray("vantrel: \"n.txt\" holds no colors.\n"));
+        const Run exported = vantrel({QStringLiteral("--export"), QStringLiteral("gpl"), file(QStringLiteral("e.vtrl"), "none\n")});
+        QCOMPARE(exported.status, 1);
+        QVERIFY(exported.err.endsWith("e.vtrl\" holds no colors.\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
