@@ -95,6 +95,9 @@ int main(int argc, char *argv[])
     folder.put(QStringLiteral("a-few.vtrl"), "c0ffc0 pale green\n0eff00 bright green\n008000 green\n");
     folder.put(QStringLiteral("big.vtrl"), colorListOf(32768));
     folder.put(QStringLiteral("badges.vtrl"), colorListOf(1600));
+    const QByteArray stylesheet = stylesheetOf(100000);
+    folder.put(QStringLiteral("site.css"), stylesheet);
+    folder.put(QStringLiteral("site-sized.vtrl"), colorListOfSize(stylesheet.size()));
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
 
     // Memory first, while the heap holds nothing that earlier figures freed.
@@ -109,6 +112,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
         {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},
         {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},
+        {QStringLiteral("import_css_10mb"), [&] { return importCssFigure(folder); }},
+        {QStringLiteral("export_gpl_32768"), [&] { return exportGplFigure(folder); }},
     };
     // Names on the command line run only those figures, for profiling one of them.
     const QStringList chosen = app.arguments().mid(1);

@@ -13,6 +13,10 @@
 #include "frm_edit.h"
 #include "frm_main.h"
 #include "palette.h"
+#include "file_services.h"
+#include "palette_files.h"
+#include "color_list.h"
+#include "color_table.h"
 #include "swatch_grid.h"
 
 #include <QApplication>
@@ -69,6 +73,17 @@ std::unique_ptr<frmMain> openMain(QSize size)
     frames.waitForFrame();
     return window;
 }
+
+// A sink that keeps every entry of a list, past what the table shows.
+struct KeepAll : ColorSink
+{
+    QList<std::pair<QString, QString>> entries;
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        entries.append({code.toString(), description.toString()});
+        return true;
+    }
+};
 
 // What a click on a name in the file list does: the list's Click, on that name selected.
 void readList(frmMain &window, const QString &name)
@@ -351,6 +366,44 @@ Figure paintContrastFigure(const ListFolder &)
     worse.note = QStringLiteral("full repaint, 32 columns, captions and badges, the worse of %1; reference: badges off")
                      .arg(ratios.join(QLatin1String(", ")));
     return worse;
+}
+
+Figure importCssFigure(const ListFolder &folder)
+{
+    qsizetype lines = 0;
+    const Measure::Pair times = Measure::alternate(
+        7, {}, [&] { lines = PaletteFiles::importFile(folder.filePath(QStringLiteral("site.css"))).lines.count(u'\n'); }, {},
+        [&] {
+            // Every entry kept, as an import keeps every color.
+            const ColorListFile file = ColorListFile::read(QStringLiteral("site-sized.vtrl"));
+            KeepAll all;
+            file.parseInto(all);
+            require(all.entries.size() > 100000, "list read");
+        });
+    require(lines > 100000, "every color of the stylesheet imported");
+    return {QStringLiteral("import_css_10mb"), QStringLiteral("ms"), times.product, times.reference, 3,
+            QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
+}
+
+Figure exportGplFigure(const ListFolder &folder)
+{
+    const PaletteFiles::ListColors colors = PaletteFiles::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
+    require(colors.entries.size() == entries, "big list read");
+    const QString target = folder.filePath(QStringLiteral("big.gpl"));
+    QByteArray written;
+    const Measure::Pair times = Measure::alternate(
+        21, {},
+        [&] {
+            const QByteArray bytes = Palettes::write(Palettes::Format::Gpl, colors.entries, bigList, colors.columns);
+            require(!FileServices::instance().writeTo(target, bytes).failed(), "exported");
+        },
+        [&] { written = fileBytes(target); },
+        [&] {
+            QSaveFile file(folder.filePath(QStringLiteral("copy.gpl")));
+            require(file.open(QIODevice::WriteOnly) && file.write(written) == written.size() && file.commit(), "copy written");
+        });
+    return {QStringLiteral("export_gpl_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
+            QStringLiteral("32768 entries written as a GIMP palette; reference: the same bytes through QSaveFile")};
 }
 
 Figure relayoutFigure(const ListFolder &)

@@ -26,6 +26,9 @@ Figure generateFigure(const ListFolder &folder);
 Figure paintFigure(const ListFolder &folder);
 Figure paintContrastFigure(const ListFolder &folder);
 Figure relayoutFigure(const ListFolder &folder);
+// Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.
+Figure importCssFigure(const ListFolder &folder);
+Figure exportGplFigure(const ListFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
 // The editor's figures work in folder, which holds "ten-mb.vtrl".

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -32,6 +33,35 @@ QByteArray colorListOf(int lines)
     for (int n = 0; n < lines; ++n)
         appendColorLine(text, n);
     return text;
+}
+
+QByteArray stylesheetOf(int colors)
+{
+    QByteArray text = "/* A site's stylesheet */\n:root {\n";
+    text.reserve(qsizetype(colors) * 104);
+    char line[160];
+    for (int n = 0; n < colors; ++n) {
+        const unsigned v = (unsigned(n) * 2654435761u) & 0xFFFFFFu;
+        const unsigned r = v >> 16, g = (v >> 8) & 0xff, b = v & 0xff;
+        switch (n % 4) {
+        case 0:
+            std::snprintf(line, sizeof line, "  --color-%d: #%06x; /* %s */\n", n, v, words[n % wordCount]);
+            break;
+        case 1:
+            std::snprintf(line, sizeof line, ".card-%d .title { color: #%06x; margin: 0 auto; padding: 4px 8px; }\n", n, v);
+            break;
+        case 2:
+            std::snprintf(line, sizeof line, ".badge-%d:hover { background: rgba(%u, %u, %u, 0.5); border: 1px solid; }\n",
+                          n, r, g, b);
+            break;
+        default:
+            std::snprintf(line, sizeof line, "$shade-%d: hsl(%u, %u%%, %u%%); // %s\n", n, v % 360, g % 101, b % 101,
+                          words[n % wordCount]);
+            break;
+        }
+        text += line;
+    }
+    return text + "}\n";
 }
 
 QByteArray colorListOfSize(qsizetype bytes)

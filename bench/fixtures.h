@@ -9,3 +9,7 @@ QByteArray colorListOf(int lines);
 
 // A color list of at least the given size in bytes: comments and color lines in turn.
 QByteArray colorListOfSize(qsizetype bytes);
+
+// A stylesheet of about 100 bytes a color: custom properties, rules with hex, rgba() and hsl()
+// values, comments; every color different.
+QByteArray stylesheetOf(int colors);

@@ -138,7 +138,11 @@ std::optional<QRgb> rgbFunction(QStringView text)
 
 QString hexCode(QRgb color)
 {
-    return QString::asprintf("%06x", unsigned(color & 0xffffff));
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    char16_t code[6];
+    for (int k = 5; k >= 0; --k, color >>= 4)
+        code[k] = digits[color & 0xf];
+    return QString(reinterpret_cast<const QChar *>(code), 6);
 }
 
 QString formatted(QRgb color, Format format)
@@ -209,12 +213,16 @@ std::optional<QRgb> parsePasted(const QString &text)
     }
     if (const std::optional<QRgb> rgb = rgbFunction(text))
         return rgb;
-    const QString name = text.toLower();
-    for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it) {
-        if (it.value().contains(name))
-            return it.key();
-    }
-    return std::nullopt;
+    static const QHash<QString, QRgb> colorByName = [] {
+        QHash<QString, QRgb> byName;
+        for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it) {
+            for (const QString &name : it.value())
+                byName.insert(name, it.key());
+        }
+        return byName;
+    }();
+    const auto found = colorByName.constFind(text.toLower());
+    return found == colorByName.cend() ? std::nullopt : std::optional<QRgb>(*found);
 }
 
 } // namespace ColorFormats

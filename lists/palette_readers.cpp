@@ -22,6 +22,10 @@ namespace {
 // break in it, no spaces at either end.
 QString oneLine(QStringView text)
 {
+    const bool clean0 = (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
+                        && !text.contains(u'\r') && !text.contains(u'\n');
+    if (clean0)
+        return text.toString();
     QString clean = text.toString();
     for (QChar &c : clean) {
         if (c == u'\r' || c == u'\n')
@@ -38,6 +42,13 @@ QString oneLine(QStringView text)
 Line colorLine(QRgb color, QStringView description)
 {
     return {false, color & 0xffffff, oneLine(description)};
+}
+
+Line colorLine(QRgb color, QString &&description)
+{
+    const bool clean = (description.isEmpty() || (description.front() != u' ' && description.back() != u' '))
+                       && !description.contains(u'\r') && !description.contains(u'\n');
+    return {false, color & 0xffffff, clean ? std::move(description) : oneLine(description)};
 }
 
 Line commentLine(QStringView text)
@@ -153,18 +164,83 @@ struct Argument
     bool percent;
 };
 
-// The arguments of a color function from just after its "(" to its ")": numbers, each perhaps a
-// percent or with a unit (deg), apart by commas or spaces, the alpha perhaps after "/".
-std::optional<std::pair<QList<Argument>, qsizetype>> functionArguments(QStringView text, qsizetype at)
+struct Arguments
 {
-    const qsizetype close = text.indexOf(u')', at);
-    if (close < 0 || close - at > 80)
+    std::array<Argument, 4> values;
+    int count = 0;
+    qsizetype end = 0; // just after the ")"
+};
+
+// A CSS number: a sign, digits, a fraction, an exponent. Locale-free, and much quicker than
+// QString's conversion, which a stylesheet of 100 000 colors asks 300 000 times.
+std::optional<double> cssNumber(QStringView text)
+{
+    qsizetype at = 0;
+    const bool negative = at < text.size() && text[at] == u'-';
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    double value = 0;
+    int digits = 0;
+    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
+        value = value * 10 + (text[at].unicode() - u'0');
+        ++at;
+        ++digits;
+    }
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        double scale = 0.1;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
+            value += scale * (text[at].unicode() - u'0');
+            scale /= 10;
+            ++at;
+            ++digits;
+        }
+    }
+    if (digits == 0 || digits > 30)
         return std::nullopt;
-    QString inside = text.sliced(at, close - at).toString();
-    inside.replace(u',', u' ').replace(u'/', u' ');
-    QList<Argument> arguments;
-    for (const QStringView part : QStringView(inside).split(u' ', Qt::SkipEmptyParts)) {
-        QStringView number = part;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        const bool down = at < text.size() && text[at] == u'-';
+        if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+            ++at;
+        int exponent = 0;
+        const qsizetype start = at;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9' && exponent < 1000)
+            exponent = exponent * 10 + (text[at++].unicode() - u'0');
+        if (at == start)
+            return std::nullopt;
+        value *= std::pow(10.0, down ? -exponent : exponent);
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u',' || c == u'/' || c == u'\n' || c == u'\r';
+}
+
+// The arguments of a color function from just after its "(" to its ")": three or four numbers,
+// each perhaps a percent or in degrees, apart by commas, spaces or (before the alpha) "/".
+std::optional<Arguments> functionArguments(QStringView text, qsizetype at)
+{
+    Arguments arguments;
+    const qsizetype limit = std::min(text.size(), at + 80);
+    while (at < limit) {
+        const char16_t c = text[at].unicode();
+        if (isBlank(c)) {
+            ++at;
+            continue;
+        }
+        if (c == u')') {
+            arguments.end = at + 1;
+            return arguments.count >= 3 ? std::optional<Arguments>(arguments) : std::nullopt;
+        }
+        const qsizetype start = at;
+        while (at < limit && !isBlank(text[at].unicode()) && text[at] != u')')
+            ++at;
+        QStringView number = text.sliced(start, at - start);
         bool percent = false;
         if (number.endsWith(u'%')) {
             percent = true;
@@ -172,22 +248,19 @@ std::optional<std::pair<QList<Argument>, qsizetype>> functionArguments(QStringVi
         } else if (number.endsWith(u"deg", Qt::CaseInsensitive)) {
             number.chop(3);
         }
-        bool ok = false;
-        const double value = number.toDouble(&ok);
-        if (!ok || !std::isfinite(value))
+        const std::optional<double> value = cssNumber(number);
+        if (!value || !std::isfinite(*value) || arguments.count == 4)
             return std::nullopt;
-        arguments.append({value, percent});
+        arguments.values[size_t(arguments.count++)] = {*value, percent};
     }
-    if (arguments.size() < 3 || arguments.size() > 4)
-        return std::nullopt;
-    return std::pair(arguments, close + 1);
+    return std::nullopt;
 }
 
-std::optional<double> alphaOf(const QList<Argument> &arguments)
+std::optional<double> alphaOf(const Arguments &arguments)
 {
-    if (arguments.size() < 4)
+    if (arguments.count < 4)
         return std::nullopt;
-    const Argument &a = arguments[3];
+    const Argument &a = arguments.values[3];
     return std::clamp(a.percent ? a.value / 100 : a.value, 0.0, 1.0);
 }
 
@@ -209,20 +282,22 @@ double hueToRgb(double p, double q, double t)
 // rgb(), rgba(), hsl(), hsla() at i, in any letter case.
 std::optional<Found> functionColor(QStringView text, qsizetype i)
 {
-    const QStringView rest = text.sliced(i);
-    const bool rgb = rest.startsWith(u"rgb", Qt::CaseInsensitive);
-    if (!rgb && !rest.startsWith(u"hsl", Qt::CaseInsensitive))
+    if (i + 4 > text.size())
+        return std::nullopt;
+    const QStringView name = text.sliced(i, 3);
+    const bool rgb = name.compare(u"rgb", Qt::CaseInsensitive) == 0;
+    if (!rgb && name.compare(u"hsl", Qt::CaseInsensitive) != 0)
         return std::nullopt;
     qsizetype at = i + 3;
     if (at < text.size() && (text[at] == u'a' || text[at] == u'A'))
         ++at;
     if (at >= text.size() || text[at] != u'(')
         return std::nullopt;
-    const auto parsed = functionArguments(text, at + 1);
+    const std::optional<Arguments> parsed = functionArguments(text, at + 1);
     if (!parsed)
         return std::nullopt;
-    const QList<Argument> &a = parsed->first;
-    Found found {0, alphaOf(a), parsed->second};
+    const std::array<Argument, 4> &a = parsed->values;
+    Found found {0, alphaOf(*parsed), parsed->end};
     if (rgb) {
         const auto part = [](const Argument &x) { return x.percent ? x.value / 100 : x.value / 255; };
         found.color = qRgb(channel(part(a[0])), channel(part(a[1])), channel(part(a[2])));
@@ -430,11 +505,22 @@ Imported readText(const QByteArray &bytes)
     }
     const QString all = TextCodec::decodeText(bytes);
     const QStringView text(all);
-    QSet<QString> seen;
+    const char16_t *data = text.utf16();
+    // The characters where something can begin; every other one is passed over.
+    static const auto interesting = [] {
+        std::array<bool, 128> table {};
+        for (const char c : {'\n', '\r', '/', '{', '}', ';', '#', ':', 'r', 'R', 'h', 'H'})
+            table[size_t(c)] = true;
+        return table;
+    }();
+    QSet<std::pair<QRgb, QString>> seen;
+    seen.reserve(bytes.size() / 64);
     QStringList selectors;      // the blocks the scan is in, innermost last
     qsizetype preludeStart = 0; // where the text before the next "{" began
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (data[i] >= 128 || !interesting[data[i]])
+            continue;
         const QChar c = text[i];
         std::optional<Found> found;
         switch (c.unicode()) {
@@ -492,10 +578,11 @@ Imported readText(const QByteArray &bytes)
         if (found->alpha && *found->alpha < 1)
             description = description.isEmpty() ? opacityNote(*found->alpha)
                                                 : description + u' ' + opacityNote(*found->alpha);
-        const Line line = colorLine(found->color, description);
-        if (!seen.contains(ColorFormats::hexCode(line.color) + line.text)) {
-            seen.insert(ColorFormats::hexCode(line.color) + line.text);
-            imported.lines.append(line);
+        Line line = colorLine(found->color, std::move(description));
+        const std::pair<QRgb, QString> pair(line.color, line.text);
+        if (!seen.contains(pair)) {
+            seen.insert(pair);
+            imported.lines.append(std::move(line));
         }
         i = found->end - 1;
     }
@@ -612,15 +699,23 @@ Imported read(const QString &fileName, const QByteArray &bytes)
 QString colorListText(const Imported &imported, const QString &sourceName)
 {
     QString text = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
+    text.reserve(text.size() + imported.lines.size() * 24);
     if (imported.columns)
         text += QStringLiteral("Col=") + QString::number(*imported.columns) + u'\n';
+    static constexpr char16_t digits[] = u"0123456789abcdef";
     for (const Line &line : imported.lines) {
         if (line.comment) {
-            text += QStringLiteral("# ") + line.text;
+            text += u"# ";
+            text += line.text;
         } else {
-            text += ColorFormats::hexCode(line.color);
-            if (!line.text.isEmpty())
-                text += u' ' + line.text;
+            char16_t code[6];
+            for (int k = 0; k < 6; ++k)
+                code[k] = digits[(line.color >> (20 - 4 * k)) & 0xf];
+            text.append(reinterpret_cast<const QChar *>(code), 6);
+            if (!line.text.isEmpty()) {
+                text += u' ';
+                text += line.text;
+            }
         }
         text += u'\n';
     }

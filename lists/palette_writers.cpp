@@ -11,20 +11,35 @@ namespace Palettes {
 
 namespace {
 
+// Right-aligned in three places, as GIMP writes it, then the character after.
+QChar *putChannel(QChar *out, int value, char16_t after)
+{
+    out[0] = value >= 100 ? QChar(u'0' + value / 100) : QChar(u' ');
+    out[1] = value >= 10 ? QChar(u'0' + value / 10 % 10) : QChar(u' ');
+    out[2] = QChar(u'0' + value % 10);
+    out[3] = QChar(after);
+    return out + 4;
+}
+
+// Written into text of the right size and turned into UTF-8 once: 32768 colors take a few
+// milliseconds.
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
 {
-    QByteArray bytes = "GIMP Palette\nName: " + listName.toUtf8() + "\nColumns: " + QByteArray::number(columns.value_or(0))
-                       + "\n#\n";
-    bytes.reserve(bytes.size() + entries.size() * 24);
-    char numbers[16];
+    const QString head = QStringLiteral("GIMP Palette\nName: ") + listName + QStringLiteral("\nColumns: ")
+                         + QString::number(columns.value_or(0)) + QStringLiteral("\n#\n");
+    qsizetype size = head.size();
+    for (const Entry &entry : entries)
+        size += 13 + entry.description.size();
+    QString text(size, Qt::Uninitialized);
+    QChar *out = std::copy(head.cbegin(), head.cend(), text.data());
     for (const Entry &entry : entries) {
-        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d", qRed(entry.color), qGreen(entry.color), qBlue(entry.color));
-        bytes += numbers;
-        bytes += '\t';
-        bytes += entry.description.toUtf8();
-        bytes += '\n';
+        out = putChannel(out, qRed(entry.color), u' ');
+        out = putChannel(out, qGreen(entry.color), u' ');
+        out = putChannel(out, qBlue(entry.color), u'\t');
+        out = std::copy(entry.description.cbegin(), entry.description.cend(), out);
+        *out++ = QChar(u'\n');
     }
-    return bytes;
+    return text.toUtf8();
 }
 
 QByteArray customProperties(const QList<Entry> &entries)
@@ -38,9 +53,14 @@ QByteArray customProperties(const QList<Entry> &entries)
             name = QStringLiteral("color-") + QString::number(n + 1);
         taken.insert(name);
         bytes += "  --" + name.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
-        // Where the name could not keep the description, a comment does; "*/" would end it early.
+        // Where the name could not keep the description, a comment does; "*/" would end it early,
+        // and control characters (a NUL) would make the file no text at all.
         if (!entry.description.isEmpty() && name != entry.description) {
             QString comment = entry.description;
+            for (QChar &c : comment) {
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                    c = u' ';
+            }
             comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
             bytes += " /* " + comment.toUtf8() + " */";
         }

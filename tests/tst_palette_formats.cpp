@@ -277,9 +277,10 @@ private slots:
     // and column count where the format keeps them.
     void roundTrips()
     {
+        // A NUL in a description (found by the fuzzer) must not make the CSS file binary.
         const QList<Entry> entries = {{0xc0ffc0, QStringLiteral("pale green")}, {0x000000, QString()},
                                       {0x0eff00, QString::fromUtf8("grün, \u00e9t\u00e9 \U0001F600")},
-                                      {0xc0ffc0, QStringLiteral("pale green")}};
+                                      {0xc0ffc0, QStringLiteral("pale green")}, {0x123456, QStringView(u"pa\0\0x\tb", 7).toString()}};
         const auto codes = [](const Imported &imported) {
             QStringList all;
             for (const Line &line : imported.lines)

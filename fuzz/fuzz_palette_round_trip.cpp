@@ -1,0 +1,74 @@
+// Any bytes as a color list, written as GIMP palette, Adobe Swatch Exchange and CSS and read
+// back: the same codes; the same descriptions where the format keeps them (GIMP keeps no blanks
+// around a name); the same column count from the GIMP palette.
+#include "palette_check.h"
+
+#include "text_codec.h"
+
+namespace {
+
+struct Entries : ColorSink
+{
+    QList<Palettes::Entry> entries;
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        entries.append({ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description.toString()});
+        return true;
+    }
+};
+
+QString withoutBlankEnds(QString text)
+{
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text.remove(0, 1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    return text;
+}
+
+QStringList rows(const QList<Palettes::Entry> &entries, bool blankEnds)
+{
+    QStringList all;
+    for (const Palettes::Entry &entry : entries)
+        all << ColorFormats::hexCode(entry.color) + u'|' + (blankEnds ? entry.description : withoutBlankEnds(entry.description));
+    return all;
+}
+
+QStringList rows(const Palettes::Imported &imported)
+{
+    QStringList all;
+    for (const Palettes::Line &line : imported.lines) {
+        if (!line.comment)
+            all << ColorFormats::hexCode(line.color) + u'|' + line.text;
+    }
+    return all;
+}
+
+QStringList codes(const QStringList &rows)
+{
+    QStringList all;
+    for (const QString &row : rows)
+        all << row.left(6);
+    return all;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entries list;
+    const ColorListRead read = readColorList(TextCodec::decodeText(inputBytes(data, size)), list);
+    if (list.entries.isEmpty())
+        return 0;
+
+    const Palettes::Imported gpl = Palettes::readGpl(Palettes::write(Palettes::Format::Gpl, list.entries, QStringLiteral("list"), read.columns));
+    require(rows(gpl) == rows(list.entries, false), "a GIMP palette keeps codes and names");
+    require(gpl.columns == read.columns, "a GIMP palette keeps the column count");
+
+    const Palettes::Imported ase = Palettes::readAse(Palettes::write(Palettes::Format::Ase, list.entries, QString(), std::nullopt));
+    require(rows(ase) == rows(list.entries, true), "an ASE file keeps codes and names");
+
+    const Palettes::Imported css = Palettes::readText(Palettes::write(Palettes::Format::Css, list.entries, QString(), std::nullopt));
+    require(codes(rows(css)) == codes(rows(list.entries, true)), "CSS keeps the codes");
+    return 0;
+}
