@@ -7,8 +7,10 @@ CMAKE_ARGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=
 
 .PHONY: run test build deps package test-asan fuzz smoke bench
 
+# On a copy of the samples in the build folder, made once: the editor never changes palettes/.
 run: build
-	cd palettes && $(abspath $(BUILD))/app/vantrel
+	@[ -d $(BUILD)/palettes ] || cp -r palettes $(BUILD)/palettes
+	$(abspath $(BUILD))/app/vantrel $(abspath $(BUILD))/palettes
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -5,7 +5,10 @@
 #include "text_codec.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -42,7 +45,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(version);
     parser.addOption(importOption);
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("LIST"), QStringLiteral("The color list to export."), QStringLiteral("[LIST]"));
+    const QCommandLineOption library(QStringLiteral("library"),
+                                     QStringLiteral("Work in your own lists folder, $XDG_DATA_HOME/vantrel, made on first "
+                                                    "use with a copy of the sample lists."));
+    parser.addOption(library);
+    parser.addPositionalArgument(QStringLiteral("FOLDER | LIST"),
+                                 QStringLiteral("Work in FOLDER, or in the folder of the color list LIST and show it "
+                                                "first (with --export: the list to export)."),
+                                 QStringLiteral("[FOLDER | LIST]"));
 
     CommandLine command;
     if (!parser.parse(arguments)) {
@@ -72,11 +82,86 @@ CommandLine parseCommandLine(const QStringList &arguments)
         command.format = parser.value(exportOption);
         command.file = positional.value(0);
         command.text = QStringLiteral("--export takes a format and one color list");
-    } else if (!positional.isEmpty()) {
+    } else if (positional.size() > 1) {
         command.action = CommandLine::Action::Error;
-        command.text = QStringLiteral("unexpected argument: ") + positional.first();
+        command.text = QStringLiteral("one folder or list at most: ") + positional.at(1);
+    } else {
+        command.place = positional.value(0);
+        command.library = parser.isSet(library);
     }
     return command;
+}
+
+QString libraryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vantrel");
+}
+
+namespace {
+
+// The sample lists: beside the installed program, then in the system's data folders, then where
+// the build installs them.
+QString samplesFolder(const QString &programPath)
+{
+    QStringList candidates;
+    if (!programPath.isEmpty())
+        candidates << QDir::cleanPath(QFileInfo(programPath).absolutePath() + QStringLiteral("/../share/vantrel/palettes"));
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (QDir(data).absoluteFilePath(QStringLiteral("vantrel")) != QDir(libraryFolder()).absolutePath())
+            candidates << data + QStringLiteral("/vantrel/palettes");
+    }
+    candidates << QStringLiteral(VANTREL_SAMPLES);
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (QFileInfo(candidate).isDir())
+            return QDir(candidate).canonicalPath();
+    }
+    return QString();
+}
+
+// A new library holds a copy of the samples; nothing is done to one that exists.
+QString makeLibrary(const QString &programPath)
+{
+    const QString folder = libraryFolder();
+    if (QFileInfo::exists(folder))
+        return QString();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot make the library folder ") + folder;
+    const QString samples = samplesFolder(programPath);
+    if (samples.isEmpty())
+        return QString();
+    for (const QString &name : QDir(samples).entryList({QStringLiteral("*.vtrl"), QStringLiteral("*.hlp")}, QDir::Files)) {
+        if (!QFile::copy(samples + u'/' + name, folder + u'/' + name))
+            return QStringLiteral("cannot copy the sample list ") + name + QStringLiteral(" into ") + folder;
+    }
+    return QString();
+}
+
+} // namespace
+
+StartPlace startPlace(const CommandLine &command, const QString &programPath)
+{
+    StartPlace place;
+    if (!command.place.isEmpty()) {
+        const QFileInfo info(command.place);
+        if (!info.exists()) {
+            place.error = command.place + QStringLiteral(": no such folder or file");
+        } else if (info.isDir()) {
+            place.folder = info.absoluteFilePath();
+        } else if (info.suffix() == QStringLiteral("vtrl")) {
+            place.folder = info.absolutePath();
+            place.list = info.completeBaseName();
+        } else {
+            place.error = command.place + QStringLiteral(": not a folder or a color list (*.vtrl)");
+        }
+    } else if (command.library) {
+        place.error = makeLibrary(programPath);
+        place.folder = libraryFolder();
+    } else {
+        place.folder = QDir::currentPath();
+    }
+    if (place.error.isEmpty() && !QDir::setCurrent(place.folder))
+        place.error = place.folder + QStringLiteral(": cannot be entered");
+    return place;
 }
 
 int runConversion(const CommandLine &command)

@@ -13,7 +13,29 @@ struct CommandLine
     QString text;   // the help or version text to print, or the error
     QString file;   // --import's file, --export's list
     QString format; // --export's format
+    // For the window: the folder or list named (a list shows first), and --library. A folder or
+    // list named goes before --library, so that the menu entry opens the list a file manager
+    // hands it.
+    QString place;
+    bool library = false;
 };
+
+// Where the window starts: the folder to work in, made the current folder, and the list to show
+// first ("" for the first in name order).
+struct StartPlace
+{
+    QString folder;
+    QString list;
+    QString error; // one line, when the place cannot be used
+};
+
+// The folder or list named on the command line, or the library (created on first use with a copy
+// of the sample lists found from programPath; an existing one is never touched), or the current
+// folder.
+StartPlace startPlace(const CommandLine &command, const QString &programPath);
+
+// The user's own lists: $XDG_DATA_HOME/vantrel.
+QString libraryFolder();
 
 CommandLine parseCommandLine(const QStringList &arguments);
 

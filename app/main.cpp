@@ -2,6 +2,7 @@
 #include "frm_main.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
@@ -37,13 +38,20 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Window:
         break;
     }
+    const StartPlace place = startPlace(command, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    if (!place.error.isEmpty()) {
+        std::fprintf(stderr, "vantrel: %s\n", qPrintable(place.error));
+        return 2;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel")));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
+                                                 QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
     frmMain window;
+    window.setFirstList(place.list);
     window.Form_Load();
     window.show();
     return app.exec();

@@ -35,6 +35,8 @@ public:
     // Starts the program in the current folder: the help window, the file list and the first
     // list, the preview of the default code. Call it once, before the window is first shown.
     void Form_Load();
+    // The list Form_Load shows first, by name without extension, where the folder has it.
+    void setFirstList(const QString &name) { sFile = name; }
 
     void TryColor();
     void GetFileList();

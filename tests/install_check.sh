@@ -9,13 +9,27 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 id=org.vantrel.Vantrel
 for file in bin/vantrel share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-            share/metainfo/$id.metainfo.xml share/man/man1/vantrel.1; do
+            share/metainfo/$id.metainfo.xml share/man/man1/vantrel.1 share/mime/packages/$id.xml \
+            share/doc/vantrel/copyright share/doc/vantrel/LICENSE; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
 done
 [[ -x "$prefix/bin/vantrel" ]] || { echo "bin/vantrel is not executable"; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q '^Exec=vantrel$' "$prefix/share/applications/$id.desktop"
+grep -q '^Exec=vantrel --library %f$' "$prefix/share/applications/$id.desktop"
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop"
+grep -q '^MimeType=text/x-vantrel-color-list;$' "$prefix/share/applications/$id.desktop"
+grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
+! grep -q 'vantrel.org' "$prefix/share/metainfo/$id.metainfo.xml"
+
+# The samples, and the list type a file manager knows them by.
+for list in "$(dirname "$0")"/../palettes/*.vtrl; do
+    cmp -s "$list" "$prefix/share/vantrel/palettes/$(basename "$list")" || { echo "sample missing: $(basename "$list")"; exit 1; }
+done
+mkdir -p "$prefix/mime-check/packages"
+cp "$prefix/share/mime/packages/$id.xml" "$prefix/mime-check/packages/"
+update-mime-database "$prefix/mime-check" > /dev/null
+grep -q 'text/x-vantrel-color-list' "$prefix/mime-check/globs2"
+grep -q 'text/x-vantrel-color-list text/plain' "$prefix/mime-check/subclasses"
 echo "install layout ok"

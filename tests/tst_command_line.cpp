@@ -99,6 +99,12 @@ private slots:
         QTest::newRow("unknown format") << QStringList{"--export", "pdf", "x.vtrl"} << 1
                                         << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase or hex");
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
+        // A window's place that cannot be used fails before any window, display or not.
+        QTest::newRow("no such folder") << QStringList{"/no/such/folder"} << 2
+                                        << QByteArray("vantrel: /no/such/folder: no such folder or file");
+        QTest::newRow("not a list") << QStringList{"/etc/hostname"} << 2
+                                    << QByteArray("vantrel: /etc/hostname: not a folder or a color list (*.vtrl)");
+        QTest::newRow("two places") << QStringList{"/tmp", "/usr"} << 2 << QByteArray("vantrel: one folder or list at most: /usr");
     }
 
     void failures()
