@@ -154,6 +154,14 @@ bool FileServices::exists(const QString &path)
     return !path.isEmpty() && ::lstat(nativePath(path).constData(), &info) == 0;
 }
 
+FileStamp FileServices::stamp(const QString &path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &info) != 0)
+        return {};
+    return {true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 ReadResult FileServices::readAll(const QString &path)
 {
     ReadResult result;

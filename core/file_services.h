@@ -13,6 +13,16 @@ struct FileError
     static FileError fromErrno(int number);
 };
 
+// What tells a file's content changed without reading it.
+struct FileStamp
+{
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+
+    bool operator==(const FileStamp &) const = default;
+};
+
 struct ReadResult
 {
     QByteArray bytes;   // what was read, possibly only part of the file when error is set
@@ -32,6 +42,8 @@ public:
 
     // True for any directory entry of that name, a dangling link included.
     virtual bool exists(const QString &path);
+    // The size and time of the file a path reaches (a link followed).
+    virtual FileStamp stamp(const QString &path);
     // Reads a whole regular file (a link is followed). Never blocks on a FIFO or device.
     virtual ReadResult readAll(const QString &path);
     // Replaces the file's content atomically: on failure the old file is whole. A symbolic link

@@ -46,11 +46,20 @@ int QtServices::msgBox(const QString &text, int style)
         box.setIcon(QMessageBox::Information);
         break;
     case QuestionOkCancel:
+    case QuestionYesNo:
         box.setIcon(QMessageBox::Question);
         break;
     default:
         box.setIcon(QMessageBox::NoIcon);
         break;
+    }
+    if (style == QuestionYesNo) {
+        QPushButton *yes = box.addButton(QMessageBox::Yes);
+        QPushButton *no = box.addButton(QMessageBox::No);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? Yes : No;
     }
     if (style == QuestionOkCancel) {
         QPushButton *ok = box.addButton(QMessageBox::Ok);

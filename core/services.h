@@ -16,8 +16,9 @@ class Services
 {
 public:
     // Message box styles and answers.
-    enum Style { OkOnly = 0, Warning = 48, Information = 64, QuestionOkCancel = 289 };
-    enum Answer { Ok = 1, Cancel = 2 };
+    // 292: Yes and No, No the default.
+    enum Style { OkOnly = 0, Warning = 48, Information = 64, QuestionOkCancel = 289, QuestionYesNo = 292 };
+    enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
     static inline const QString title = QStringLiteral("Vantrel");
 
@@ -30,7 +31,8 @@ public:
 
     virtual ~Services() = default;
 
-    // Shows text with the title "Vantrel"; gives Ok or Cancel. Style 289 has Cancel as default.
+    // Shows text with the title "Vantrel"; gives Ok or Cancel (Yes or No for style 292). Style 289
+    // has Cancel as default, 292 No.
     virtual int msgBox(const QString &text, int style) = 0;
     // Gives the text entered, "" when cancelled.
     virtual QString inputBox(const QString &prompt, const QString &defaultText) = 0;

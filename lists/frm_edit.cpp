@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -141,7 +142,10 @@ bool frmEdit::Form_Load()
         return true;
     }
     sPath = sFile + sExt;
+    m_ownFile = true;
+    m_loadedStamp = FileServices::instance().stamp(sPath);
     const ReadResult read = FileServices::instance().readAll(sPath);
+    m_loadedDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
     if (!read.opened) {
         Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath)), Services::Warning);
         // A file that is there but cannot be read must not be emptied by the closing step.
@@ -169,11 +173,23 @@ void frmEdit::Form_Unload(bool &Cancel)
         Cancel = true;
         return;
     }
+    // Unchanged and still its own file's text (a rename gave the file its new name already): there
+    // is nothing to write, and writing would undo what another program did to the file meanwhile.
+    if (m_ownFile && !txtEdit->document()->isModified())
+        return;
     if (m_readIncomplete) {
         Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" could not be read completely, so the text is "
                                                                         "not written over it.\nSave it under another "
                                                                         "name with New, or use Cancel and Exit."),
                                     Services::Warning);
+        Cancel = true;
+        return;
+    }
+    if (m_ownFile && changedByAnotherProgram()
+        && Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" was changed by another program after it was "
+                                                                           "opened. Save your text over it?"),
+                                       Services::QuestionYesNo)
+               != Services::Yes) {
         Cancel = true;
         return;
     }
@@ -185,6 +201,19 @@ void frmEdit::Form_Unload(bool &Cancel)
                                     Services::Warning);
         Cancel = true;
     }
+}
+
+// Its size or time differs from when it was read, or else its content; a file deleted meanwhile
+// is simply written again.
+bool frmEdit::changedByAnotherProgram() const
+{
+    const FileStamp now = FileServices::instance().stamp(sPath);
+    if (!now.exists)
+        return false;
+    if (now != m_loadedStamp)
+        return true;
+    const ReadResult read = FileServices::instance().readAll(sPath);
+    return QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) != m_loadedDigest;
 }
 
 bool frmEdit::saveAndClose()
@@ -239,8 +268,10 @@ bool frmEdit::GetFileName()
 void frmEdit::mnuFileNew_Click()
 {
     sOldPath.clear();
-    if (GetFileName())
+    if (GetFileName()) {
         m_readIncomplete = false; // the text now has a file of its own
+        m_ownFile = false;
+    }
 }
 
 void frmEdit::mnuFileRename_Click()

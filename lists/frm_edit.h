@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor_text.h"
+#include "file_services.h"
 
 #include <QDialog>
 #include <QString>
@@ -53,6 +54,7 @@ protected:
 
 private:
     void Form_Unload(bool &Cancel);
+    bool changedByAnotherProgram() const;
     // The closing step of Save and Exit and of the close box; false when the window stays open.
     bool saveAndClose();
     void showCaption();
@@ -67,6 +69,9 @@ private:
     EditorText::Format m_format; // of the file as read
     bool m_readIncomplete = false; // sPath holds more than the text: never write over it
     QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
+    bool m_ownFile = false;        // the text is its file's: opened on one, and given no New name
+    FileStamp m_loadedStamp;       // the file as read, to see whether another program changed it
+    QByteArray m_loadedDigest;
 
     QPlainTextEdit *txtEdit;
     QMenu *mnuFile;

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include "file_fixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -395,6 +396,14 @@ private slots:
         QCOMPARE(services.messages(), QStringList{expectedFailure(read.error.number, middle)});
         QCOMPARE(textBox(*edit)->toPlainText(), shown);
 
+        // Unchanged, it closes and writes nothing; changed, it stays open.
+        {
+            auto unchanged = open(QStringLiteral("blues"));
+            QVERIFY(unchanged->close());
+            QCOMPARE(files.writes, 0);
+        }
+        services.prompts.removeLast();
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         trigger(*edit, "mnuFileSave");
         QVERIFY(edit->isVisible());
         QCOMPARE(files.writes, 0);
@@ -412,7 +421,7 @@ private slots:
         trigger(*edit, "mnuFileNew");
         trigger(*edit, "mnuFileSave");
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("rescued.vtrl")), shown.toLatin1());
+        QCOMPARE(contents(QStringLiteral("rescued.vtrl")), "x" + shown.toLatin1());
         QCOMPARE(contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
     }
 
@@ -960,6 +969,105 @@ private slots:
         QCOMPARE(services.messages().size(), 2);
         QVERIFY(services.messages().at(1).contains(QStringLiteral("\nWhen writing \"") + elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl"))));
         QCOMPARE(services.prompts.last().style, int(Services::Warning));
+    }
+
+    // Closing writes nothing when the text is unchanged and still its file's, so what another
+    // program did to the file stays; a read-only file closes too.
+    void unchangedTextWritesNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file"); // afterwards
+        QTest::addColumn<int>("writes");
+        QTest::newRow("close box") << "close" << "blues.vtrl" << 0;
+        QTest::newRow("save and exit") << "save" << "blues.vtrl" << 0;
+        QTest::newRow("after a rename") << "rename" << "navy.vtrl" << 0;
+        QTest::newRow("after a new name") << "new" << "navy.vtrl" << 1;
+    }
+
+    void unchangedTextWritesNothing()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(int, writes);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        FaultyFiles files;
+        auto edit = open(QStringLiteral("blues"));
+        services.inputs.enqueue(QStringLiteral("navy"));
+        if (action == QStringLiteral("rename"))
+            trigger(*edit, "mnuFileRename");
+        if (action == QStringLiteral("new"))
+            trigger(*edit, "mnuFileNew");
+        // Another program appends to the file meanwhile, or makes it read-only.
+        put(file, "0000ff blue\n000080 navy\n");
+        if (writes == 0)
+            QFile::setPermissions(file, QFile::ReadOwner);
+        if (action == QStringLiteral("save") || action == QStringLiteral("new"))
+            trigger(*edit, "mnuFileSave");
+        else
+            QVERIFY(edit->close());
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(files.writes, writes);
+        if (writes == 0)
+            QCOMPARE(contents(file), QByteArray("0000ff blue\n000080 navy\n"));
+        QCOMPARE(services.messages(), QStringList());
+    }
+
+    // A changed text over a file that another program changed meanwhile: the user is asked first.
+    void changedByAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("change"); // what the other program does
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("appended, No") << "append" << int(Services::No) << true << false;
+        QTest::newRow("appended, Yes") << "append" << int(Services::Yes) << true << true;
+        QTest::newRow("same size, new time") << "touch" << int(Services::No) << true << false;
+        QTest::newRow("same size and time, new content") << "content" << int(Services::No) << true << false;
+        QTest::newRow("deleted: written without asking") << "delete" << int(Services::No) << false << true;
+        QTest::newRow("nothing changed") << "" << int(Services::No) << false << true;
+    }
+
+    void changedByAnotherProgram()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        services.answers.enqueue(answer);
+        auto edit = open(QStringLiteral("blues"));
+        QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
+        QFile file(QStringLiteral("blues.vtrl"));
+        const QDateTime time = QFileInfo(file).lastModified();
+        QByteArray theirs = "0000ff blue\n";
+        if (change == QStringLiteral("append")) {
+            theirs = "0000ff blue\n000080 navy\n";
+            put(QStringLiteral("blues.vtrl"), theirs);
+        } else if (change == QStringLiteral("touch")) {
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
+            file.close();
+        } else if (change == QStringLiteral("content")) {
+            theirs = "0000FF BLUE\n";
+            put(QStringLiteral("blues.vtrl"), theirs);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+            file.close();
+        } else if (change == QStringLiteral("delete")) {
+            QVERIFY(QFile::remove(QStringLiteral("blues.vtrl")));
+        }
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(services.messages(),
+                 asked ? QStringList{QStringLiteral("\"blues.vtrl\" was changed by another program after it was opened. "
+                                                    "Save your text over it?")}
+                       : QStringList());
+        if (asked)
+            QCOMPARE(services.prompts.first().style, int(Services::QuestionYesNo));
+        QCOMPARE(edit->isVisible(), !written);
+        QCOMPARE(contents(QStringLiteral("blues.vtrl")), written ? QByteArray("x0000ff blue\n") : theirs);
+        if (!written)
+            QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
     }
 
     void info()

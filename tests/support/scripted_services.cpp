@@ -31,6 +31,8 @@ int ScriptedServices::msgBox(const QString &text, int style)
     prompts.append({Message, title, text, style, {}, 0});
     if (!answers.isEmpty())
         return answers.dequeue();
+    if (style == QuestionYesNo)
+        return No;
     return style == QuestionOkCancel ? Cancel : Ok;
 }
 

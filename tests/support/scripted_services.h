@@ -12,7 +12,7 @@
 
 // For tests: records every prompt and answers it from queues filled beforehand.
 // The clipboard is the real one. An unanswered prompt is answered as a user pressing Esc would:
-// OK for a plain message, Cancel for a question, "" for an input box, no change for the color dialog;
+// OK for a plain message, Cancel or No for a question, "" for an input box, no change for the color dialog;
 // a modal window of the program's own is closed by its close box.
 class ScriptedServices : public QtServices
 {
