@@ -511,5 +511,5 @@ Figure editorSaveFigure(const ListFolder &folder)
     editor.reset();
     drain();
     return {QStringLiteral("editor_save_10mb"), QStringLiteral("ms"), times.product, times.reference, 2,
-            QStringLiteral("Save and Exit of the unchanged text; reference: the same bytes through QSaveFile")};
+            QStringLiteral("Save and Exit of the unchanged text, which writes nothing now; reference: the same bytes through QSaveFile")};
 }

@@ -194,6 +194,7 @@ frmMain::frmMain(QWidget *parent)
     connect(lblFG, &ClickLabel::clicked, this, &frmMain::lblFG_Click);
     connect(lblFGEdit, &ClickLabel::clicked, this, &frmMain::lblFGEdit_Click);
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
+    connect(&m_watch, &FolderWatch::changed, this, &frmMain::followFolder);
     connect(lblA, &SwatchGrid::menuRequested, this,
             [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos); });
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
@@ -232,7 +233,7 @@ void frmMain::setUpKeyboard()
 
 void frmMain::Form_Load()
 {
-    workingFolder(); // noted, for the messages should the folder go away
+    m_watch.watchFolder(workingFolder()); // noted too, for the messages should the folder go away
     m_settings.read();
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
                 helpText(), 9900);
@@ -385,12 +386,13 @@ void frmMain::importDropped(const QStringList &files)
     if (!any)
         return;
     nFileIndex = lstF->ListIndex();
-    Services::instance().execModal(edit);
+    runModal(edit);
     // In Auto mode the list of files is read again when the user goes back to it.
     if (m_mode == Mode::Files) {
         sFile = edit.file();
         GetFileList();
     }
+    followLater();
 }
 
 void frmMain::cmdHelp_Click()
@@ -403,11 +405,12 @@ void frmMain::cmdSet_Click()
     QString sMixCode;
     {
         frmMix mix(txtA->text(), this);
-        Services::instance().execModal(mix);
+        runModal(mix);
         sMixCode = mix.code();
     }
     txtA->setText(sMixCode);
     TryColor();
+    followLater();
 }
 
 void frmMain::lblA_Click(int Index)
@@ -496,13 +499,18 @@ void frmMain::lstF_Click()
 void frmMain::GetFileAndReDo()
 {
     const QString path = sFile + sExt;
+    m_watch.watchFile(path);
+    m_shownStamp = FileServices::instance().stamp(path);
     const ColorListFile file = ColorListFile::read(path);
     if (!file.opened()) {
         // A file that stays listed would be selected and fail again: within one chain of events
-        // its message shows once and the chain stops there.
+        // its message shows once and the chain stops there. A list that fails again each time
+        // another program changes it says so the first time only.
         if (m_failedOpens.contains(path))
             return;
-        Services::instance().msgBox(failureMessage(file.error(), quotedPath(path)), Services::Warning);
+        if (!(m_following && m_toldFailures.contains(path)))
+            Services::instance().msgBox(failureMessage(file.error(), quotedPath(path)), Services::Warning);
+        m_toldFailures.insert(path);
         m_failedOpens.insert(path);
         ++m_openDepth;
         GetFileList();
@@ -510,6 +518,7 @@ void frmMain::GetFileAndReDo()
             m_failedOpens.clear();
         return;
     }
+    m_toldFailures.remove(path);
     showCounter(QStringLiteral("Wait..."));
     lblNN->repaint();
     LabelsUnload();
@@ -603,8 +612,40 @@ void frmMain::FileEdit()
     {
         frmEdit edit(sFile, this);
         edit.Form_Load();
-        Services::instance().execModal(edit);
+        runModal(edit);
         sFile = edit.file();
     }
     GetFileList();
+    followLater();
+}
+
+void frmMain::runModal(QDialog &dialog)
+{
+    ++m_modalsOpen;
+    Services::instance().execModal(dialog);
+    --m_modalsOpen;
+}
+
+void frmMain::followLater()
+{
+    if (m_followPending && m_modalsOpen == 0)
+        followFolder();
+}
+
+void frmMain::followFolder()
+{
+    if (m_modalsOpen > 0) {
+        m_followPending = true;
+        return;
+    }
+    m_followPending = false;
+    // In Auto mode the list of files is read again when the user goes back to it.
+    if (m_mode != Mode::Files)
+        return;
+    m_following = true;
+    if (colorListNames(QString(), sExt) != filA.List)
+        GetFileList();
+    else if (!sFile.isEmpty() && FileServices::instance().stamp(sFile + sExt) != m_shownStamp)
+        GetFileAndReDo();
+    m_following = false;
 }

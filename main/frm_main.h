@@ -2,6 +2,8 @@
 
 #include "color_list.h"
 #include "color_table.h"
+#include "file_services.h"
+#include "folder_watch.h"
 #include "settings.h"
 
 #include <QSet>
@@ -11,6 +13,7 @@ class ClickLabel;
 class KwHelp;
 class LineShape;
 class ListBox;
+class QDialog;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -86,6 +89,11 @@ private:
     void copySwatch(int index);
     void dragSwatch(int index);
     void importDropped(const QStringList &files);
+    // Shows one of the program's modal windows; the folder is not followed while it is open.
+    void runModal(QDialog &dialog);
+    // What another program did to the folder or the shown list, shown as a click would show it.
+    void followFolder();
+    void followLater();
     // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
     // anything else as it stands, lower-cased.
     QString clipText(const QString &text) const;
@@ -104,6 +112,12 @@ private:
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
     QSet<QString> m_toldCut; // lists already said to have more colors than can be shown
+    FolderWatch m_watch;
+    FileStamp m_shownStamp;        // the shown list as it was read
+    int m_modalsOpen = 0;
+    bool m_followPending = false;  // a change came while a modal window was open
+    bool m_following = false;      // reading again what changed: a failure told before stays quiet
+    QSet<QString> m_toldFailures;  // lists whose reading failed, and was told
     KwHelp *m_help;
 
     QCheckBox *chkClip;

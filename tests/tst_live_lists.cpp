@@ -1,0 +1,147 @@
+#include "file_faults.h"
+#include "main_fixture.h"
+
+#include "scripted_services.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QDialog>
+#include <QScrollBar>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int second = 1000;
+
+} // namespace
+
+// The main window follows its folder: what another program does to the lists shows within a second.
+class TestLiveLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsComeAndGo()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"a", "b"}), second);
+        QCOMPARE(window->file(), QStringLiteral("b")); // the shown list stays shown
+        QCOMPARE(selectedRow(window.get()), 1);
+        QVERIFY(QFile::rename(folder.filePath(QStringLiteral("a.vtrl")), folder.filePath(QStringLiteral("c.vtrl"))));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"b", "c"}), second);
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("c.vtrl"))));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{"b"}, second);
+        folder.put(QStringLiteral("notes.txt"), "not a list\n");
+        QTest::qWait(400);
+        QCOMPARE(listed(window.get()), QStringList{"b"});
+        QCOMPARE(services.messages(), QStringList());
+    }
+
+    // Written in place or replaced by a rename, the shown list is read again; the user's column
+    // count stays unless the file sets one.
+    void theShownListFollowsItsFile()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        child<QScrollBar>(window.get(), "hsbA")->setValue(7);
+        folder.put(QStringLiteral("a.vtrl"), "111111\n222222\n");
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), (QStringList{"111111", "222222"}), second);
+        QCOMPARE(window->columns(), 7);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+
+        // As most editors save: a new file renamed over the old one.
+        folder.put(QStringLiteral(".a.vtrl.swp"), "Col=3\n333333\n");
+        QVERIFY(::rename(QFile::encodeName(folder.filePath(QStringLiteral(".a.vtrl.swp"))).constData(),
+                         QFile::encodeName(folder.filePath(QStringLiteral("a.vtrl"))).constData()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"333333"}, second);
+        QCOMPARE(window->columns(), 3);
+
+        // And again, after the rename: the new file is followed too.
+        folder.put(QStringLiteral("a.vtrl"), "444444\n");
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"444444"}, second);
+        QCOMPARE(services.messages(), QStringList());
+    }
+
+    // A burst of changes is read once, a folder of 10 000 lists refilled once per burst.
+    void burstsAreReadOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("a.vtrl");
+        const auto window = openMain();
+        files.opens = 0;
+        for (int i = 0; i < 20; ++i)
+            folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"100019"}, second);
+        QTest::qWait(400);
+        QCOMPARE(files.opens, 1);
+
+        files.opens = 0;
+        for (int i = 0; i < 10000; ++i)
+            folder.put(QStringLiteral("list-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "bbbbbb\n");
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()).size(), 10001, 5 * second);
+        QTest::qWait(400);
+        QVERIFY2(files.opens <= 2, qPrintable(QString::number(files.opens)));
+        QCOMPARE(window->file(), QStringLiteral("a"));
+    }
+
+    void aListThatCannotBeReadSaysSoOnce()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.target = QStringLiteral("a.vtrl");
+        const auto window = openMain();
+        files.read = InjectedFaults::Read::OpenFails;
+        files.number = EACCES;
+        for (int i = 0; i < 3; ++i) {
+            folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
+            QTest::qWait(400);
+        }
+        QCOMPARE(services.messages(), QStringList{expectedFailure(EACCES, QStringLiteral("\"a.vtrl\""))});
+        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+    }
+
+    // Nothing is read again while the editor or the mixer is open; what changed shows after.
+    void nothingIsReadWhileAModalWindowIsOpen()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        QStringList whileOpen;
+        services.modalActions.enqueue([&](QDialog &mixer) {
+            folder.put(QStringLiteral("a.vtrl"), "bbbbbb\n");
+            QTest::qWait(400);
+            whileOpen = codes(window.get());
+            QTest::mouseClick(child<QPushButton>(&mixer, "cmdCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window.get(), "cmdSet"), Qt::LeftButton);
+        QCOMPARE(whileOpen, QStringList{"aaaaaa"});
+        QCOMPARE(codes(window.get()), QStringList{"bbbbbb"});
+
+        services.modalActions.enqueue([&](QDialog &editor) {
+            folder.put(QStringLiteral("a.vtrl"), "cccccc\n");
+            QTest::qWait(400);
+            whileOpen = codes(window.get());
+            child<QAction>(&editor, "mnuFileCancel")->trigger();
+        });
+        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
+        QCOMPARE(whileOpen, QStringList{"bbbbbb"});
+        QCOMPARE(codes(window.get()), QStringList{"cccccc"});
+    }
+};
+
+QTEST_MAIN(TestLiveLists)
+#include "tst_live_lists.moc"
