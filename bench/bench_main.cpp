@@ -109,6 +109,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("paint_32768"), [&] { return paintFigure(folder); }},
         {QStringLiteral("paint_32768_contrast"), [&] { return paintContrastFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
+        {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
         {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},
         {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},

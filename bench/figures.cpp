@@ -33,6 +33,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 
 #include <cstring>
 #include <memory>
@@ -404,6 +405,42 @@ Figure exportGplFigure(const ListFolder &folder)
         });
     return {QStringLiteral("export_gpl_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
             QStringLiteral("32768 entries written as a GIMP palette; reference: the same bytes through QSaveFile")};
+}
+
+// The shown list rewritten by another program after a quiet spell (a burst's first change is
+// read at once), from the write until the grid has painted its new colors.
+Figure reloadFigure(const ListFolder &)
+{
+    auto window = openMain(fullHd);
+    setColumns(*window, 32);
+    readList(*window, bigList);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    frames.waitForFrame();
+    const QString path = bigList + QStringLiteral(".vtrl");
+    const QByteArray forward = fileBytes(path);
+    QList<QByteArray> lines = forward.split('\n');
+    std::reverse(lines.begin(), lines.end());
+    const QByteArray backward = lines.join('\n');
+    bool reversed = false;
+    QString firstCode;
+    const Measure::Pair times = Measure::alternate(
+        11,
+        [&] {
+            drain();
+            QThread::msleep(300);
+            reversed = !reversed;
+            put(path, reversed ? backward : forward);
+            firstCode = QString::fromLatin1(QByteArrayView(reversed ? backward : forward).trimmed().first(6)).toLower();
+        },
+        [&] { frames.waitForFrame([&] { return window->table().sCode(0) == firstCode; }); }, {},
+        [&] {
+            readList(*window, bigList);
+            grid->repaint();
+        });
+    put(path, forward);
+    return {QStringLiteral("reload_32768"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+            QStringLiteral("the shown list rewritten on disk, until painted; reference: read_32768's read and a repaint")};
 }
 
 Figure relayoutFigure(const ListFolder &)

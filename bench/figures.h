@@ -26,6 +26,7 @@ Figure generateFigure(const ListFolder &folder);
 Figure paintFigure(const ListFolder &folder);
 Figure paintContrastFigure(const ListFolder &folder);
 Figure relayoutFigure(const ListFolder &folder);
+Figure reloadFigure(const ListFolder &folder);
 // Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.
 Figure importCssFigure(const ListFolder &folder);
 Figure exportGplFigure(const ListFolder &folder);
