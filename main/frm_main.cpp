@@ -170,7 +170,10 @@ frmMain::frmMain(QWidget *parent)
     Twips::place(lblNN, 0, 1380, 1110, 255);
     lblNN->setAlignment(Qt::AlignCenter);
     setBackColor(lblNN, 0xC0C0FF);
-    lblNN->setFont(Fonts::sansSerif(9.75));
+    // "Colors: 32768" is wider than the box at this size: the same slightly condensed face.
+    QFont counterFont = Fonts::sansSerif(9.75);
+    counterFont.setStretch(QFont::SemiCondensed);
+    lblNN->setFont(counterFont);
 
     lblA = named(new SwatchGrid(&m_table, this), "lblA");
     lblA->lower();

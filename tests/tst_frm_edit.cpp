@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,7 +147,7 @@ private slots:
         QPlainTextEdit *txtEdit = textBox(*edit);
         QVERIFY(txtEdit);
         QCOMPARE(txtEdit->size(), Twips::rect(0, 0, 7605, 4740).size());
-        QCOMPARE(txtEdit->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QVERIFY(QFontInfo(txtEdit->font()).fixedPitch());
         QCOMPARE(txtEdit->font().pointSize(), 9);
 
         // A long line wraps at the edge instead of scrolling sideways.

@@ -1,0 +1,108 @@
+#include "main_fixture.h"
+
+#include "click_label.h"
+#include "frm_mix.h"
+#include "scripted_services.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+// The room a control gives its caption, as its style lays it out.
+QRect captionRoom(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    return widget->contentsRect();
+}
+
+QString shownText(QWidget *widget)
+{
+    QString text;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        text = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    return text.remove(u'&');
+}
+
+// Every caption drawn whole inside its control.
+void checkCaptions(const QList<QWidget *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        const QString text = shownText(widget);
+        const QFontMetrics metrics(widget->font());
+        const QRect room = captionRoom(widget);
+        // Across, the text's whole advance; down, the ink of its glyphs.
+        const QSize needed(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6 (%7 %8pt)")
+                                .arg(widget->objectName(), text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(widget->font().family())
+                                .arg(widget->font().pointSizeF())));
+    }
+}
+
+} // namespace
+
+// Every caption of the windows at its longest fits its control, at scale 1 and 2, with the fonts
+// the program asks for.
+class TestCaptionsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindow()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(32768));
+        ScriptedServices services;
+        const auto window = openMain();
+        child<QScrollBar>(window.get(), "hsbA")->setValue(32);
+        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:32"));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
+        QList<QWidget *> captions;
+        for (const char *name : {"cmdHelp", "chkClip", "lblCol", "chkCode", "chkDescr", "lblNN", "lblFG", "lblFGEdit",
+                                 "cmdSet", "cmdTry"})
+            captions << child<QWidget>(window.get(), name);
+        checkCaptions(captions);
+        // The other mode's captions, in the same boxes.
+        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
+        checkCaptions({child<QWidget>(window.get(), "lblFG"), child<QWidget>(window.get(), "lblFGEdit")});
+    }
+
+    void mixer()
+    {
+        frmMix mix(QStringLiteral("ffffff"));
+        mix.show();
+        QList<QWidget *> captions;
+        for (const char *name : {"lblRGB0", "lblRGB1", "lblRGB2", "lblHex0", "lblHex1", "lblHex2", "cmdSetColor", "cmdCancel",
+                                 "cmdExit"})
+            captions << child<QWidget>(&mix, name);
+        QCOMPARE(child<ClickLabel>(&mix, "lblRGB0")->caption(), QStringLiteral("255"));
+        checkCaptions(captions);
+    }
+};
+
+QTEST_MAIN(TestCaptionsFit)
+#include "tst_captions_fit.moc"
