@@ -178,7 +178,7 @@ int runConversion(const CommandLine &command)
     const ReadResult read = FileServices::instance().readAll(command.file);
     if (!read.complete())
         return fail(failureMessage(read.error, quotedPath(command.file, QStringLiteral("When reading "))));
-    const PaletteFiles::ListColors colors = PaletteFiles::colorsOf(TextCodec::decodeText(read.bytes));
+    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(read.bytes));
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     const QString name = QFileInfo(command.file).completeBaseName();

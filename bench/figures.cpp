@@ -388,7 +388,7 @@ Figure importCssFigure(const ListFolder &folder)
 
 Figure exportGplFigure(const ListFolder &folder)
 {
-    const PaletteFiles::ListColors colors = PaletteFiles::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
+    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
     require(colors.entries.size() == entries, "big list read");
     const QString target = folder.filePath(QStringLiteral("big.gpl"));
     QByteArray written;

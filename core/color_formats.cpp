@@ -145,6 +145,11 @@ QString hexCode(QRgb color)
     return QString(reinterpret_cast<const QChar *>(code), 6);
 }
 
+QRgb rgbOfCode(QStringView code)
+{
+    return hexDigits(code.first(6)).value_or(0);
+}
+
 QString formatted(QRgb color, Format format)
 {
     switch (format) {

@@ -33,7 +33,8 @@ QStringList cssNames(QRgb color);
 // CSS color name. nullopt for anything else, a space before or after included.
 std::optional<QRgb> parsePasted(const QString &text);
 
-// Six lower-case hexadecimal digits.
+// Six lower-case hexadecimal digits, and back (code must be six hexadecimal digits).
 QString hexCode(QRgb color);
+QRgb rgbOfCode(QStringView code);
 
 } // namespace ColorFormats

@@ -7,16 +7,6 @@
 
 namespace {
 
-struct Entries : ColorSink
-{
-    QList<Palettes::Entry> entries;
-    bool appendColor(QStringView code, QStringView description) override
-    {
-        entries.append({ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description.toString()});
-        return true;
-    }
-};
-
 QString withoutBlankEnds(QString text)
 {
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
@@ -56,10 +46,10 @@ QStringList codes(const QStringList &rows)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Entries list;
-    const ColorListRead read = readColorList(TextCodec::decodeText(inputBytes(data, size)), list);
+    const Palettes::ListColors list = Palettes::colorsOf(TextCodec::decodeText(inputBytes(data, size)));
     if (list.entries.isEmpty())
         return 0;
+    const Palettes::ListColors &read = list;
 
     const Palettes::Imported gpl = Palettes::readGpl(Palettes::write(Palettes::Format::Gpl, list.entries, QStringLiteral("list"), read.columns));
     require(rows(gpl) == rows(list.entries, false), "a GIMP palette keeps codes and names");

@@ -1,7 +1,6 @@
 #include "palette_files.h"
 
 #include "color_formats.h"
-#include "color_list.h"
 #include "file_names.h"
 #include "file_services.h"
 
@@ -12,16 +11,6 @@
 namespace PaletteFiles {
 
 namespace {
-
-struct Collect : ColorSink
-{
-    QList<Palettes::Entry> entries;
-    bool appendColor(QStringView code, QStringView description) override
-    {
-        entries.append({ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description.toString()});
-        return true;
-    }
-};
 
 QString fileName(const QString &path)
 {
@@ -55,16 +44,9 @@ Import importFile(const QString &path)
     return result;
 }
 
-ListColors colorsOf(const QString &text)
-{
-    Collect collect;
-    const ColorListRead read = readColorList(text, collect);
-    return {collect.entries, read.columns};
-}
-
 Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName)
 {
-    const ListColors colors = colorsOf(text);
+    const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return {QStringLiteral("The text holds no colors to export."), false};
     const FileError error =

@@ -25,15 +25,6 @@ struct Import
 // Reads a palette file (any path) and converts it by the kind its name says.
 Import importFile(const QString &path);
 
-struct ListColors
-{
-    QList<Palettes::Entry> entries;
-    std::optional<int> columns;
-};
-
-// The colors of a color list text as the list reader reads them: its column line, its end line.
-ListColors colorsOf(const QString &text);
-
 // Writes the colors of a color list text to path in a format (through a save file).
 Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName);
 

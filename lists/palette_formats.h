@@ -60,6 +60,14 @@ struct Entry
     QString description;
 };
 
+// The colors of a color list text as the list reader reads them: its column line, its end line.
+struct ListColors
+{
+    QList<Entry> entries;
+    std::optional<int> columns;
+};
+ListColors colorsOf(const QString &text);
+
 enum class Format { Gpl, Css, Ase, Hex };
 // "gpl", "css", "ase", "hex".
 std::optional<Format> formatOfName(const QString &name);

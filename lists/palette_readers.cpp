@@ -20,11 +20,15 @@ namespace {
 
 // A description or comment as one line that the list reader gives back as it stands: no line
 // break in it, no spaces at either end.
+bool isOneLine(QStringView text)
+{
+    return (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) && !text.contains(u'\r')
+        && !text.contains(u'\n');
+}
+
 QString oneLine(QStringView text)
 {
-    const bool clean0 = (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
-                        && !text.contains(u'\r') && !text.contains(u'\n');
-    if (clean0)
+    if (isOneLine(text))
         return text.toString();
     QString clean = text.toString();
     for (QChar &c : clean) {
@@ -46,9 +50,7 @@ Line colorLine(QRgb color, QStringView description)
 
 Line colorLine(QRgb color, QString &&description)
 {
-    const bool clean = (description.isEmpty() || (description.front() != u' ' && description.back() != u' '))
-                       && !description.contains(u'\r') && !description.contains(u'\n');
-    return {false, color & 0xffffff, clean ? std::move(description) : oneLine(description)};
+    return {false, color & 0xffffff, isOneLine(description) ? std::move(description) : oneLine(description)};
 }
 
 Line commentLine(QStringView text)
@@ -664,21 +666,31 @@ namespace {
 
 struct Collect : ColorSink
 {
-    QList<Line> lines;
+    QList<Entry> entries;
     bool appendColor(QStringView code, QStringView description) override
     {
-        lines.append(colorLine(ColorFormats::parsePasted(u'#' + code.toString()).value_or(0), description));
+        entries.append({ColorFormats::rgbOfCode(code), description.toString()});
         return true;
     }
 };
 
 } // namespace
 
-Imported readColorList(const QByteArray &bytes)
+ListColors colorsOf(const QString &text)
 {
     Collect collect;
-    const ColorListRead read = ::readColorList(TextCodec::decodeText(bytes), collect);
-    return {collect.lines, read.columns, QString()};
+    const ColorListRead read = ::readColorList(text, collect);
+    return {collect.entries, read.columns};
+}
+
+Imported readColorList(const QByteArray &bytes)
+{
+    const ListColors colors = colorsOf(TextCodec::decodeText(bytes));
+    Imported imported;
+    imported.columns = colors.columns;
+    for (const Entry &entry : colors.entries)
+        imported.lines.append(colorLine(entry.color, entry.description));
+    return imported;
 }
 
 Imported read(const QString &fileName, const QByteArray &bytes)

@@ -298,7 +298,7 @@ void frmMain::TryColor()
     const QString code = Conv::lowerCased(txtA->text());
     if (IsColorCode(code)) {
         setBackColor(fraShow, CodeToColor(code));
-        m_preview = toQColor(CodeToColor(code)).rgb() & 0xffffff;
+        m_preview = ColorFormats::rgbOfCode(code);
         lblA->setPreviewColor(m_preview);
         fraShow->setToolTip(colorDetails(m_preview, {}, std::nullopt));
         if (chkClip->isChecked())
@@ -323,7 +323,7 @@ QString frmMain::clipText(const QString &text) const
     const QString code = Conv::lowerCased(text);
     if (!IsColorCode(code))
         return code;
-    return ColorFormats::formatted(toQColor(CodeToColor(code)).rgb(), m_settings.clipFormat());
+    return ColorFormats::formatted(ColorFormats::rgbOfCode(code), m_settings.clipFormat());
 }
 
 bool frmMain::contrastShown() const
