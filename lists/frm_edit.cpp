@@ -185,11 +185,14 @@ void frmEdit::Form_Unload(bool &Cancel)
         Cancel = true;
         return;
     }
-    if (m_ownFile && changedByAnotherProgram()
-        && Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" was changed by another program after it was "
-                                                                           "opened. Save your text over it?"),
-                                       Services::QuestionYesNo)
-               != Services::Yes) {
+    // A name is free when it is given: a file of that name now is another program's.
+    QString question;
+    if (m_ownFile && changedByAnotherProgram())
+        question = QStringLiteral(" was changed by another program after it was opened. Save your text over it?");
+    else if (!m_ownFile && FileServices::instance().exists(sPath))
+        question = QStringLiteral(" was made by another program after you chose its name. Save your text over it?");
+    if (!question.isEmpty()
+        && Services::instance().msgBox(quotedPath(sPath) + question, Services::QuestionYesNo) != Services::Yes) {
         Cancel = true;
         return;
     }

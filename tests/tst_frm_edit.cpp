@@ -982,7 +982,7 @@ private slots:
         QTest::newRow("close box") << "close" << "blues.vtrl" << 0;
         QTest::newRow("save and exit") << "save" << "blues.vtrl" << 0;
         QTest::newRow("after a rename") << "rename" << "navy.vtrl" << 0;
-        QTest::newRow("after a new name") << "new" << "navy.vtrl" << 1;
+        QTest::newRow("after a new name: the old file stays theirs") << "new" << "blues.vtrl" << 1;
     }
 
     void unchangedTextWritesNothing()
@@ -1010,8 +1010,7 @@ private slots:
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!edit->isVisible());
         QCOMPARE(files.writes, writes);
-        if (writes == 0)
-            QCOMPARE(contents(file), QByteArray("0000ff blue\n000080 navy\n"));
+        QCOMPARE(contents(file), QByteArray("0000ff blue\n000080 navy\n"));
         QCOMPARE(services.messages(), QStringList());
     }
 
@@ -1069,6 +1068,27 @@ private slots:
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), written ? QByteArray("x0000ff blue\n") : theirs);
         if (!written)
             QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
+    }
+
+    // A name given with New was free; a file another program makes under it before Save is not
+    // written over unasked.
+    void newNameTakenMeanwhile()
+    {
+        ScriptedServices services;
+        services.inputs.enqueue(QStringLiteral("navy"));
+        auto edit = open(QString());
+        QTest::keyClicks(textBox(*edit), QStringLiteral("000080 navy"));
+        trigger(*edit, "mnuFileNew");
+        put(QStringLiteral("navy.vtrl"), "theirs\n");
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("\"navy.vtrl\" was made by another program after you "
+                                                                 "chose its name. Save your text over it?")});
+        QVERIFY(edit->isVisible());
+        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("theirs\n"));
+        services.answers.enqueue(Services::Yes);
+        trigger(*edit, "mnuFileSave");
+        QVERIFY(!edit->isVisible());
+        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy"));
     }
 
     void info()
