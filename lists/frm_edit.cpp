@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -145,7 +144,7 @@ bool frmEdit::Form_Load()
     m_ownFile = true;
     m_loadedStamp = FileServices::instance().stamp(sPath);
     const ReadResult read = FileServices::instance().readAll(sPath);
-    m_loadedDigest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
+    m_readBytes = read.bytes;
     if (!read.opened) {
         Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath)), Services::Warning);
         // A file that is there but cannot be read must not be emptied by the closing step.
@@ -215,8 +214,7 @@ bool frmEdit::changedByAnotherProgram() const
         return false;
     if (now != m_loadedStamp)
         return true;
-    const ReadResult read = FileServices::instance().readAll(sPath);
-    return QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256) != m_loadedDigest;
+    return FileServices::instance().readAll(sPath).bytes != m_readBytes;
 }
 
 bool frmEdit::saveAndClose()

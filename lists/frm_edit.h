@@ -71,7 +71,7 @@ private:
     QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
     bool m_ownFile = false;        // the text is its file's: opened on one, and given no New name
     FileStamp m_loadedStamp;       // the file as read, to see whether another program changed it
-    QByteArray m_loadedDigest;
+    QByteArray m_readBytes;
 
     QPlainTextEdit *txtEdit;
     QMenu *mnuFile;
