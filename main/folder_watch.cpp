@@ -4,17 +4,21 @@
 
 namespace {
 
-constexpr int burstMilliseconds = 250;
+constexpr int fileBurst = 250;
+constexpr int folderQuiet = 200;
+constexpr int folderLatest = 1000;
 
 } // namespace
 
 FolderWatch::FolderWatch(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &FolderWatch::tell);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::noteChange);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &FolderWatch::noteChange);
+    m_fileTimer.setSingleShot(true);
+    m_folderTimer.setSingleShot(true);
+    connect(&m_fileTimer, &QTimer::timeout, this, &FolderWatch::tell);
+    connect(&m_folderTimer, &QTimer::timeout, this, &FolderWatch::tell);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::folderChanged);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &FolderWatch::fileChanged);
 }
 
 void FolderWatch::watchFolder(const QString &folder)
@@ -37,16 +41,27 @@ void FolderWatch::watchFile(const QString &path)
         m_watcher.addPath(m_file);
 }
 
-void FolderWatch::noteChange()
+void FolderWatch::fileChanged()
 {
-    if (m_timer.isActive())
+    if (m_fileTimer.isActive())
         return;
-    const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : burstMilliseconds;
-    m_timer.start(int(std::max<qint64>(0, burstMilliseconds - since)));
+    const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : fileBurst;
+    m_fileTimer.start(int(std::max<qint64>(0, fileBurst - since)));
 }
 
+void FolderWatch::folderChanged()
+{
+    if (!m_folderTimer.isActive())
+        m_sinceFolderBurst.start();
+    const qint64 left = folderLatest - m_sinceFolderBurst.elapsed();
+    m_folderTimer.start(int(std::clamp<qint64>(left, 0, folderQuiet)));
+}
+
+// One telling serves both: what changed is looked at whole.
 void FolderWatch::tell()
 {
+    m_fileTimer.stop();
+    m_folderTimer.stop();
     m_sinceTold.restart();
     // A file replaced by a rename (as most editors save) is no longer watched: watch the new one.
     if (!m_file.isEmpty() && !m_watcher.files().contains(m_file) && QFileInfo::exists(m_file))

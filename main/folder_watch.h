@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QTimer>
 
-// Tells when the entries of a folder, or one file in it, change: a burst at a time. The first
-// change of a quiet spell is told on the next turn of the event loop; those that follow within a
-// quarter of a second are told once, at its end.
+// Tells when the entries of a folder, or one file in it, change: a burst at a time.
+// - A change of the file is told on the next turn of the event loop after a quiet spell; those
+//   that follow within a quarter of a second are told once, at its end.
+// - A change of the folder's entries is told once they have been quiet for a fifth of a second,
+//   and at the latest a second after the first of them: a burst of 10 000 new files costs one.
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -23,11 +25,14 @@ signals:
     void changed();
 
 private:
-    void noteChange();
+    void fileChanged();
+    void folderChanged();
     void tell();
 
     QFileSystemWatcher m_watcher;
-    QTimer m_timer;
+    QTimer m_fileTimer;
+    QTimer m_folderTimer;
     QElapsedTimer m_sinceTold;
+    QElapsedTimer m_sinceFolderBurst; // since the first folder change not yet told
     QString m_file;
 };

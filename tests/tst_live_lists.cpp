@@ -91,7 +91,7 @@ private slots:
             folder.put(QStringLiteral("list-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "bbbbbb\n");
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()).size(), 10001, 5 * second);
         QTest::qWait(400);
-        QVERIFY2(files.opens <= 2, qPrintable(QString::number(files.opens)));
+        QCOMPARE(files.opens, 1);
         QCOMPARE(window->file(), QStringLiteral("a"));
     }
 
