@@ -56,7 +56,6 @@ public:
     int fileIndex() const { return nFileIndex; }
     // The list shown in Files mode, without extension.
     const QString &file() const { return sFile; }
-    Mode mode() const { return m_mode; }
     KwHelp *helpWindow() const { return m_help; }
 
     // Clip's format, and whether the swatches show their contrast with the preview.
@@ -66,7 +65,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A color or a code dropped on the window is previewed as by Try.
+    // A color or a code dropped on the window is previewed as by Try; palette files dropped on
+    // it come into the editor as a new text.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
