@@ -1,12 +1,15 @@
 #include "main_fixture.h"
 
 #include "click_label.h"
+#include "frm_edit.h"
 #include "frm_mix.h"
+#include "kw_help.h"
 #include "scripted_services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -89,6 +92,32 @@ private slots:
         // The other mode's captions, in the same boxes.
         clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
         checkCaptions({child<QWidget>(window.get(), "lblFG"), child<QWidget>(window.get(), "lblFGEdit")});
+    }
+
+    // The editor's menus size themselves to their items; the help text wraps inside its label,
+    // which is as tall as the text needs.
+    void editorMenuAndHelp()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        const auto window = openMain();
+        clickCentre(child<QPushButton>(window.get(), "cmdHelp"));
+        auto *help = child<QLabel>(window->helpWindow(), "lblHelp");
+        QVERIFY(help->heightForWidth(help->width()) <= help->height());
+        QVERIFY(help->geometry().bottom() < window->helpWindow()->height());
+
+        frmEdit edit{QString()};
+        edit.Form_Load();
+        edit.show();
+        for (QMenu *menu : edit.findChildren<QMenu *>()) {
+            for (QAction *action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QRect item = menu->actionGeometry(action);
+                QVERIFY2(menu->fontMetrics().horizontalAdvance(QString(action->text()).remove(u'&')) < item.width(),
+                         qPrintable(action->text()));
+            }
+        }
     }
 
     void mixer()
