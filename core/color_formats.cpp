@@ -65,15 +65,21 @@ const QHash<QRgb, QStringList> &namesByColor()
     return names;
 }
 
+} // namespace
+
 int hexDigit(QChar c)
 {
-    const char16_t u = c.toLower().unicode();
+    const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
     if (u >= u'a' && u <= u'f')
         return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
     return -1;
 }
+
+namespace {
 
 std::optional<QRgb> hexDigits(QStringView digits)
 {

@@ -33,6 +33,9 @@ QStringList cssNames(QRgb color);
 // CSS color name. nullopt for anything else, a space before or after included.
 std::optional<QRgb> parsePasted(const QString &text);
 
+// The value of a hexadecimal digit, 0-9, a-f or A-F; -1 for any other character.
+int hexDigit(QChar c);
+
 // Six lower-case hexadecimal digits, and back (code must be six hexadecimal digits).
 QString hexCode(QRgb color);
 QRgb rgbOfCode(QStringView code);

@@ -58,13 +58,23 @@ QString titleText(const QString &caption)
 const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
                                             "*.hex *.vtrl);;All files (*)");
 
-constexpr Palettes::Format exportFormats[] = {Palettes::Format::Gpl, Palettes::Format::Css, Palettes::Format::Ase,
-                                              Palettes::Format::Hex};
+// The formats Export offers, each with its file dialog filter.
+struct ExportFormat
+{
+    Palettes::Format format;
+    const char *label;
+};
+constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"},
+                                          {Palettes::Format::Css, "CSS custom properties"},
+                                          {Palettes::Format::Ase, "Adobe Swatch Exchange"},
+                                          {Palettes::Format::Hex, "Plain hex"}};
 
 QStringList exportFilters()
 {
-    return {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("CSS custom properties (*.css)"),
-            QStringLiteral("Adobe Swatch Exchange (*.ase)"), QStringLiteral("Plain hex (*.hex)")};
+    QStringList filters;
+    for (const ExportFormat &entry : exportFormats)
+        filters << QString::fromLatin1(entry.label) + QStringLiteral(" (*.") + Palettes::extension(entry.format) + u')';
+    return filters;
 }
 
 // A text block's user state holds the break that ends its line; a typed break has none.
@@ -347,7 +357,7 @@ void frmEdit::mnuFileExport_Click()
     if (choice.path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
-    const Palettes::Format format = exportFormats[chosen];
+    const Palettes::Format format = exportFormats[chosen].format;
     QString path = choice.path;
     if (!path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive))
         path += u'.' + Palettes::extension(format);

@@ -117,18 +117,6 @@ bool isIdentifierChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u'-';
 }
 
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 struct Found
 {
     QRgb color;
@@ -140,13 +128,13 @@ struct Found
 std::optional<Found> hashColor(QStringView text, qsizetype i)
 {
     qsizetype n = 0;
-    while (i + 1 + n < text.size() && n < 9 && hexValue(text[i + 1 + n]) >= 0)
+    while (i + 1 + n < text.size() && n < 9 && ColorFormats::hexDigit(text[i + 1 + n]) >= 0)
         ++n;
     if ((n != 3 && n != 4 && n != 6 && n != 8) || (i + 1 + n < text.size() && isIdentifierChar(text[i + 1 + n])))
         return std::nullopt;
     int digits[8];
     for (qsizetype k = 0; k < n; ++k)
-        digits[k] = hexValue(text[i + 1 + k]);
+        digits[k] = ColorFormats::hexDigit(text[i + 1 + k]);
     Found found {0, std::nullopt, i + 1 + n};
     if (n <= 4) {
         found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
