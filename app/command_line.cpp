@@ -35,11 +35,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QStringLiteral("Write FILE (a GIMP palette, a stylesheet or any text, an Adobe "
-                                                         "Swatch Exchange file) to standard output as a color list."),
+                                                         "Swatch Exchange file, design tokens) to standard output as a "
+                                                         "color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
                                           QStringLiteral("Write the color list LIST to standard output in FORMAT: gpl, "
-                                                         "css, ase or hex."),
+                                                         "css, ase, hex, tokens or tailwind."),
                                           QStringLiteral("FORMAT"));
     parser.addOption(help);
     parser.addOption(version);
@@ -174,14 +175,16 @@ int runConversion(const CommandLine &command)
     }
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)
-        return fail(QStringLiteral("unknown format \"") + command.format + QStringLiteral("\": gpl, css, ase or hex"));
+        return fail(QStringLiteral("unknown format \"") + command.format
+                    + QStringLiteral("\": gpl, css, ase, hex, tokens or tailwind"));
     const ReadResult read = FileServices::instance().readAll(command.file);
     if (!read.complete())
         return fail(failureMessage(read.error, quotedPath(command.file, QStringLiteral("When reading "))));
-    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(read.bytes));
+    const QString text = TextCodec::decodeText(read.bytes);
+    const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     const QString name = QFileInfo(command.file).completeBaseName();
-    return writeOut(Palettes::write(*format, colors.entries, name, colors.columns)) ? 0
+    return writeOut(Palettes::exported(*format, colors, Palettes::titleOf(text), name)) ? 0
                                                                                     : fail(QStringLiteral("cannot write to standard output"));
 }

@@ -1,9 +1,13 @@
 #include "color_formats.h"
 
+#include "color_spaces.h"
+#include "css_color.h"
+
 #include <QColor>
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ColorFormats {
 
@@ -156,6 +160,132 @@ QRgb rgbOfCode(QStringView code)
     return hexDigits(code.first(6)).value_or(0);
 }
 
+namespace {
+
+// A number with at most decimals digits after the point, rounded half away from zero, without
+// trailing zeros and never "-0".
+void appendNumber(QString &out, double value, int decimals)
+{
+    static constexpr double powersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    long long scaled = std::llround(value * powersOfTen[std::clamp(decimals, 0, 8)]);
+    if (scaled < 0) {
+        out += u'-';
+        scaled = -scaled;
+    }
+    QString digits = QString::number(scaled);
+    if (decimals > 0) {
+        if (digits.size() <= decimals)
+            digits.prepend(QString(decimals + 1 - digits.size(), u'0'));
+        digits.insert(digits.size() - decimals, u'.');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    out += digits;
+}
+
+// A hue in [0, 360) as written: 360 after rounding is 0.
+double writtenHue(double hue, int decimals)
+{
+    if (std::isnan(hue))
+        return 0;
+    const double scale = std::pow(10, decimals);
+    const double rounded = std::round(hue * scale) / scale;
+    return rounded >= 360 ? rounded - 360 : rounded;
+}
+
+bool roundsToZero(double value, int decimals)
+{
+    return std::llround(value * std::pow(10, decimals)) == 0;
+}
+
+QString modernForm(QRgb color, Format format, const Decimals &d)
+{
+    using ColorSpaces::Space;
+    const ColorSpaces::Coords srgb = ColorSpaces::srgbOf(color);
+    QString out;
+    out.reserve(40);
+    const auto number = [&](double v, int decimals) { appendNumber(out, v, decimals); };
+    switch (format) {
+    case Format::Oklch:
+    case Format::Lch: {
+        const bool ok = format == Format::Oklch;
+        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, ok ? Space::Oklch : Space::Lch, srgb);
+        out += ok ? u"oklch(" : u"lch(";
+        number(ok ? c[0] * 100 : c[0], d[0]);
+        out += u"% ";
+        number(c[1], d[1]);
+        out += u' ';
+        number(roundsToZero(c[1], d[1]) ? 0 : writtenHue(c[2], d[2]), d[2]);
+        break;
+    }
+    case Format::Oklab:
+    case Format::Lab: {
+        const bool ok = format == Format::Oklab;
+        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, ok ? Space::Oklab : Space::Lab, srgb);
+        out += ok ? u"oklab(" : u"lab(";
+        number(ok ? c[0] * 100 : c[0], d[0]);
+        out += u"% ";
+        number(c[1], d[1]);
+        out += u' ';
+        number(c[2], d[2]);
+        break;
+    }
+    case Format::Hwb: {
+        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, Space::Hwb, srgb);
+        out += u"hwb(";
+        number(writtenHue(c[0], d[0]), d[0]);
+        out += u' ';
+        number(c[1], d[1]);
+        out += u"% ";
+        number(c[2], d[2]);
+        out += u'%';
+        break;
+    }
+    case Format::DisplayP3: {
+        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, Space::DisplayP3, srgb);
+        out += u"color(display-p3 ";
+        number(c[0], d[0]);
+        out += u' ';
+        number(c[1], d[1]);
+        out += u' ';
+        number(c[2], d[2]);
+        break;
+    }
+    default:
+        return QString();
+    }
+    out += u')';
+    return out;
+}
+
+} // namespace
+
+Decimals decimals(Format format)
+{
+    switch (format) {
+    case Format::Oklch:
+        return {2, 5, 2};
+    case Format::Oklab:
+        return {2, 5, 5};
+    case Format::Lab:
+    case Format::Lch:
+        return {2, 2, 2};
+    case Format::Hwb:
+        return {1, 1, 1};
+    case Format::DisplayP3:
+        return {4, 4, 4};
+    default:
+        return {0, 0, 0};
+    }
+}
+
+QString formatted(QRgb color, Format format, const Decimals &d)
+{
+    return modernForm(color, format, d);
+}
+
 QString formatted(QRgb color, Format format)
 {
     switch (format) {
@@ -169,8 +299,10 @@ QString formatted(QRgb color, Format format)
         const Hsl hsl = toHsl(color);
         return QStringLiteral("hsl(%1, %2%, %3%)").arg(hsl.hue).arg(hsl.saturation).arg(hsl.lightness);
     }
+    default:
+        break;
     }
-    return QString();
+    return modernForm(color, format, decimals(format));
 }
 
 QString example(Format format)
@@ -189,6 +321,18 @@ QString key(Format format)
         return QStringLiteral("rgb");
     case Format::Hsl:
         return QStringLiteral("hsl");
+    case Format::Oklch:
+        return QStringLiteral("oklch");
+    case Format::Oklab:
+        return QStringLiteral("oklab");
+    case Format::Lab:
+        return QStringLiteral("lab");
+    case Format::Lch:
+        return QStringLiteral("lch");
+    case Format::Hwb:
+        return QStringLiteral("hwb");
+    case Format::DisplayP3:
+        return QStringLiteral("display-p3");
     }
     return QString();
 }
@@ -224,6 +368,21 @@ std::optional<QRgb> parsePasted(const QString &text)
     }
     if (const std::optional<QRgb> rgb = rgbFunction(text))
         return rgb;
+    // The other functions as CSS reads them, but without an alpha of their own.
+    static constexpr const char16_t *functions[] = {u"hsl(", u"hwb(", u"lab(", u"lch(", u"oklab(",
+                                                    u"oklch(", u"color(", u"color-mix("};
+    if (std::any_of(std::begin(functions), std::end(functions),
+                    [&](const char16_t *f) { return text.startsWith(QStringView(f), Qt::CaseInsensitive); })) {
+        const std::optional<CssColor::Color> css = CssColor::color(text);
+        if (!css || css->alphaGiven)
+            return std::nullopt;
+        return css->rgb;
+    }
+    return namedColor(text);
+}
+
+std::optional<QRgb> namedColor(QStringView name)
+{
     static const QHash<QString, QRgb> colorByName = [] {
         QHash<QString, QRgb> byName;
         for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it) {
@@ -232,7 +391,9 @@ std::optional<QRgb> parsePasted(const QString &text)
         }
         return byName;
     }();
-    const auto found = colorByName.constFind(text.toLower());
+    if (name.size() > 24)
+        return std::nullopt;
+    const auto found = colorByName.constFind(name.toString().toLower());
     return found == colorByName.cend() ? std::nullopt : std::optional<QRgb>(*found);
 }
 

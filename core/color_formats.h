@@ -5,19 +5,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // Colors in the forms web authors paste them, over a 24-bit value (alpha ignored).
 namespace ColorFormats {
 
 // Each is shown to the user as an example of itself: c0ffc0, #c0ffc0, rgb(192, 255, 192),
-// hsl(120, 100%, 88%).
-enum class Format { Hex, HashHex, Rgb, Hsl };
-inline constexpr Format allFormats[] = {Format::Hex, Format::HashHex, Format::Rgb, Format::Hsl};
+// hsl(120, 100%, 88%), and the forms of CSS Color 4 in its modern syntax: oklch(), oklab(),
+// lab(), lch(), hwb() and color(display-p3 ...).
+enum class Format { Hex, HashHex, Rgb, Hsl, Oklch, Oklab, Lab, Lch, Hwb, DisplayP3 };
+inline constexpr Format basicFormats[] = {Format::Hex, Format::HashHex, Format::Rgb, Format::Hsl};
+inline constexpr Format moreFormats[] = {Format::Oklch, Format::Oklab, Format::Lab, Format::Lch, Format::Hwb, Format::DisplayP3};
+inline constexpr Format allFormats[] = {Format::Hex, Format::HashHex, Format::Rgb, Format::Hsl,
+                                        Format::Oklch, Format::Oklab, Format::Lab, Format::Lch,
+                                        Format::Hwb, Format::DisplayP3};
 
-// The color in a format. Hue in whole degrees, saturation and lightness in whole percents, each
-// rounded half up (CSS Color 4's conversion).
+// The color in a format. For hsl(): hue in whole degrees, saturation and lightness in whole
+// percents, each rounded half up (CSS Color 4's conversion). The forms of CSS Color 4 give each
+// component with as few decimals as let every 8-bit color be read back to itself.
 QString formatted(QRgb color, Format format);
+// Decimals per component of a CSS Color 4 form (L, then the others in the order written), and
+// the form written with other decimals.
+using Decimals = std::array<int, 3>;
+Decimals decimals(Format format);
+QString formatted(QRgb color, Format format, const Decimals &decimals);
 // The format's example: c0ffc0 in it.
 QString example(Format format);
 // The name of a format as settings keep it, and back (nullopt for a name not known).
@@ -29,9 +41,14 @@ std::optional<Format> formatOfKey(const QString &key);
 QStringList cssNames(QRgb color);
 
 // What the code box takes besides six hexadecimal digits, exactly as typed and in any letter
-// case: #rrggbb, #rgb, rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, and a
-// CSS color name. nullopt for anything else, a space before or after included.
+// case: #rrggbb, #rgb, rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS
+// color name, and without an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and
+// color-mix() as CSS reads them (mapped into sRGB where they lie outside it). nullopt for
+// anything else, a space before or after included.
 std::optional<QRgb> parsePasted(const QString &text);
+
+// The color of a CSS color name (any letter case), not transparent.
+std::optional<QRgb> namedColor(QStringView name);
 
 // The value of a hexadecimal digit, 0-9, a-f or A-F; -1 for any other character.
 int hexDigit(QChar c);

@@ -56,7 +56,7 @@ QString titleText(const QString &caption)
 }
 
 const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
-                                            "*.hex *.vtrl);;All files (*)");
+                                            "*.tokens *.hex *.vtrl);;All files (*)");
 
 // The formats Export offers, each with its file dialog filter.
 struct ExportFormat
@@ -67,7 +67,9 @@ struct ExportFormat
 constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"},
                                           {Palettes::Format::Css, "CSS custom properties"},
                                           {Palettes::Format::Ase, "Adobe Swatch Exchange"},
-                                          {Palettes::Format::Hex, "Plain hex"}};
+                                          {Palettes::Format::Hex, "Plain hex"},
+                                          {Palettes::Format::Tokens, "Design tokens (JSON)"},
+                                          {Palettes::Format::Tailwind, "Tailwind CSS theme"}};
 
 QStringList exportFilters()
 {
@@ -359,7 +361,8 @@ void frmEdit::mnuFileExport_Click()
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
     const Palettes::Format format = exportFormats[chosen].format;
     QString path = choice.path;
-    if (!path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive))
+    const bool json = format == Palettes::Format::Tokens && path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    if (!json && !path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive))
         path += u'.' + Palettes::extension(format);
     const PaletteFiles::Message message = PaletteFiles::exportTo(path, format, txtEdit->toPlainText(), listName);
     if (!message.text.isEmpty())

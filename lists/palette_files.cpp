@@ -50,7 +50,7 @@ Message exportTo(const QString &path, Palettes::Format format, const QString &te
     if (colors.entries.isEmpty())
         return {QStringLiteral("The text holds no colors to export."), false};
     const FileError error =
-        FileServices::instance().writeTo(path, Palettes::write(format, colors.entries, listName, colors.columns));
+        FileServices::instance().writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
         return {failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), true};
     return {};

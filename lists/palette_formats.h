@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,19 +29,28 @@ struct Imported
 };
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
-// color list (.vtrl, .hex), or any other text.
-enum class Kind { Gpl, Ase, ColorList, Text };
+// color list (.vtrl, .hex), design tokens (.tokens, .tokens.json; a .json file may hold them
+// too), or any other text.
+enum class Kind { Gpl, Ase, ColorList, Tokens, Text };
 Kind kindOf(const QString &fileName);
 
 // GIMP palette: the header line "GIMP Palette" is required; "Name:", "Columns:", comments and
 // lines "R G B name" (numbers 0-255), every row in order.
 Imported readGpl(const QByteArray &bytes);
-// Any text: every #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl() and hsla(), and a CSS
-// color name that is the whole value of a declaration, outside /* comments */. Each is described
-// by the name the line gives it (--custom-property, $sass, @less, a "JSON key"), else by the
-// selector it stands in; each pair of code and description once, in order of first appearance.
-// A color with alpha keeps its opaque color and says "(N % opaque)". Refused when it holds NUL.
+// Any text: every #rgb, #rgba, #rrggbb, #rrggbbaa, every color function of CSS Color 4
+// (rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), and color-mix() of two literal
+// colors), and a CSS color name that is the whole value of a declaration, outside /* comments */;
+// functions that need a variable or a context are passed over whole. Each is described by the
+// name the line gives it (--custom-property, $sass, @less, a "JSON key"), or by the comment this
+// program's exports write after a property it is named after, else by the selector it stands
+// in; each pair of code and name once, in order of first appearance. A color with alpha keeps
+// its opaque color and says "(N % opaque)"; one mapped into sRGB says "(outside sRGB)".
+// Refused when it holds NUL.
 Imported readText(const QByteArray &bytes);
+// Design tokens (the Design Tokens Format Module 2025.10, and its drafts' string values): every
+// color token in file order, in any of its color spaces, aliases resolved; described by its path
+// joined with "-", or by its $description where its name was made from that.
+Imported readTokens(const QByteArray &bytes);
 // Adobe Swatch Exchange, version 1: RGB, Gray, CMYK and LAB swatches; groups as comments. A file
 // whose lengths do not agree with its size is refused whole.
 Imported readAse(const QByteArray &bytes);
@@ -67,18 +77,34 @@ struct ListColors
     std::optional<int> columns;
 };
 ListColors colorsOf(const QString &text);
+// The first comment line of a color list text that says something (its "#" and blanks taken
+// off), before its end line: the list's own title; "" when it has none.
+QString titleOf(const QString &text);
 
-enum class Format { Gpl, Css, Ase, Hex };
-// "gpl", "css", "ase", "hex".
+enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind };
+inline constexpr Format allExportFormats[] = {Format::Gpl, Format::Css, Format::Ase, Format::Hex, Format::Tokens, Format::Tailwind};
+// "gpl", "css", "ase", "hex", "tokens", "tailwind", as the command line names them; and the
+// extension a file of the format gets ("tokens.json" for tokens, "css" for a Tailwind theme).
 std::optional<Format> formatOfName(const QString &name);
+QString name(Format format);
 QString extension(Format format);
 
 // GIMP palette (Name: the list's name, Columns: its column count or 0), CSS custom properties in
-// :root, Adobe Swatch Exchange (RGB, global swatches) and plain hex (one rrggbb a line).
+// :root, Adobe Swatch Exchange (RGB, global swatches), plain hex (one rrggbb a line), design
+// tokens (one group named after the list) and a Tailwind CSS theme (@theme, --color-NAME).
 QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
+// The colors of a color list text in a format; the list is named by its title, or else fileName.
+QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);
 
 // The name a CSS custom property gets from a description: lower case ASCII letters, digits and
 // hyphens; "" when nothing of it is left.
 QString propertyName(const QString &description);
+// The name of a Tailwind theme color (after "--color-"): as propertyName, accents dropped first.
+QString tailwindName(const QString &description);
+// The names each color of a list gets in an export, unique: made by the rule from the
+// description, else color-N (N the color's place, from 1); a repeat gets "-2", "-3" ...
+QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &));
+// Whether a property (without its "--") is a name the exports would give a color so described.
+bool isNamedAfter(QStringView property, const QString &description);
 
 } // namespace Palettes

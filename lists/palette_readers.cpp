@@ -2,6 +2,8 @@
 
 #include "color_formats.h"
 #include "color_list.h"
+#include "color_spaces.h"
+#include "css_color.h"
 #include "text_codec.h"
 
 #include <QHash>
@@ -122,6 +124,7 @@ struct Found
     QRgb color;
     std::optional<double> alpha; // 0 to 1, where the text gives one
     qsizetype end;               // where the color's text ends
+    bool outside = false;        // mapped into sRGB
 };
 
 // #rgb, #rgba, #rrggbb, #rrggbbaa at i (the "#").
@@ -135,7 +138,7 @@ std::optional<Found> hashColor(QStringView text, qsizetype i)
     int digits[8];
     for (qsizetype k = 0; k < n; ++k)
         digits[k] = ColorFormats::hexDigit(text[i + 1 + k]);
-    Found found {0, std::nullopt, i + 1 + n};
+    Found found {0, std::nullopt, i + 1 + n, false};
     if (n <= 4) {
         found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
         if (n == 4)
@@ -148,162 +151,32 @@ std::optional<Found> hashColor(QStringView text, qsizetype i)
     return found;
 }
 
-struct Argument
+// A color function at i (its name's first letter), in any letter case: the color, or where a
+// color function that is not one here ends, so that nothing inside it is read as a color (a
+// value that needs a variable, relative colors, light-dark()).
+struct FunctionFound
 {
-    double value;
-    bool percent;
+    std::optional<Found> color;
+    qsizetype skipTo = -1;
 };
 
-struct Arguments
+FunctionFound functionColor(QStringView text, qsizetype i)
 {
-    std::array<Argument, 4> values;
-    int count = 0;
-    qsizetype end = 0; // just after the ")"
-};
-
-// A CSS number: a sign, digits, a fraction, an exponent. Locale-free, and much quicker than
-// QString's conversion, which a stylesheet of 100 000 colors asks 300 000 times.
-std::optional<double> cssNumber(QStringView text)
-{
-    qsizetype at = 0;
-    const bool negative = at < text.size() && text[at] == u'-';
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
-        ++at;
-    double value = 0;
-    int digits = 0;
-    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
-        value = value * 10 + (text[at].unicode() - u'0');
-        ++at;
-        ++digits;
+    FunctionFound result;
+    if (text.sliced(i).startsWith(u"light-dark(", Qt::CaseInsensitive)) {
+        result.skipTo = CssColor::functionEnd(text, i);
+        return result;
     }
-    if (at < text.size() && text[at] == u'.') {
-        ++at;
-        double scale = 0.1;
-        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
-            value += scale * (text[at].unicode() - u'0');
-            scale /= 10;
-            ++at;
-            ++digits;
-        }
+    const qsizetype end = CssColor::functionEnd(text, i);
+    if (end < 0)
+        return result;
+    const std::optional<CssColor::Color> css = CssColor::colorAt(text.first(end), i);
+    if (!css || css->end != end) {
+        result.skipTo = end;
+        return result;
     }
-    if (digits == 0 || digits > 30)
-        return std::nullopt;
-    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
-        ++at;
-        const bool down = at < text.size() && text[at] == u'-';
-        if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
-            ++at;
-        int exponent = 0;
-        const qsizetype start = at;
-        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9' && exponent < 1000)
-            exponent = exponent * 10 + (text[at++].unicode() - u'0');
-        if (at == start)
-            return std::nullopt;
-        value *= std::pow(10.0, down ? -exponent : exponent);
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
-bool isBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u',' || c == u'/' || c == u'\n' || c == u'\r';
-}
-
-// The arguments of a color function from just after its "(" to its ")": three or four numbers,
-// each perhaps a percent or in degrees, apart by commas, spaces or (before the alpha) "/".
-std::optional<Arguments> functionArguments(QStringView text, qsizetype at)
-{
-    Arguments arguments;
-    const qsizetype limit = std::min(text.size(), at + 80);
-    while (at < limit) {
-        const char16_t c = text[at].unicode();
-        if (isBlank(c)) {
-            ++at;
-            continue;
-        }
-        if (c == u')') {
-            arguments.end = at + 1;
-            return arguments.count >= 3 ? std::optional<Arguments>(arguments) : std::nullopt;
-        }
-        const qsizetype start = at;
-        while (at < limit && !isBlank(text[at].unicode()) && text[at] != u')')
-            ++at;
-        QStringView number = text.sliced(start, at - start);
-        bool percent = false;
-        if (number.endsWith(u'%')) {
-            percent = true;
-            number.chop(1);
-        } else if (number.endsWith(u"deg", Qt::CaseInsensitive)) {
-            number.chop(3);
-        }
-        const std::optional<double> value = cssNumber(number);
-        if (!value || !std::isfinite(*value) || arguments.count == 4)
-            return std::nullopt;
-        arguments.values[size_t(arguments.count++)] = {*value, percent};
-    }
-    return std::nullopt;
-}
-
-std::optional<double> alphaOf(const Arguments &arguments)
-{
-    if (arguments.count < 4)
-        return std::nullopt;
-    const Argument &a = arguments.values[3];
-    return std::clamp(a.percent ? a.value / 100 : a.value, 0.0, 1.0);
-}
-
-double hueToRgb(double p, double q, double t)
-{
-    if (t < 0)
-        t += 1;
-    if (t > 1)
-        t -= 1;
-    if (t < 1.0 / 6)
-        return p + (q - p) * 6 * t;
-    if (t < 1.0 / 2)
-        return q;
-    if (t < 2.0 / 3)
-        return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
-
-// rgb(), rgba(), hsl(), hsla() at i, in any letter case.
-std::optional<Found> functionColor(QStringView text, qsizetype i)
-{
-    if (i + 4 > text.size())
-        return std::nullopt;
-    const QStringView name = text.sliced(i, 3);
-    const bool rgb = name.compare(u"rgb", Qt::CaseInsensitive) == 0;
-    if (!rgb && name.compare(u"hsl", Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    qsizetype at = i + 3;
-    if (at < text.size() && (text[at] == u'a' || text[at] == u'A'))
-        ++at;
-    if (at >= text.size() || text[at] != u'(')
-        return std::nullopt;
-    const std::optional<Arguments> parsed = functionArguments(text, at + 1);
-    if (!parsed)
-        return std::nullopt;
-    const std::array<Argument, 4> &a = parsed->values;
-    Found found {0, alphaOf(*parsed), parsed->end};
-    if (rgb) {
-        const auto part = [](const Argument &x) { return x.percent ? x.value / 100 : x.value / 255; };
-        found.color = qRgb(channel(part(a[0])), channel(part(a[1])), channel(part(a[2])));
-        return found;
-    }
-    const double h = std::fmod(std::fmod(a[0].value, 360) + 360, 360) / 360;
-    const double s = std::clamp(a[1].value / 100, 0.0, 1.0);
-    const double l = std::clamp(a[2].value / 100, 0.0, 1.0);
-    if (s == 0) {
-        found.color = qRgb(channel(l), channel(l), channel(l));
-        return found;
-    }
-    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-    const double p = 2 * l - q;
-    found.color = qRgb(channel(hueToRgb(p, q, h + 1.0 / 3)), channel(hueToRgb(p, q, h)), channel(hueToRgb(p, q, h - 1.0 / 3)));
-    return found;
+    result.color = Found {css->rgb, css->alphaGiven ? std::optional<double>(css->alpha) : std::nullopt, end, css->outside};
+    return result;
 }
 
 // A CSS color name that is the whole value of the declaration whose ":" is at i.
@@ -325,7 +198,7 @@ std::optional<Found> namedValue(QStringView text, qsizetype i)
     const std::optional<QRgb> color = ColorFormats::parsePasted(text.sliced(start, end - start).toString());
     if (!color)
         return std::nullopt;
-    return Found {*color, std::nullopt, end};
+    return Found {*color, std::nullopt, end, false};
 }
 
 // The name the line gives the value that starts at p: the property, variable or key before the
@@ -356,6 +229,38 @@ QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
 QString simplified(QStringView text)
 {
     return text.toString().simplified();
+}
+
+QString outsideNote()
+{
+    return QStringLiteral("(outside sRGB)");
+}
+
+// The comment that this program's CSS and Tailwind exports put after a custom property whose
+// name could not keep the description: on the same line, just after the declaration, and the
+// name made from it is the property's.
+std::optional<QString> exportComment(QStringView text, qsizetype at, const QString &property)
+{
+    if (!property.startsWith(u"--"))
+        return std::nullopt;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+        ++at;
+    if (at < text.size() && text[at] == u';')
+        ++at;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+        ++at;
+    if (!text.sliced(at).startsWith(u"/* "))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u" */", at + 3);
+    if (close < 0)
+        return std::nullopt;
+    const QStringView comment = text.sliced(at + 3, close - at - 3);
+    if (comment.contains(u'\n') || comment.contains(u'\r'))
+        return std::nullopt;
+    const QString description = comment.toString();
+    if (!isNamedAfter(QStringView(property).sliced(2), description))
+        return std::nullopt;
+    return description;
 }
 
 QString opacityNote(double alpha)
@@ -402,23 +307,11 @@ private:
     qsizetype m_at = 0;
 };
 
-// CIE L*a*b* (D50, as ASE keeps it) to sRGB, by way of XYZ and the Bradford adaptation to D65.
+// CIE L*a*b* (D50, as ASE keeps it) to sRGB, clipped.
 QRgb labToRgb(double L, double a, double b)
 {
-    constexpr double kappa = 24389.0 / 27, epsilon = 216.0 / 24389;
-    const double f1 = (L + 16) / 116;
-    const double f0 = a / 500 + f1;
-    const double f2 = f1 - b / 200;
-    const double x = (std::pow(f0, 3) > epsilon ? std::pow(f0, 3) : (116 * f0 - 16) / kappa) * (0.3457 / 0.3585);
-    const double y = L > kappa * epsilon ? std::pow(f1, 3) : L / kappa;
-    const double z = (std::pow(f2, 3) > epsilon ? std::pow(f2, 3) : (116 * f2 - 16) / kappa) * ((1.0 - 0.3457 - 0.3585) / 0.3585);
-    const double X = 0.955473421488075 * x - 0.02309845494876471 * y + 0.06325924320057072 * z;
-    const double Y = -0.0283697093338637 * x + 1.0099953980813041 * y + 0.021041441191917323 * z;
-    const double Z = 0.012314014864481998 * x - 0.020507649298898964 * y + 1.330365926242124 * z;
-    const auto gamma = [](double c) { return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055; };
-    return qRgb(channel(gamma(3.2409699419045226 * X - 1.537383177570094 * Y - 0.4986107602930034 * Z)),
-                channel(gamma(-0.9692436362808796 * X + 1.8759675015077202 * Y + 0.04155505740717559 * Z)),
-                channel(gamma(0.05563007969699366 * X - 0.20397695888897652 * Y + 1.0569715142428786 * Z)));
+    using ColorSpaces::Space;
+    return ColorSpaces::rgbOfSrgb(ColorSpaces::convert(Space::Lab, Space::Srgb, {L, a, b}));
 }
 
 constexpr quint16 groupStart = 0xC001;
@@ -453,6 +346,8 @@ Kind kindOf(const QString &fileName)
         return Kind::Ase;
     if (lower.endsWith(QStringLiteral(".vtrl")) || lower.endsWith(QStringLiteral(".hex")))
         return Kind::ColorList;
+    if (lower.endsWith(QStringLiteral(".tokens")) || lower.endsWith(QStringLiteral(".tokens.json")))
+        return Kind::Tokens;
     return Kind::Text;
 }
 
@@ -499,7 +394,7 @@ Imported readText(const QByteArray &bytes)
     // The characters where something can begin; every other one is passed over.
     static const auto interesting = [] {
         std::array<bool, 128> table {};
-        for (const char c : {'\n', '\r', '/', '{', '}', ';', '#', ':', 'r', 'R', 'h', 'H'})
+        for (const char c : {'\n', '\r', '/', '{', '}', ';', '#', ':', 'r', 'R', 'h', 'H', 'l', 'L', 'o', 'O', 'c', 'C'})
             table[size_t(c)] = true;
         return table;
     }();
@@ -553,8 +448,20 @@ Imported readText(const QByteArray &bytes)
         case u'R':
         case u'h':
         case u'H':
-            if (i == 0 || !isIdentifierChar(text[i - 1]))
-                found = functionColor(text, i);
+        case u'l':
+        case u'L':
+        case u'o':
+        case u'O':
+        case u'c':
+        case u'C':
+            if (i == 0 || !isIdentifierChar(text[i - 1])) {
+                const FunctionFound function = functionColor(text, i);
+                if (!function.color && function.skipTo > i) {
+                    i = function.skipTo - 1;
+                    continue;
+                }
+                found = function.color;
+            }
             break;
         default:
             continue;
@@ -565,14 +472,18 @@ Imported readText(const QByteArray &bytes)
         QString description = givenName(text, lineStart, valueStart);
         if (description.isEmpty() && !selectors.isEmpty())
             description = selectors.last();
+        // What makes a color once: its code and the name the text gives it.
+        std::pair<QRgb, QString> pair(found->color & 0xffffff, description);
+        if (const std::optional<QString> comment = exportComment(text, found->end, description))
+            description = *comment;
         if (found->alpha && *found->alpha < 1)
             description = description.isEmpty() ? opacityNote(*found->alpha)
                                                 : description + u' ' + opacityNote(*found->alpha);
-        Line line = colorLine(found->color, std::move(description));
-        const std::pair<QRgb, QString> pair(line.color, line.text);
+        if (found->outside)
+            description = description.isEmpty() ? outsideNote() : description + u' ' + outsideNote();
         if (!seen.contains(pair)) {
-            seen.insert(pair);
-            imported.lines.append(std::move(line));
+            seen.insert(std::move(pair));
+            imported.lines.append(colorLine(found->color, std::move(description)));
         }
         i = found->end - 1;
     }
@@ -671,6 +582,24 @@ ListColors colorsOf(const QString &text)
     return {collect.entries, read.columns};
 }
 
+QString titleOf(const QString &text)
+{
+    for (const QStringView line : linesOf(text)) {
+        if (line == u"****")
+            break;
+        if (line.size() >= 6 && std::all_of(line.begin(), line.begin() + 6, [](QChar c) { return ColorFormats::hexDigit(c) >= 0; }))
+            continue;
+        if (line.startsWith(u"col=", Qt::CaseInsensitive))
+            continue;
+        QStringView title = line.trimmed();
+        while (title.startsWith(u'#'))
+            title = title.sliced(1).trimmed();
+        if (!title.isEmpty())
+            return title.toString();
+    }
+    return QString();
+}
+
 Imported readColorList(const QByteArray &bytes)
 {
     const ListColors colors = colorsOf(TextCodec::decodeText(bytes));
@@ -690,8 +619,16 @@ Imported read(const QString &fileName, const QByteArray &bytes)
         return readAse(bytes);
     case Kind::ColorList:
         return readColorList(bytes);
+    case Kind::Tokens:
     case Kind::Text:
         break;
+    }
+    // Tokens where a file holds them; any other text, and a tokens file without tokens, is read
+    // as text.
+    if (kindOf(fileName) == Kind::Tokens || fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
+        Imported tokens = readTokens(bytes);
+        if (std::any_of(tokens.lines.cbegin(), tokens.lines.cend(), [](const Line &line) { return !line.comment; }))
+            return tokens;
     }
     return readText(bytes);
 }

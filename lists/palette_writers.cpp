@@ -3,11 +3,16 @@
 #include "color_formats.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <QtEndian>
 
 #include <cstring>
 
 namespace Palettes {
+
+// Written beside the readers of design tokens.
+QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
 
 namespace {
 
@@ -42,28 +47,34 @@ QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std
     return text.toUtf8();
 }
 
-QByteArray customProperties(const QList<Entry> &entries)
+// A description as a CSS comment: "*/" would end it early, and control characters (a NUL)
+// would make the file no text at all.
+QByteArray cssComment(const QString &description)
 {
-    QByteArray bytes = ":root {\n";
-    QSet<QString> taken;
+    QString comment = description;
+    for (QChar &c : comment) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
+    return " /* " + comment.toUtf8() + " */";
+}
+
+// Custom properties in a block: each name after its prefix, and the description in a comment
+// wherever the property alone would not give it back.
+QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block, const QString &prefix,
+                            QString (*rule)(const QString &))
+{
+    QByteArray bytes = block + " {\n";
+    const QStringList names = uniqueNames(entries, rule);
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const Entry &entry = entries[n];
-        QString name = propertyName(entry.description);
-        if (name.isEmpty() || taken.contains(name))
-            name = QStringLiteral("color-") + QString::number(n + 1);
-        taken.insert(name);
-        bytes += "  --" + name.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
-        // Where the name could not keep the description, a comment does; "*/" would end it early,
-        // and control characters (a NUL) would make the file no text at all.
-        if (!entry.description.isEmpty() && name != entry.description) {
-            QString comment = entry.description;
-            for (QChar &c : comment) {
-                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                    c = u' ';
-            }
-            comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
-            bytes += " /* " + comment.toUtf8() + " */";
-        }
+        const QString property = prefix + names[n];
+        bytes += "  " + property.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
+        // A CSS name that is its description as it stands needs no comment either.
+        const bool givesBack = property == entry.description || (prefix == u"--" && names[n] == entry.description);
+        if (!entry.description.isEmpty() && !givesBack)
+            bytes += cssComment(entry.description);
         bytes += '\n';
     }
     bytes += "}\n";
@@ -125,16 +136,16 @@ QByteArray plainHex(const QList<Entry> &entries)
 
 } // namespace
 
-std::optional<Format> formatOfName(const QString &name)
+std::optional<Format> formatOfName(const QString &formatName)
 {
-    for (const Format format : {Format::Gpl, Format::Css, Format::Ase, Format::Hex}) {
-        if (extension(format) == name)
+    for (const Format format : allExportFormats) {
+        if (name(format) == formatName)
             return format;
     }
     return std::nullopt;
 }
 
-QString extension(Format format)
+QString name(Format format)
 {
     switch (format) {
     case Format::Gpl:
@@ -145,8 +156,24 @@ QString extension(Format format)
         return QStringLiteral("ase");
     case Format::Hex:
         return QStringLiteral("hex");
+    case Format::Tokens:
+        return QStringLiteral("tokens");
+    case Format::Tailwind:
+        return QStringLiteral("tailwind");
     }
     return QString();
+}
+
+QString extension(Format format)
+{
+    switch (format) {
+    case Format::Tokens:
+        return QStringLiteral("tokens.json");
+    case Format::Tailwind:
+        return QStringLiteral("css");
+    default:
+        return name(format);
+    }
 }
 
 QString propertyName(const QString &description)
@@ -171,13 +198,76 @@ QString propertyName(const QString &description)
     return name;
 }
 
+QString tailwindName(const QString &description)
+{
+    QStringView rest(description);
+    if (rest.startsWith(u"--color-"))
+        rest = rest.sliced(8);
+    QString plain;
+    for (const QChar c : rest.toString().normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return propertyName(plain);
+}
+
+QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &))
+{
+    QStringList names;
+    names.reserve(entries.size());
+    QSet<QString> taken;
+    taken.reserve(entries.size());
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        QString name = rule(entries[n].description);
+        if (name.isEmpty() || taken.contains(name))
+            name = QStringLiteral("color-") + QString::number(n + 1);
+        const QString base = name;
+        for (int repeat = 2; taken.contains(name); ++repeat)
+            name = base + u'-' + QString::number(repeat);
+        taken.insert(name);
+        names << name;
+    }
+    return names;
+}
+
+namespace {
+
+// name, or name followed by "-" and digits.
+bool isOrRepeats(QStringView property, QStringView name)
+{
+    if (name.isEmpty() || !property.startsWith(name))
+        return false;
+    const QStringView rest = property.sliced(name.size());
+    return rest.isEmpty()
+        || (rest.size() > 1 && rest.front() == u'-'
+            && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+}
+
+} // namespace
+
+bool isNamedAfter(QStringView property, const QString &description)
+{
+    return isOrRepeats(property, propertyName(description))
+        || isOrRepeats(property, QString(QStringLiteral("color-") + tailwindName(description)))
+        || isOrRepeats(property, u"color") || isOrRepeats(property, u"color-color");
+}
+
+QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName)
+{
+    return write(format, colors.entries, format == Format::Tokens && !title.isEmpty() ? title : fileName, colors.columns);
+}
+
 QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
 {
     switch (format) {
     case Format::Gpl:
         return gimpPalette(entries, listName, columns);
     case Format::Css:
-        return customProperties(entries);
+        return customProperties(entries, ":root", QStringLiteral("--"), propertyName);
+    case Format::Tailwind:
+        return customProperties(entries, "@theme", QStringLiteral("--color-"), tailwindName);
+    case Format::Tokens:
+        return designTokens(entries, listName);
     case Format::Ase:
         return swatchExchange(entries);
     case Format::Hex:

@@ -5,17 +5,23 @@
 ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent)
     : QMenu(parent)
 {
-    QStringList texts;
-    for (const ColorFormats::Format format : ColorFormats::allFormats)
-        texts << ColorFormats::formatted(color, format);
-    texts << ColorFormats::cssNames(color);
-    for (const QString &text : std::as_const(texts))
-        connect(addAction(QStringLiteral("Copy ") + text), &QAction::triggered, this, [this, text] { emit copyChosen(text); });
+    const auto addCopy = [this](QMenu *menu, const QString &text) {
+        connect(menu->addAction(QStringLiteral("Copy ") + text), &QAction::triggered, this, [this, text] { emit copyChosen(text); });
+    };
+    for (const ColorFormats::Format format : ColorFormats::basicFormats)
+        addCopy(this, ColorFormats::formatted(color, format));
+    for (const QString &name : ColorFormats::cssNames(color))
+        addCopy(this, name);
+    QMenu *more = addMenu(QStringLiteral("More formats"));
+    for (const ColorFormats::Format format : ColorFormats::moreFormats)
+        addCopy(more, ColorFormats::formatted(color, format));
     addSeparator();
 
     QMenu *formats = addMenu(QStringLiteral("Clip copies as"));
     auto *group = new QActionGroup(formats);
     for (const ColorFormats::Format format : ColorFormats::allFormats) {
+        if (format == ColorFormats::moreFormats[0])
+            formats->addSeparator();
         QAction *item = formats->addAction(ColorFormats::example(format));
         item->setCheckable(true);
         item->setChecked(format == clipFormat);

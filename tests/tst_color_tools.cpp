@@ -27,9 +27,23 @@ QString settingsFile()
 }
 
 const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 255, 255)|Copy hsl(180, 100%, 50%)|"
-                                        "Copy aqua|Copy cyan|-|Clip copies as|Clip copies as/c0ffc0|"
+                                        "Copy aqua|Copy cyan|More formats|"
+                                        "More formats/Copy oklch(90.54% 0.15455 194.77)|"
+                                        "More formats/Copy oklab(90.54% -0.14944 -0.0394)|"
+                                        "More formats/Copy lab(90.67% -50.66 -14.96)|"
+                                        "More formats/Copy lch(90.67% 52.82 196.45)|"
+                                        "More formats/Copy hwb(180 0% 0%)|"
+                                        "More formats/Copy color(display-p3 0.4584 0.9853 0.9925)|"
+                                        "-|Clip copies as|Clip copies as/c0ffc0|"
                                         "Clip copies as/#c0ffc0|Clip copies as/rgb(192, 255, 192)|"
-                                        "Clip copies as/hsl(120, 100%, 88%)|-|Contrast with the preview");
+                                        "Clip copies as/hsl(120, 100%, 88%)|Clip copies as/-|"
+                                        "Clip copies as/oklch(94.17% 0.10527 144.68)|"
+                                        "Clip copies as/oklab(94.17% -0.0859 0.06086)|"
+                                        "Clip copies as/lab(94.57% -29.3 23.59)|"
+                                        "Clip copies as/lch(94.57% 37.62 141.16)|"
+                                        "Clip copies as/hwb(120 75.3% 0%)|"
+                                        "Clip copies as/color(display-p3 0.8043 0.9931 0.7744)|"
+                                        "-|Contrast with the preview");
 
 QString clipboard()
 {
@@ -244,7 +258,10 @@ private slots:
         const QPoint at = swatchCentre(grid, 0);
         QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &help);
-        const QString aqua = QStringLiteral("aqua\n00ffff\n#00ffff\nrgb(0, 255, 255)\nhsl(180, 100%, 50%)\naqua, cyan\n"
+        const QString aqua = QStringLiteral("aqua\n00ffff\n#00ffff\nrgb(0, 255, 255)\nhsl(180, 100%, 50%)\n"
+                                            "oklch(90.54% 0.15455 194.77)\noklab(90.54% -0.14944 -0.0394)\n"
+                                            "lab(90.67% -50.66 -14.96)\nlch(90.67% 52.82 196.45)\nhwb(180 0% 0%)\n"
+                                            "color(display-p3 0.4584 0.9853 0.9925)\naqua, cyan\n"
                                             "Contrast with white: 1.2 fail\nContrast with black: 16.7 AAA\n"
                                             "Contrast with the preview: 1.0 fail");
         QCOMPARE(QToolTip::text(), aqua);

@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("unreadable") << QStringList{"--import", "/no/such/file.css"} << 1
                                     << QByteArray("vantrel: No such file or directory (2) When reading \"/no/such/file.css\"");
         QTest::newRow("unknown format") << QStringList{"--export", "pdf", "x.vtrl"} << 1
-                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase or hex");
+                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens or tailwind");
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
         // A window's place that cannot be used fails before any window, display or not.
         QTest::newRow("no such folder") << QStringList{"/no/such/folder"} << 2

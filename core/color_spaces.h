@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRgb>
+
+#include <array>
+
+// The color spaces of CSS Color 4, their conversions and its gamut mapping to sRGB, in double
+// precision. Coordinates are as CSS writes them: the RGB spaces and XYZ from 0 to 1; CIE Lab and
+// LCH (D50) with L from 0 to 100; OKLab and OKLCH with L from 0 to 1; hues in degrees; HSL and
+// HWB as hue, then two percentages from 0 to 100. A hue that carries no information (a grey's)
+// is NaN, which the conversions read as 0.
+namespace ColorSpaces {
+
+using Coords = std::array<double, 3>;
+
+enum class Space {
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    A98Rgb,
+    ProphotoRgb,
+    Rec2020,
+    XyzD65,
+    XyzD50,
+    Lab,
+    Lch,
+    Oklab,
+    Oklch,
+    Hsl,
+    Hwb,
+};
+
+// True for the spaces whose third coordinate (first for HSL and HWB) is a hue.
+bool isPolar(Space space);
+// The coordinate that is a hue, or -1.
+int hueIndex(Space space);
+
+Coords toXyzD65(Space space, const Coords &coords);
+Coords fromXyzD65(Space space, const Coords &xyz);
+Coords convert(Space from, Space to, const Coords &coords);
+
+// The 8-bit color as sRGB coordinates, and back by rounding half up (coordinates outside 0..1
+// are clipped first).
+Coords srgbOf(QRgb color);
+QRgb rgbOfSrgb(const Coords &srgb);
+
+// deltaEOK: the Euclidean distance of two OKLab colors.
+double deltaEOK(const Coords &oklab1, const Coords &oklab2);
+
+struct Mapped
+{
+    QRgb rgb = 0;
+    bool outside = false; // the color is outside what 8-bit sRGB can show, and was mapped into it
+};
+
+// CSS Color 4's gamut mapping to sRGB (OKLCH chroma reduction, just-noticeable difference 0.02,
+// then clipping), rounded to 8 bits.
+Mapped toRgb(Space space, const Coords &coords);
+
+} // namespace ColorSpaces

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRgb>
+#include <QStringView>
+
+#include <optional>
+
+// CSS colors as stylesheets write them, read as CSS Color 4 and 5 define them: #rgb, #rgba,
+// #rrggbb, #rrggbbaa, the named colors and transparent, rgb(), rgba(), hsl(), hsla(), hwb(),
+// lab(), lch(), oklab(), oklch(), color() in every predefined space, and color-mix() of two such
+// colors. Legacy comma syntax for rgb() and hsl(); the modern syntax (spaces, "/ alpha", none)
+// everywhere. What needs a variable or a context (var(), "from", currentColor, light-dark()) is
+// not a color here.
+namespace CssColor {
+
+struct Color
+{
+    QRgb rgb = 0;            // in sRGB, gamut mapped where it had to be, 8 bits
+    double alpha = 1;        // 0 to 1
+    bool alphaGiven = false; // the text gives an alpha of its own (rgba(), "/ a", #rgba, transparent)
+    bool outside = false;    // mapped into sRGB from outside it
+    qsizetype end = 0;       // just after the color's text
+};
+
+// The color that starts exactly at position at of text, if one does; the text may go on after it.
+std::optional<Color> colorAt(QStringView text, qsizetype at);
+// The whole text as one color, nothing before or after it.
+std::optional<Color> color(QStringView text);
+
+// Where a color function whose name starts at position at ends (just after its closing
+// parenthesis), whether or not it is a color; -1 where no color function starts there or it is
+// not closed within limit characters.
+qsizetype functionEnd(QStringView text, qsizetype at, qsizetype limit = 400);
+
+} // namespace CssColor
