@@ -203,7 +203,6 @@ bool roundsToZero(double value, int decimals)
 QString modernForm(QRgb color, Format format, const Decimals &d)
 {
     using ColorSpaces::Space;
-    const ColorSpaces::Coords srgb = ColorSpaces::srgbOf(color);
     QString out;
     out.reserve(40);
     const auto number = [&](double v, int decimals) { appendNumber(out, v, decimals); };
@@ -211,7 +210,7 @@ QString modernForm(QRgb color, Format format, const Decimals &d)
     case Format::Oklch:
     case Format::Lch: {
         const bool ok = format == Format::Oklch;
-        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, ok ? Space::Oklch : Space::Lch, srgb);
+        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, ok ? Space::Oklch : Space::Lch);
         out += ok ? u"oklch(" : u"lch(";
         number(ok ? c[0] * 100 : c[0], d[0]);
         out += u"% ";
@@ -223,7 +222,7 @@ QString modernForm(QRgb color, Format format, const Decimals &d)
     case Format::Oklab:
     case Format::Lab: {
         const bool ok = format == Format::Oklab;
-        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, ok ? Space::Oklab : Space::Lab, srgb);
+        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, ok ? Space::Oklab : Space::Lab);
         out += ok ? u"oklab(" : u"lab(";
         number(ok ? c[0] * 100 : c[0], d[0]);
         out += u"% ";
@@ -233,7 +232,7 @@ QString modernForm(QRgb color, Format format, const Decimals &d)
         break;
     }
     case Format::Hwb: {
-        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, Space::Hwb, srgb);
+        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, Space::Hwb);
         out += u"hwb(";
         number(writtenHue(c[0], d[0]), d[0]);
         out += u' ';
@@ -244,7 +243,7 @@ QString modernForm(QRgb color, Format format, const Decimals &d)
         break;
     }
     case Format::DisplayP3: {
-        const ColorSpaces::Coords c = ColorSpaces::convert(Space::Srgb, Space::DisplayP3, srgb);
+        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, Space::DisplayP3);
         out += u"color(display-p3 ";
         number(c[0], d[0]);
         out += u' ';

@@ -264,9 +264,36 @@ Coords oklabToLinSrgb(const Coords &oklab)
     return times(lmsToLinSrgb, each(times(oklabToLms, oklab), [](double v) { return v * v * v; }));
 }
 
+// The 8-bit sRGB values in linear light, and the linear values where rounding moves from one
+// 8-bit value to the next: encoding and rounding become a table look-up.
+struct LinearTables
+{
+    std::array<double, 256> ofByte;
+    std::array<double, 255> steps; // steps[k]: where byte k + 1 begins
+};
+
+const LinearTables &linearTables()
+{
+    static const LinearTables tables = [] {
+        LinearTables t {};
+        for (int k = 0; k < 256; ++k)
+            t.ofByte[size_t(k)] = srgbToLinear(k / 255.0);
+        for (int k = 0; k < 255; ++k)
+            t.steps[size_t(k)] = srgbToLinear((k + 0.5) / 255);
+        return t;
+    }();
+    return tables;
+}
+
+int byteOfLinear(double v)
+{
+    const std::array<double, 255> &steps = linearTables().steps;
+    return int(std::upper_bound(steps.begin(), steps.end(), v) - steps.begin());
+}
+
 QRgb rgbOfLinear(const Coords &linear)
 {
-    return rgbOfSrgb(each(linear, [](double v) { return srgbFromLinear(std::clamp(v, 0.0, 1.0)); }));
+    return qRgb(byteOfLinear(linear[0]), byteOfLinear(linear[1]), byteOfLinear(linear[2])) & 0xffffff;
 }
 
 // A color whose 8-bit value rounding alone gives is inside: half a step of tolerance.
@@ -383,6 +410,19 @@ Coords srgbOf(QRgb color)
     return {qRed(color) / 255.0, qGreen(color) / 255.0, qBlue(color) / 255.0};
 }
 
+Coords fromRgb(QRgb color, Space space)
+{
+    if (space == Space::Srgb || space == Space::Hsl || space == Space::Hwb)
+        return convert(Space::Srgb, space, srgbOf(color));
+    const std::array<double, 256> &linear = linearTables().ofByte;
+    const Coords lin {linear[size_t(qRed(color))], linear[size_t(qGreen(color))], linear[size_t(qBlue(color))]};
+    if (space == Space::Oklab || space == Space::Oklch) {
+        const Coords oklab = linSrgbToOklab(lin);
+        return space == Space::Oklab ? oklab : toPolar(oklab, 0.000004);
+    }
+    return fromXyzD65(space, times(linSrgbToXyz, lin));
+}
+
 QRgb rgbOfSrgb(const Coords &srgb)
 {
     const auto byte = [](double v) { return int(std::floor(std::clamp(v, 0.0, 1.0) * 255 + 0.5)); };
@@ -398,18 +438,21 @@ Mapped toRgb(Space space, const Coords &coords)
 {
     if (space == Space::Srgb || space == Space::Hsl || space == Space::Hwb) {
         const Coords srgb = convert(space, Space::Srgb, coords);
-        return {rgbOfSrgb(srgb), !inUnitCube(srgb, halfStep)};
+        if (inUnitCube(srgb))
+            return {rgbOfSrgb(srgb), false};
     }
     const Coords xyz = toXyzD65(space, coords);
     const Coords linear = times(xyzToLinSrgb, xyz);
+    // Inside the gamut the mapping is the conversion (its lightness checks give the same white
+    // and black there).
+    if (inUnitCube(linear))
+        return {rgbOfLinear(linear), false};
     const bool outside = !inUnitCube(each(linear, srgbFromLinear), halfStep);
     const Coords origin = toPolar(xyzToOklab(xyz), 0.000004);
     if (origin[0] >= 1)
         return {0xffffff, outside};
     if (origin[0] <= 0)
         return {0x000000, outside};
-    if (inUnitCube(linear))
-        return {rgbOfLinear(linear), outside};
 
     // Clipping in linear light gives what clipping the encoded values gives, since the transfer
     // function keeps 0 and 1 and is monotonic; so the loop needs no transfer function at all.

@@ -43,6 +43,8 @@ Coords convert(Space from, Space to, const Coords &coords);
 // are clipped first).
 Coords srgbOf(QRgb color);
 QRgb rgbOfSrgb(const Coords &srgb);
+// The 8-bit color in a space.
+Coords fromRgb(QRgb color, Space space);
 
 // deltaEOK: the Euclidean distance of two OKLab colors.
 double deltaEOK(const Coords &oklab1, const Coords &oklab2);

@@ -399,8 +399,9 @@ private:
             for (int k = 0; k < 3; ++k) {
                 if (v[size_t(k)].isAngle())
                     return std::nullopt;
-                const double byte = v[size_t(k)].unit == Unit::Percent ? v[size_t(k)].number * 2.55 : v[size_t(k)].number;
-                color.coords[size_t(k)] = std::clamp(byte, 0.0, 255.0) / 255;
+                const Value &x = v[size_t(k)];
+                color.coords[size_t(k)] = x.unit == Unit::Percent ? std::clamp(x.number / 100, 0.0, 1.0)
+                                                                  : std::clamp(x.number, 0.0, 255.0) / 255;
             }
         }
         for (int k = 0; k < 3; ++k)
