@@ -672,16 +672,18 @@ std::optional<Color> color(QStringView text)
     return found && found->end == text.size() ? found : std::nullopt;
 }
 
+bool isColorFunction(QStringView name)
+{
+    return std::any_of(std::begin(functions), std::end(functions),
+                       [&](const char16_t *f) { return name.compare(QStringView(f), Qt::CaseInsensitive) == 0; });
+}
+
 qsizetype functionEnd(QStringView text, qsizetype at, qsizetype limit)
 {
     qsizetype p = at;
     while (p < text.size() && isNameChar(text[p]))
         ++p;
-    if (p >= text.size() || text[p] != u'(')
-        return -1;
-    const QStringView name = text.sliced(at, p - at);
-    if (std::none_of(std::begin(functions), std::end(functions),
-                     [&](const char16_t *f) { return name.compare(QStringView(f), Qt::CaseInsensitive) == 0; }))
+    if (p == at || p >= text.size() || text[p] != u'(')
         return -1;
     int depth = 0;
     const qsizetype stop = std::min(text.size(), p + limit);

@@ -27,9 +27,10 @@ std::optional<Color> colorAt(QStringView text, qsizetype at);
 // The whole text as one color, nothing before or after it.
 std::optional<Color> color(QStringView text);
 
-// Where a color function whose name starts at position at ends (just after its closing
-// parenthesis), whether or not it is a color; -1 where no color function starts there or it is
-// not closed within limit characters.
+// Whether name is one of the color functions read here (any letter case).
+bool isColorFunction(QStringView name);
+// Where the function whose name starts at position at ends (just after its closing parenthesis);
+// -1 where no function starts there or it is not closed within limit characters.
 qsizetype functionEnd(QStringView text, qsizetype at, qsizetype limit = 400);
 
 } // namespace CssColor

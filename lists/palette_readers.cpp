@@ -163,14 +163,17 @@ struct FunctionFound
 FunctionFound functionColor(QStringView text, qsizetype i)
 {
     FunctionFound result;
-    if (text.sliced(i).startsWith(u"light-dark(", Qt::CaseInsensitive)) {
-        result.skipTo = CssColor::functionEnd(text, i);
+    qsizetype nameEnd = i;
+    while (nameEnd < text.size() && nameEnd - i < 12 && isIdentifierChar(text[nameEnd]))
+        ++nameEnd;
+    const QStringView name = text.sliced(i, nameEnd - i);
+    const bool color = CssColor::isColorFunction(name);
+    if (!color && name.compare(u"light-dark", Qt::CaseInsensitive) != 0)
         return result;
-    }
     const qsizetype end = CssColor::functionEnd(text, i);
     if (end < 0)
         return result;
-    const std::optional<CssColor::Color> css = CssColor::colorAt(text.first(end), i);
+    const std::optional<CssColor::Color> css = color ? CssColor::colorAt(text.first(end), i) : std::nullopt;
     if (!css || css->end != end) {
         result.skipTo = end;
         return result;

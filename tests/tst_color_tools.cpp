@@ -307,6 +307,16 @@ private slots:
         QTest::newRow("rgb()") << "rgb(0, 0, 255)" << "0000ff";
         QTest::newRow("rgb() with spaces, percents") << "rgb(100% 50% 0%)" << "ff8000";
         QTest::newRow("a CSS name") << "RebeccaPurple" << "663399";
+        // Whole percents keep only the nearest color: c0ffc0 is copied as this.
+        QTest::newRow("hsl() as the menu copies it") << "hsl(120, 100%, 88%)" << "c2ffc2";
+        QTest::newRow("oklch()") << "oklch(63.7% 0.237 25.331)" << "fb2c36";
+        QTest::newRow("oklch() outside sRGB") << "OKLCH(62.3% 0.214 259.815)" << "2b7fff";
+        QTest::newRow("lab()") << "lab(29.2345% 39.3825 20.0664)" << "7d2329";
+        QTest::newRow("color()") << "color(display-p3 0.9175 0.2003 0.1386)" << "ff0000";
+        QTest::newRow("color-mix()") << "color-mix(in srgb, red, blue)" << "800080";
+        QTest::newRow("an alpha") << "oklch(63.7% 0.237 25.331 / 50%)" << "";
+        QTest::newRow("hsla()") << "hsla(120, 100%, 88%, 1)" << "";
+        QTest::newRow("a variable") << "oklch(var(--l) 0.2 30)" << "";
         QTest::newRow("a space after") << "#ff0000 " << "";
         QTest::newRow("#rgba") << "#f00f" << "";
         QTest::newRow("not a CSS name") << "reddish" << "";

@@ -6,6 +6,13 @@
 
 namespace {
 
+// JSON written with single quotes, which C++ strings need not escape.
+QByteArray json(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+
 struct Run
 {
     int status = -1;
@@ -70,6 +77,11 @@ private slots:
         QTest::newRow("gpl") << "gpl" << QByteArray("GIMP Palette\nName: greens\nColumns: 2\n#\n 14 255   0\tbright\n");
         QTest::newRow("css") << "css" << QByteArray(":root {\n  --bright: #0eff00;\n}\n");
         QTest::newRow("hex") << "hex" << QByteArray("0eff00\n");
+        QTest::newRow("tokens") << "tokens"
+                                << QByteArray("{\n  \"greens\": {\n    \"$type\": \"color\",\n    \"bright\": {\n      \"$value\": "
+                                              "{\"colorSpace\": \"srgb\", \"components\": [0.0549, 1, 0], \"hex\": \"#0eff00\"},\n"
+                                              "      \"$description\": \"bright\"\n    }\n  }\n}\n");
+        QTest::newRow("tailwind") << "tailwind" << QByteArray("@theme {\n  --color-bright: #0eff00; /* bright */\n}\n");
     }
 
     void exportFormats()
@@ -79,6 +91,15 @@ private slots:
         const Run run = vantrel({QStringLiteral("--export"), format, file(QStringLiteral("greens.vtrl"), "Col=2\n0EFF00 bright\n")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, out);
+    }
+
+    void importDesignTokens()
+    {
+        const Run run = vantrel({QStringLiteral("--import"),
+                                 file(QStringLiteral("brand.tokens.json"),
+                                      json("{'brand': {'$type': 'color', 'blue': {'$value': '#1e3a5f'}, 'red': {'$value': {'colorSpace': 'oklch', 'components': [0.637, 0.237, 25.331]}}}}"))});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("# Imported from brand.tokens.json\n1e3a5f brand-blue\nfb2c36 brand-red\n"));
     }
 
     void exportAse()

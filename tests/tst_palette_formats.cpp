@@ -17,6 +17,13 @@ using namespace Palettes;
 
 namespace {
 
+// JSON written with single quotes, which C++ strings need not escape.
+QByteArray json(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+
 // What a color list holding the import shows, without the comment naming its source.
 QString listed(const Imported &imported)
 {
@@ -188,6 +195,21 @@ private slots:
             << QByteArray("&#123; page.html#add #abcde #1234567 #fade-in rgb(1, 2) color: bold; /* #ff0000 */ x#fff")
             << "";
         QTest::newRow("invalid UTF-8") << QByteArray("--gr\xfcn: #00ff00;\n") << QString::fromUtf8("00ff00 --grün\n");
+        QTest::newRow("CSS Color 4 functions")
+            << QByteArray("a {\n  --x: oklch(63.7% 0.237 25.331);\n  --y: lab(29.2345% 39.3825 20.0664);\n"
+                          "  --z: hwb(120 25% 25%);\n  --w: COLOR(srgb 100% 50% 0%);\n  --m: color-mix(in srgb, red, blue);\n}")
+            << "fb2c36 --x\n7d2329 --y\n40bf40 --z\nff8000 --w\n800080 --m\n";
+        QTest::newRow("outside sRGB, with alpha")
+            << QByteArray("--blue: oklch(62.3% 0.214 259.815);\n--veil: oklch(62.3% 0.214 259.815 / 50%);\n")
+            << "2b7fff --blue (outside sRGB)\n2b7fff --veil (50 % opaque) (outside sRGB)\n";
+        QTest::newRow("values that need a variable")
+            << QByteArray("--a: rgb(var(--r) 0 0);\n--b: oklch(from #ff0000 l c h);\n--c: light-dark(#fff, #000);\n"
+                          "--d: color-mix(in srgb, #ff0000, var(--x));\n--e: currentColor;\n")
+            << "";
+        QTest::newRow("this program's export comments")
+            << QByteArray(":root {\n  --pale-green: #c0ffc0; /* pale green */\n  --x: #000000; /* a note */\n"
+                          "  --color-3: #ffffff; /* \xe9t\xe9 */\n}\n")
+            << QString::fromUtf8("c0ffc0 pale green\n000000 --x\nffffff été\n");
     }
 
     void text()
@@ -270,6 +292,15 @@ private slots:
                  QByteArray(":root {\n  --brand-red: #ff0000; /* Brand Red */\n  --color-2: #00ff00;\n"
                             "  --color-3: #0000ff; /* brand-red */\n  --a-b: #123456; /* a * / b */\n}\n"));
         QCOMPARE(write(Format::Hex, entries, QString(), std::nullopt), QByteArray("ff0000\n00ff00\n0000ff\n123456\n"));
+        QCOMPARE(write(Format::Tailwind, entries, QString(), std::nullopt),
+                 QByteArray("@theme {\n  --color-brand-red: #ff0000; /* Brand Red */\n  --color-color-2: #00ff00;\n"
+                            "  --color-color-3: #0000ff; /* brand-red */\n  --color-a-b: #123456; /* a * / b */\n}\n"));
+        QCOMPARE(write(Format::Tokens, entries.first(2), QStringLiteral("My {brand}.colors"), std::nullopt),
+                 QByteArray("{\n  \"My -brand--colors\": {\n    \"$type\": \"color\",\n"
+                            "    \"brand-red\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [1, 0, 0], "
+                            "\"hex\": \"#ff0000\"},\n      \"$description\": \"Brand Red\"\n    },\n"
+                            "    \"color-2\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 1, 0], "
+                            "\"hex\": \"#00ff00\"},\n      \"$description\": \"\"\n    }\n  }\n}\n"));
         QCOMPARE(write(Format::Gpl, entries.first(1), QStringLiteral("x"), std::nullopt).split('\n').at(2), QByteArray("Columns: 0"));
     }
 
@@ -306,7 +337,88 @@ private slots:
         QCOMPARE(gpl.columns, std::optional<int>(8));
         QCOMPARE(described(readAse(write(Format::Ase, entries, QString(), std::nullopt))), expectedDescribed);
         QCOMPARE(codes(readText(write(Format::Css, entries, QString(), std::nullopt))), expected);
+        QCOMPARE(described(readTokens(write(Format::Tokens, entries, QStringLiteral("list"), std::nullopt))), expectedDescribed);
+        // A comment holds no control characters, and a color without a description comes back
+        // described by its property.
+        QStringList tailwindDescribed = expectedDescribed;
+        tailwindDescribed[1] = QStringLiteral("000000|--color-color-2");
+        tailwindDescribed.last() = QStringLiteral("123456|pa  x b");
+        QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), tailwindDescribed);
+        // Through tokens from a GIMP palette and back to one.
+        const Imported viaTokens = readTokens(write(Format::Tokens, entries, QStringLiteral("list"), std::nullopt));
+        QList<Entry> back;
+        for (const Line &line : viaTokens.lines)
+            back.append({line.color, line.text});
+        QCOMPARE(write(Format::Gpl, back, QStringLiteral("list"), 8), write(Format::Gpl, entries, QStringLiteral("list"), 8));
         QCOMPARE(codes(readColorList(write(Format::Hex, entries, QString(), std::nullopt))), expected);
+    }
+
+    void designTokens_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("nested groups, inherited type") << QByteArray(json("{'brand': {'$type': 'color', 'blue': {'500': {'$value': '#336699'}}}}"))
+                                                       << "336699 brand-blue-500\n";
+        QTest::newRow("the token's own type") << QByteArray(json("{'a': {'$value': '#ff0000', '$type': 'color'}, 'b': {'$value': '#00ff00', '$type': 'dimension'}}"))
+                                              << "ff0000 a\n";
+        QTest::newRow("file order, not name order") << QByteArray(json("{'$type': 'color', 'z': {'$value': '#000001'}, 'a': {'$value': '#000002'}}"))
+                                                    << "000001 z\n000002 a\n";
+        QTest::newRow("color spaces") << QByteArray(json("{'$type': 'color',"
+                                         "              'p3': {'$value': {'colorSpace': 'display-p3', 'components': [0.9175, 0.2003, 0.1386]}},"
+                                         "              'hsl': {'$value': {'colorSpace': 'hsl', 'components': [120, 100, 50]}},"
+                                         "              'ok': {'$value': {'colorSpace': 'oklch', 'components': [0.623, 0.214, 259.815]}},"
+                                         "              'none': {'$value': {'colorSpace': 'oklch', 'components': [0.5, 'none', 'none']}},"
+                                         "              'alpha': {'$value': {'colorSpace': 'srgb', 'components': [1, 1, 1], 'alpha': 0.5}},"
+                                         "              'unknown': {'$value': {'colorSpace': 'cmyk', 'components': [0, 0, 0], 'hex': '#abcdef'}}}"))
+                                      << "ff0000 p3\n00ff00 hsl\n2b7fff ok (outside sRGB)\n636363 none\n"
+                                         "ffffff alpha (50 % opaque)\nabcdef unknown\n";
+        QTest::newRow("aliases") << QByteArray(json("{'$type': 'color', 'base': {'blue': {'$value': '#0000ff'}},"
+                                         "              'link': {'$value': '{base.blue}'}, 'chain': {'$value': '{link}'},"
+                                         "              'missing': {'$value': '{base.red}'}, 'loop1': {'$value': '{loop2}'}, 'loop2': {'$value': '{loop1}'}}"))
+                                 << "0000ff base-blue\n0000ff link\n0000ff chain\n";
+        QTest::newRow("untyped tokens count when plainly colors") << QByteArray(json("{'a': {'$value': '#123456'}, 'b': {'$value': '16px'}}"))
+                                                                  << "123456 a\n";
+        QTest::newRow("a description that is not the name") << QByteArray(json("{'$type': 'color', 'primary': {'$value': '#336699', '$description': 'Links and buttons'}}"))
+                                                             << "336699 primary\n";
+    }
+
+    void designTokens()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, lines);
+        QCOMPARE(listed(readTokens(json)), lines);
+    }
+
+    void tokensFilesWithoutTokensAreText()
+    {
+        QCOMPARE(listed(read(QStringLiteral("theme.json"), json("{'primary': '#336699'}"))), QStringLiteral("336699 primary\n"));
+        QCOMPARE(listed(read(QStringLiteral("x.tokens"), "--a: #010203;")), QStringLiteral("010203 --a\n"));
+        QVERIFY(!readTokens("{\"a\": ").refusal.isEmpty());
+    }
+
+    // A stylesheet in the shape of Tailwind CSS 4's theme: oklch() colors, some outside sRGB, among
+    // other custom properties.
+    void tailwindTheme()
+    {
+        QFile file(QStringLiteral(VANTREL_FIXTURES "/tailwind-theme.css"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Imported imported = readText(file.readAll());
+        QStringList names;
+        for (const Line &line : imported.lines)
+            names << line.text.section(u' ', 0, 0);
+        QCOMPARE(names, QStringList({"--color-red-50", "--color-red-500", "--color-red-950", "--color-green-500",
+                                     "--color-blue-500", "--color-slate-900", "--color-black", "--color-white",
+                                     "--shadow-2xs", "--shadow-xs"}));
+        const auto colorOf = [&](const char *name) {
+            for (const Line &line : imported.lines)
+                if (line.text.section(u' ', 0, 0) == QLatin1String(name))
+                    return ColorFormats::hexCode(line.color);
+            return QString();
+        };
+        QCOMPARE(colorOf("--color-red-500"), QStringLiteral("fb2c36"));
+        QCOMPARE(colorOf("--color-green-500"), QStringLiteral("00c950"));
+        QCOMPARE(colorOf("--color-blue-500"), QStringLiteral("2b7fff"));
+        QVERIFY(imported.lines[4].text.endsWith(QStringLiteral("(outside sRGB)")));
     }
 
     void propertyNames_data()
