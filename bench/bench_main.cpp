@@ -99,6 +99,8 @@ int main(int argc, char *argv[])
     folder.put(QStringLiteral("site.css"), stylesheet);
     folder.put(QStringLiteral("site-sized.vtrl"), colorListOfSize(stylesheet.size()));
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
+    folder.put(QStringLiteral("oklch.css"), oklchStylesheetOf(oklchColors));
+    folder.put(QStringLiteral("oklch-count.vtrl"), colorListOf(oklchColors));
 
     // Memory first, while the heap holds nothing that earlier figures freed.
     const QList<std::pair<QString, std::function<Figure()>>> all{
@@ -115,6 +117,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},
         {QStringLiteral("import_css_10mb"), [&] { return importCssFigure(folder); }},
         {QStringLiteral("export_gpl_32768"), [&] { return exportGplFigure(folder); }},
+        {QStringLiteral("import_oklch_css"), [&] { return importOklchFigure(folder); }},
+        {QStringLiteral("export_tokens_32768"), [&] { return exportTokensFigure(folder); }},
     };
     // Names on the command line run only those figures, for profiling one of them.
     const QStringList chosen = app.arguments().mid(1);

@@ -386,6 +386,53 @@ Figure importCssFigure(const ListFolder &folder)
             QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
 }
 
+Figure importOklchFigure(const ListFolder &folder)
+{
+    qsizetype lines = 0;
+    qsizetype outside = 0;
+    const QByteArray bytes = fileBytes(QStringLiteral("oklch.css"));
+    const Measure::Pair times = Measure::alternate(
+        7, {},
+        [&] {
+            const Palettes::Imported imported = Palettes::readText(bytes);
+            lines = imported.lines.size();
+            outside = std::count_if(imported.lines.cbegin(), imported.lines.cend(),
+                                    [](const Palettes::Line &line) { return line.text.endsWith(QStringLiteral("(outside sRGB)")); });
+        },
+        {},
+        [&] {
+            KeepAll all;
+            readColorList(TextCodec::decodeText(fileBytes(QStringLiteral("oklch-count.vtrl"))), all);
+            require(all.entries.size() == oklchColors, "list read");
+        });
+    require(lines == oklchColors && outside >= oklchColors / 2, "every color of the stylesheet read, half of them mapped");
+    return {QStringLiteral("import_oklch_css"), QStringLiteral("ms"), times.product, times.reference, 4,
+            QStringLiteral("a 10 MB stylesheet of oklch() colors, half outside sRGB, read as text; reference: a color "
+                           "list of as many colors read")};
+}
+
+Figure exportTokensFigure(const ListFolder &folder)
+{
+    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
+    require(colors.entries.size() == entries, "big list read");
+    QByteArray written;
+    const Measure::Pair times = Measure::alternate(
+        21, {},
+        [&] {
+            QSaveFile file(folder.filePath(QStringLiteral("big.tokens.json")));
+            const QByteArray bytes = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns);
+            require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), "exported");
+            written = bytes;
+        },
+        {},
+        [&] {
+            QSaveFile file(folder.filePath(QStringLiteral("copy.tokens.json")));
+            require(file.open(QIODevice::WriteOnly) && file.write(written) == written.size() && file.commit(), "copy written");
+        });
+    return {QStringLiteral("export_tokens_32768"), QStringLiteral("ms"), times.product, times.reference, 3,
+            QStringLiteral("32768 entries written as design tokens; reference: the same bytes through QSaveFile")};
+}
+
 Figure exportGplFigure(const ListFolder &folder)
 {
     const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));

@@ -29,6 +29,10 @@ Figure relayoutFigure(const ListFolder &folder);
 Figure reloadFigure(const ListFolder &folder);
 // Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.
 Figure importCssFigure(const ListFolder &folder);
+// The colors of the oklch() stylesheet, about 10 MB of them.
+inline constexpr int oklchColors = 250000;
+Figure importOklchFigure(const ListFolder &folder);
+Figure exportTokensFigure(const ListFolder &folder);
 Figure exportGplFigure(const ListFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);

@@ -75,3 +75,20 @@ QByteArray colorListOfSize(qsizetype bytes)
     }
     return text;
 }
+
+QByteArray oklchStylesheetOf(int colors)
+{
+    QByteArray text = ":root {\n";
+    text.reserve(qsizetype(colors) * 44);
+    char line[96];
+    for (int n = 0; n < colors; ++n) {
+        const unsigned v = unsigned(n) * 2654435761u;
+        // Chroma 0.02 to 0.1 stays inside at these lightnesses; 0.3 and up is outside at every hue.
+        const double chroma = n % 2 == 0 ? 0.02 + (v % 80) / 1000.0 : 0.3 + (v % 100) / 1000.0;
+        std::snprintf(line, sizeof line, "  --c-%d: oklch(%.2f%% %.4f %.2f);\n", n, 40 + (v >> 8) % 40 + 0.5,
+                      chroma, (v >> 16) % 36000 / 100.0);
+        text += line;
+    }
+    text += "}\n";
+    return text;
+}

@@ -13,3 +13,7 @@ QByteArray colorListOfSize(qsizetype bytes);
 // A stylesheet of about 100 bytes a color: custom properties, rules with hex, rgba() and hsl()
 // values, comments; every color different.
 QByteArray stylesheetOf(int colors);
+
+// A stylesheet of custom properties in oklch(), about 40 bytes a color, every other one outside
+// sRGB.
+QByteArray oklchStylesheetOf(int colors);

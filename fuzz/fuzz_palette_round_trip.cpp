@@ -1,6 +1,7 @@
-// Any bytes as a color list, written as GIMP palette, Adobe Swatch Exchange and CSS and read
-// back: the same codes; the same descriptions where the format keeps them (GIMP keeps no blanks
-// around a name); the same column count from the GIMP palette.
+// Any bytes as a color list, written as GIMP palette, Adobe Swatch Exchange, CSS, design tokens
+// and a Tailwind theme and read back: the same codes; the same descriptions where the format
+// keeps them (GIMP keeps no blanks around a name, a color line no spaces at its ends); the same
+// column count from the GIMP palette.
 #include "palette_check.h"
 
 #include "text_codec.h"
@@ -16,11 +17,26 @@ QString withoutBlankEnds(QString text)
     return text;
 }
 
-QStringList rows(const QList<Palettes::Entry> &entries, bool blankEnds)
+QString withoutSpaceEnds(QString text)
+{
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+enum class Ends { Kept, NoBlanks, NoSpaces };
+
+QStringList rows(const QList<Palettes::Entry> &entries, Ends ends)
 {
     QStringList all;
-    for (const Palettes::Entry &entry : entries)
-        all << ColorFormats::hexCode(entry.color) + u'|' + (blankEnds ? entry.description : withoutBlankEnds(entry.description));
+    for (const Palettes::Entry &entry : entries) {
+        const QString description = ends == Ends::Kept       ? entry.description
+                                    : ends == Ends::NoBlanks ? withoutBlankEnds(entry.description)
+                                                             : withoutSpaceEnds(entry.description);
+        all << ColorFormats::hexCode(entry.color) + u'|' + description;
+    }
     return all;
 }
 
@@ -52,13 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Palettes::ListColors &read = list;
 
     const Palettes::Imported gpl = Palettes::readGpl(Palettes::write(Palettes::Format::Gpl, list.entries, QStringLiteral("list"), read.columns));
-    require(rows(gpl) == rows(list.entries, false), "a GIMP palette keeps codes and names");
+    require(rows(gpl) == rows(list.entries, Ends::NoBlanks), "a GIMP palette keeps codes and names");
     require(gpl.columns == read.columns, "a GIMP palette keeps the column count");
 
     const Palettes::Imported ase = Palettes::readAse(Palettes::write(Palettes::Format::Ase, list.entries, QString(), std::nullopt));
-    require(rows(ase) == rows(list.entries, true), "an ASE file keeps codes and names");
+    require(rows(ase) == rows(list.entries, Ends::Kept), "an ASE file keeps codes and names");
 
     const Palettes::Imported css = Palettes::readText(Palettes::write(Palettes::Format::Css, list.entries, QString(), std::nullopt));
-    require(codes(rows(css)) == codes(rows(list.entries, true)), "CSS keeps the codes");
+    require(codes(rows(css)) == codes(rows(list.entries, Ends::Kept)), "CSS keeps the codes");
+
+    const Palettes::Imported tokens = Palettes::readTokens(Palettes::write(Palettes::Format::Tokens, list.entries, QStringLiteral("list"), std::nullopt));
+    require(rows(tokens) == rows(list.entries, Ends::NoSpaces), "design tokens keep codes and names");
+
+    const Palettes::Imported tailwind = Palettes::readText(Palettes::write(Palettes::Format::Tailwind, list.entries, QString(), std::nullopt));
+    require(codes(rows(tailwind)) == codes(rows(list.entries, Ends::Kept)), "a Tailwind theme keeps the codes");
     return 0;
 }

@@ -226,16 +226,22 @@ private:
                 text += u'\t';
                 break;
             case u'u': {
-                if (m_at + 4 > m_text.size())
+                const std::optional<char16_t> unit = escapedUnit();
+                if (!unit)
                     return std::nullopt;
-                char16_t unit = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const int digit = ColorFormats::hexDigit(m_text[m_at++]);
-                    if (digit < 0)
-                        return std::nullopt;
-                    unit = char16_t(unit * 16 + digit);
+                // A surrogate stands only as half of a pair; alone it is a stand-in character.
+                if (QChar::isHighSurrogate(*unit) && m_text.sliced(m_at).startsWith(u"\\u")) {
+                    const qsizetype at = m_at;
+                    m_at += 2;
+                    const std::optional<char16_t> low = escapedUnit();
+                    if (low && QChar::isLowSurrogate(*low)) {
+                        text += QChar(*unit);
+                        text += QChar(*low);
+                        break;
+                    }
+                    m_at = at;
                 }
-                text += QChar(unit);
+                text += QChar::isSurrogate(*unit) ? QChar(QChar::ReplacementCharacter) : QChar(*unit);
                 break;
             }
             default:
@@ -243,6 +249,21 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // Four hexadecimal digits after "\\u".
+    std::optional<char16_t> escapedUnit()
+    {
+        if (m_at + 4 > m_text.size())
+            return std::nullopt;
+        char16_t unit = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int digit = ColorFormats::hexDigit(m_text[m_at++]);
+            if (digit < 0)
+                return std::nullopt;
+            unit = char16_t(unit * 16 + digit);
+        }
+        return unit;
     }
 
     QStringView m_text;
@@ -335,7 +356,7 @@ public:
                               + QString::number(std::lround(color->alpha * 100)) + QStringLiteral(" % opaque)");
             if (color->outside)
                 description = (description.isEmpty() ? QString() : description + u' ') + QStringLiteral("(outside sRGB)");
-            result.lines.append({false, color->rgb, std::move(description)});
+            result.lines.append(colorLineOf(color->rgb, std::move(description)));
         }
         return result;
     }

@@ -21,6 +21,10 @@ struct Line
     QString text; // the description, or the comment's text
 };
 
+// A color line whose description the list reader gives back as it stands: its line breaks
+// become spaces and the blanks at its ends go.
+Line colorLineOf(QRgb color, QString description);
+
 struct Imported
 {
     QList<Line> lines;
@@ -102,7 +106,8 @@ QString propertyName(const QString &description);
 // The name of a Tailwind theme color (after "--color-"): as propertyName, accents dropped first.
 QString tailwindName(const QString &description);
 // The names each color of a list gets in an export, unique: made by the rule from the
-// description, else color-N (N the color's place, from 1); a repeat gets "-2", "-3" ...
+// description, or color-N (N the color's place, from 1) where nothing is left; a name already
+// given gets "-2", "-3" ...
 QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &));
 // Whether a property (without its "--") is a name the exports would give a color so described.
 bool isNamedAfter(QStringView property, const QString &description);

@@ -340,6 +340,11 @@ std::optional<QString> aseName(BigEndian &in, qsizetype blockEnd)
 
 } // namespace
 
+Line colorLineOf(QRgb color, QString description)
+{
+    return colorLine(color, std::move(description));
+}
+
 Kind kindOf(const QString &fileName)
 {
     const QString lower = fileName.toLower();

@@ -219,7 +219,7 @@ QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QStri
     taken.reserve(entries.size());
     for (qsizetype n = 0; n < entries.size(); ++n) {
         QString name = rule(entries[n].description);
-        if (name.isEmpty() || taken.contains(name))
+        if (name.isEmpty())
             name = QStringLiteral("color-") + QString::number(n + 1);
         const QString base = name;
         for (int repeat = 2; taken.contains(name); ++repeat)
@@ -247,9 +247,11 @@ bool isOrRepeats(QStringView property, QStringView name)
 
 bool isNamedAfter(QStringView property, const QString &description)
 {
-    return isOrRepeats(property, propertyName(description))
-        || isOrRepeats(property, QString(QStringLiteral("color-") + tailwindName(description)))
-        || isOrRepeats(property, u"color") || isOrRepeats(property, u"color-color");
+    const QString css = propertyName(description);
+    const QString tailwind = tailwindName(description);
+    return isOrRepeats(property, css) || isOrRepeats(property, QString(QStringLiteral("color-") + tailwind))
+        || (css.isEmpty() && isOrRepeats(property, u"color"))
+        || (tailwind.isEmpty() && isOrRepeats(property, u"color-color"));
 }
 
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName)

@@ -208,8 +208,8 @@ private slots:
             << "";
         QTest::newRow("this program's export comments")
             << QByteArray(":root {\n  --pale-green: #c0ffc0; /* pale green */\n  --x: #000000; /* a note */\n"
-                          "  --color-3: #ffffff; /* \xe9t\xe9 */\n}\n")
-            << QString::fromUtf8("c0ffc0 pale green\n000000 --x\nffffff été\n");
+                          "  --color-3: #ffffff; /* \xe9\xe9 */\n  --color-4: #ffffff; /* a note */\n}\n")
+            << QString::fromUtf8("c0ffc0 pale green\n000000 --x\nffffff éé\nffffff --color-4\n");
     }
 
     void text()
@@ -290,11 +290,11 @@ private slots:
                             "  0   0 255\tbrand-red\n 18  52  86\ta */ b\n"));
         QCOMPARE(write(Format::Css, entries, QStringLiteral("brand"), std::nullopt),
                  QByteArray(":root {\n  --brand-red: #ff0000; /* Brand Red */\n  --color-2: #00ff00;\n"
-                            "  --color-3: #0000ff; /* brand-red */\n  --a-b: #123456; /* a * / b */\n}\n"));
+                            "  --brand-red-2: #0000ff; /* brand-red */\n  --a-b: #123456; /* a * / b */\n}\n"));
         QCOMPARE(write(Format::Hex, entries, QString(), std::nullopt), QByteArray("ff0000\n00ff00\n0000ff\n123456\n"));
         QCOMPARE(write(Format::Tailwind, entries, QString(), std::nullopt),
                  QByteArray("@theme {\n  --color-brand-red: #ff0000; /* Brand Red */\n  --color-color-2: #00ff00;\n"
-                            "  --color-color-3: #0000ff; /* brand-red */\n  --color-a-b: #123456; /* a * / b */\n}\n"));
+                            "  --color-brand-red-2: #0000ff; /* brand-red */\n  --color-a-b: #123456; /* a * / b */\n}\n"));
         QCOMPARE(write(Format::Tokens, entries.first(2), QStringLiteral("My {brand}.colors"), std::nullopt),
                  QByteArray("{\n  \"My -brand--colors\": {\n    \"$type\": \"color\",\n"
                             "    \"brand-red\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [1, 0, 0], "
