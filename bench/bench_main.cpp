@@ -99,8 +99,6 @@ int main(int argc, char *argv[])
     folder.put(QStringLiteral("site.css"), stylesheet);
     folder.put(QStringLiteral("site-sized.vtrl"), colorListOfSize(stylesheet.size()));
     folder.put(QStringLiteral("ten-mb.vtrl"), colorListOfSize(10 * 1024 * 1024));
-    folder.put(QStringLiteral("oklch.css"), oklchStylesheetOf(oklchColors));
-    folder.put(QStringLiteral("oklch-count.vtrl"), colorListOf(oklchColors));
 
     // Memory first, while the heap holds nothing that earlier figures freed.
     const QList<std::pair<QString, std::function<Figure()>>> all{

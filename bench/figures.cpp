@@ -388,6 +388,10 @@ Figure importCssFigure(const ListFolder &folder)
 
 Figure importOklchFigure(const ListFolder &folder)
 {
+    // Made here rather than with the other files, so that the heap the earlier figures see is
+    // as it was.
+    folder.put(QStringLiteral("oklch.css"), oklchStylesheetOf(oklchColors));
+    folder.put(QStringLiteral("oklch-count.vtrl"), colorListOf(oklchColors));
     qsizetype lines = 0;
     qsizetype outside = 0;
     const QByteArray bytes = fileBytes(QStringLiteral("oklch.css"));

@@ -1,6 +1,9 @@
 #include "color_spaces.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 
@@ -136,6 +139,25 @@ double rec2020FromLinear(double c)
     return a > rec2020Beta ? std::copysign(rec2020Alpha * std::pow(a, 0.45) - (rec2020Alpha - 1), c) : 4.5 * c;
 }
 
+// The cube root, by Halley's method from a first guess out of the bits of the double: within an
+// ulp or two of std::cbrt, and quicker, for the gamut mapping's inner loop.
+double cubeRoot(double a)
+{
+    const double x = std::abs(a);
+    if (!(x > 0) || !std::isfinite(x))
+        return a;
+    quint64 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits = bits / 3 + 0x2a9f7893782da1ceULL;
+    double y;
+    std::memcpy(&y, &bits, sizeof y);
+    for (int k = 0; k < 3; ++k) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * x) / (2 * y3 + x);
+    }
+    return std::copysign(y, a);
+}
+
 template<typename F>
 Coords each(const Coords &c, F f)
 {
@@ -256,7 +278,7 @@ bool inUnitCube(const Coords &c, double tolerance = 0)
 
 Coords linSrgbToOklab(const Coords &linear)
 {
-    return times(lmsToOklab, each(times(linSrgbToLms, linear), [](double v) { return std::cbrt(v); }));
+    return times(lmsToOklab, each(times(linSrgbToLms, linear), cubeRoot));
 }
 
 Coords oklabToLinSrgb(const Coords &oklab)
@@ -285,10 +307,27 @@ const LinearTables &linearTables()
     return tables;
 }
 
+// The 8-bit value a linear value rounds to: a bucket of the unit interval gives the first
+// candidate, the steps above it the rest.
 int byteOfLinear(double v)
 {
+    constexpr int buckets = 4096;
+    static const std::array<quint8, buckets + 1> firstByte = [] {
+        std::array<quint8, buckets + 1> first {};
+        const std::array<double, 255> &steps = linearTables().steps;
+        for (int k = 0; k <= buckets; ++k)
+            first[size_t(k)] = quint8(std::upper_bound(steps.begin(), steps.end(), double(k) / buckets) - steps.begin());
+        return first;
+    }();
     const std::array<double, 255> &steps = linearTables().steps;
-    return int(std::upper_bound(steps.begin(), steps.end(), v) - steps.begin());
+    if (!(v > 0))
+        return 0;
+    if (v >= 1)
+        return 255;
+    int byte = firstByte[size_t(v * buckets)];
+    while (byte < 255 && steps[size_t(byte)] <= v)
+        ++byte;
+    return byte;
 }
 
 QRgb rgbOfLinear(const Coords &linear)
@@ -441,14 +480,20 @@ Mapped toRgb(Space space, const Coords &coords)
         if (inUnitCube(srgb))
             return {rgbOfSrgb(srgb), false};
     }
-    const Coords xyz = toXyzD65(space, coords);
-    const Coords linear = times(xyzToLinSrgb, xyz);
+    // OKLab and OKLCH reach linear sRGB without the detour through XYZ.
+    const bool ok = space == Space::Oklab || space == Space::Oklch;
+    const Coords linear = ok ? oklabToLinSrgb(space == Space::Oklch ? fromPolar(coords) : coords)
+                             : times(xyzToLinSrgb, toXyzD65(space, coords));
     // Inside the gamut the mapping is the conversion (its lightness checks give the same white
     // and black there).
     if (inUnitCube(linear))
         return {rgbOfLinear(linear), false};
-    const bool outside = !inUnitCube(each(linear, srgbFromLinear), halfStep);
-    const Coords origin = toPolar(xyzToOklab(xyz), 0.000004);
+    // Outside by more than half an 8-bit step, told in linear light.
+    static const double below = srgbToLinear(-halfStep), above = srgbToLinear(1 + halfStep);
+    const bool outside = std::any_of(linear.begin(), linear.end(), [](double v) { return v < below || v > above; });
+    const Coords origin = space == Space::Oklch ? Coords {coords[0], coords[1], degrees(coords[2])}
+                        : space == Space::Oklab ? toPolar(coords, 0.000004)
+                                                : toPolar(xyzToOklab(toXyzD65(space, coords)), 0.000004);
     if (origin[0] >= 1)
         return {0xffffff, outside};
     if (origin[0] <= 0)

@@ -37,6 +37,22 @@ struct Value
     bool isAngle() const { return unit != Unit::Number && unit != Unit::Percent; }
 };
 
+// An ASCII name in any letter case against its lower-case spelling; quicker than Qt's
+// case-insensitive comparison, which folds every character of both.
+bool sameName(QStringView name, QStringView lower)
+{
+    if (name.size() != lower.size())
+        return false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        char16_t c = name[k].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        if (c != lower[k].unicode())
+            return false;
+    }
+    return true;
+}
+
 bool isSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -54,12 +70,12 @@ bool isNameChar(QChar c)
 }
 
 // The functions read here.
-constexpr const char16_t *functions[] = {u"rgb", u"rgba",  u"hsl",   u"hsla",  u"hwb",      u"lab",
-                                         u"lch", u"oklab", u"oklch", u"color", u"color-mix"};
+constexpr QStringView functions[] = {u"rgb", u"rgba",  u"hsl",   u"hsla",  u"hwb",      u"lab",
+                                     u"lch", u"oklab", u"oklch", u"color", u"color-mix"};
 
 struct NamedSpace
 {
-    const char16_t *name;
+    QStringView name;
     Space space;
 };
 
@@ -78,7 +94,7 @@ template<typename Table>
 std::optional<Space> spaceNamed(const Table &table, QStringView name)
 {
     for (const auto &entry : table) {
-        if (name.compare(QStringView(entry.name), Qt::CaseInsensitive) == 0)
+        if (sameName(name, entry.name))
             return entry.space;
     }
     return std::nullopt;
@@ -146,7 +162,7 @@ private:
             ++m_at;
             return function(name);
         }
-        if (name.compare(u"transparent", Qt::CaseInsensitive) == 0) {
+        if (sameName(name, u"transparent")) {
             SpaceColor transparent;
             transparent.alpha = 0;
             transparent.alphaGiven = true;
@@ -259,7 +275,7 @@ private:
         if (digits == 0) {
             m_at = start;
             const QStringView name = word();
-            if (name.compare(u"none", Qt::CaseInsensitive) == 0)
+            if (sameName(name, u"none"))
                 return Value {0, Unit::Number, true};
             m_at = start;
             return std::nullopt;
@@ -295,7 +311,7 @@ private:
         static constexpr std::pair<const char16_t *, Unit> angles[] = {
             {u"deg", Unit::Degree}, {u"rad", Unit::Radian}, {u"grad", Unit::Gradian}, {u"turn", Unit::Turn}};
         for (const auto &[name, angle] : angles) {
-            if (unit.compare(QStringView(name), Qt::CaseInsensitive) == 0) {
+            if (sameName(unit, QStringView(name))) {
                 result.unit = angle;
                 return result;
             }
@@ -474,7 +490,7 @@ private:
     std::optional<SpaceColor> colorMix()
     {
         skipBlanks();
-        if (word().compare(u"in", Qt::CaseInsensitive) != 0 || !skipBlanks())
+        if (!sameName(word(), u"in") || !skipBlanks())
             return std::nullopt;
         const QStringView spaceName = word();
         std::optional<Space> space = spaceNamed(predefinedSpaces, spaceName);
@@ -492,9 +508,9 @@ private:
                 {u"shorter", HueMethod::Shorter}, {u"longer", HueMethod::Longer},
                 {u"increasing", HueMethod::Increasing}, {u"decreasing", HueMethod::Decreasing}};
             const auto found = std::find_if(std::begin(methods), std::end(methods), [&](const auto &m) {
-                return name.compare(QStringView(m.first), Qt::CaseInsensitive) == 0;
+                return sameName(name, QStringView(m.first));
             });
-            if (found == std::end(methods) || !skipBlanks() || word().compare(u"hue", Qt::CaseInsensitive) != 0)
+            if (found == std::end(methods) || !skipBlanks() || !sameName(word(), u"hue"))
                 return std::nullopt;
             method = found->second;
         }
@@ -606,7 +622,7 @@ private:
 
     std::optional<SpaceColor> function(QStringView name)
     {
-        const auto is = [&](const char16_t *n) { return name.compare(QStringView(n), Qt::CaseInsensitive) == 0; };
+        const auto is = [&](const char16_t *n) { return sameName(name, QStringView(n)); };
         if (is(u"rgb") || is(u"rgba"))
             return legacyOrModern(false);
         if (is(u"hsl") || is(u"hsla"))
@@ -675,7 +691,7 @@ std::optional<Color> color(QStringView text)
 bool isColorFunction(QStringView name)
 {
     return std::any_of(std::begin(functions), std::end(functions),
-                       [&](const char16_t *f) { return name.compare(QStringView(f), Qt::CaseInsensitive) == 0; });
+                       [&](QStringView f) { return sameName(name, f); });
 }
 
 qsizetype functionEnd(QStringView text, qsizetype at, qsizetype limit)

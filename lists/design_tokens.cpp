@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -431,48 +433,68 @@ private:
     QHash<QString, qsizetype> m_byPath;
 };
 
-// A JSON string, escaped as RFC 8259 requires.
-void appendJsonString(QString &out, const QString &text)
+// A JSON string in UTF-8, escaped as RFC 8259 requires; a lone surrogate is written escaped.
+void appendJsonString(QByteArray &out, QStringView text)
 {
-    out += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            out += u"\\\"";
-            break;
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        case u'\t':
-            out += u"\\t";
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.isSurrogate()) {
-                out += QStringLiteral("\\u") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-            } else {
-                out += c;
-            }
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto escaped = [&](char16_t u) {
+        const char code[] = {'\\', 'u', hex[u >> 12], hex[(u >> 8) & 0xf], hex[(u >> 4) & 0xf], hex[u & 0xf]};
+        out.append(code, 6);
+    };
+    out += '"';
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t u = text[k].unicode();
+        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+            out += char(u);
+        } else if (u == u'"' || u == u'\\') {
+            out += '\\';
+            out += char(u);
+        } else if (u == u'\n') {
+            out += "\\n";
+        } else if (u == u'\r') {
+            out += "\\r";
+        } else if (u == u'\t') {
+            out += "\\t";
+        } else if (u < 0x20) {
+            escaped(u);
+        } else if (QChar::isHighSurrogate(u) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode())) {
+            const char32_t point = QChar::surrogateToUcs4(u, text[++k].unicode());
+            const char bytes[] = {char(0xf0 | (point >> 18)), char(0x80 | ((point >> 12) & 0x3f)),
+                                  char(0x80 | ((point >> 6) & 0x3f)), char(0x80 | (point & 0x3f))};
+            out.append(bytes, 4);
+        } else if (QChar::isSurrogate(u)) {
+            escaped(u);
+        } else if (u < 0x800) {
+            const char bytes[] = {char(0xc0 | (u >> 6)), char(0x80 | (u & 0x3f))};
+            out.append(bytes, 2);
+        } else {
+            const char bytes[] = {char(0xe0 | (u >> 12)), char(0x80 | ((u >> 6) & 0x3f)), char(0x80 | (u & 0x3f))};
+            out.append(bytes, 3);
         }
     }
-    out += u'"';
+    out += '"';
 }
 
-// A component 0 to 1 with four decimals, which reads back to the same 8 bits.
-QString component(int byte)
+// A component 0 to 1 with four decimals, which reads back to the same 8 bits: one text for each
+// of the 256 values.
+const QByteArray &component(int byte)
 {
-    const long long tenThousandths = std::llround(byte / 255.0 * 10000);
-    if (tenThousandths == 0 || tenThousandths == 10000)
-        return QString::number(tenThousandths / 10000);
-    QString digits = QString::number(tenThousandths).rightJustified(4, u'0');
-    while (digits.endsWith(u'0'))
-        digits.chop(1);
-    return QStringLiteral("0.") + digits;
+    static const std::array<QByteArray, 256> texts = [] {
+        std::array<QByteArray, 256> all;
+        for (int value = 0; value < 256; ++value) {
+            const long long tenThousandths = std::llround(value / 255.0 * 10000);
+            if (tenThousandths == 0 || tenThousandths == 10000) {
+                all[size_t(value)] = QByteArray::number(tenThousandths / 10000);
+                continue;
+            }
+            QByteArray digits = QByteArray::number(tenThousandths).rightJustified(4, '0');
+            while (digits.endsWith('0'))
+                digits.chop(1);
+            all[size_t(value)] = "0." + digits;
+        }
+        return all;
+    }();
+    return texts[size_t(byte)];
 }
 
 // A group name may not begin with "$" nor hold ".", "{" or "}".
@@ -504,24 +526,37 @@ Imported readTokens(const QByteArray &bytes)
 
 QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
 {
-    QString out = QStringLiteral("{\n  ");
-    out.reserve(entries.size() * 160);
-    appendJsonString(out, groupName(listName));
-    out += QStringLiteral(": {\n    \"$type\": \"color\"");
+    static constexpr char digits[] = "0123456789abcdef";
     const QStringList names = uniqueNames(entries, propertyName);
+    qsizetype size = 64 + 3 * listName.size();
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        size += 160 + 3 * (names[n].size() + entries[n].description.size());
+    QByteArray out;
+    out.reserve(size);
+    out += "{\n  ";
+    appendJsonString(out, groupName(listName));
+    out += ": {\n    \"$type\": \"color\"";
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const QRgb color = entries[n].color;
-        out += QStringLiteral(",\n    ");
+        out += ",\n    ";
         appendJsonString(out, names[n]);
-        out += QStringLiteral(": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [");
-        out += component(qRed(color)) + QStringLiteral(", ") + component(qGreen(color)) + QStringLiteral(", ")
-               + component(qBlue(color));
-        out += QStringLiteral("], \"hex\": \"#") + ColorFormats::hexCode(color) + QStringLiteral("\"},\n      \"$description\": ");
+        out += ": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [";
+        out += component(qRed(color));
+        out += ", ";
+        out += component(qGreen(color));
+        out += ", ";
+        out += component(qBlue(color));
+        out += "], \"hex\": \"#";
+        char code[6];
+        for (int k = 0; k < 6; ++k)
+            code[k] = digits[(color >> (20 - 4 * k)) & 0xf];
+        out.append(code, 6);
+        out += "\"},\n      \"$description\": ";
         appendJsonString(out, entries[n].description);
-        out += QStringLiteral("\n    }");
+        out += "\n    }";
     }
-    out += QStringLiteral("\n  }\n}\n");
-    return out.toUtf8();
+    out += "\n  }\n}\n";
+    return out;
 }
 
 } // namespace Palettes

@@ -166,6 +166,8 @@ FunctionFound functionColor(QStringView text, qsizetype i)
     qsizetype nameEnd = i;
     while (nameEnd < text.size() && nameEnd - i < 12 && isIdentifierChar(text[nameEnd]))
         ++nameEnd;
+    if (nameEnd >= text.size() || text[nameEnd] != u'(')
+        return result;
     const QStringView name = text.sliced(i, nameEnd - i);
     const bool color = CssColor::isColorFunction(name);
     if (!color && name.compare(u"light-dark", Qt::CaseInsensitive) != 0)

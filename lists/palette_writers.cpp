@@ -178,23 +178,33 @@ QString extension(Format format)
 
 QString propertyName(const QString &description)
 {
-    QString name;
+    // Lower case as Qt has it where a character is not ASCII (a capital dotted I becomes an i).
+    const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lower = ascii ? description : description.toLower();
+    QString name(lower.size() * 2, Qt::Uninitialized);
+    QChar *out = name.data();
+    const QChar *const start = out;
     bool gap = false;
-    for (const QChar c : description.toLower()) {
-        const char16_t u = c.unicode();
+    for (const QChar c : lower) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
         if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-') {
-            if (gap && !name.isEmpty())
-                name += u'-';
-            name += c;
+            if (gap && out != start)
+                *out++ = QChar(u'-');
+            *out++ = QChar(u);
             gap = false;
         } else {
             gap = true;
         }
     }
-    while (name.startsWith(u'-'))
-        name.remove(0, 1);
-    while (name.endsWith(u'-'))
-        name.chop(1);
+    qsizetype first = 0, last = out - start;
+    while (first < last && start[first] == u'-')
+        ++first;
+    while (last > first && start[last - 1] == u'-')
+        --last;
+    name.resize(last);
+    name.remove(0, first);
     return name;
 }
 
@@ -222,10 +232,14 @@ QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QStri
         if (name.isEmpty())
             name = QStringLiteral("color-") + QString::number(n + 1);
         const QString base = name;
-        for (int repeat = 2; taken.contains(name); ++repeat)
+        for (int repeat = 2;; ++repeat) {
+            const qsizetype before = taken.size();
+            taken.insert(name);
+            if (taken.size() > before)
+                break;
             name = base + u'-' + QString::number(repeat);
-        taken.insert(name);
-        names << name;
+        }
+        names << std::move(name);
     }
     return names;
 }
@@ -248,10 +262,16 @@ bool isOrRepeats(QStringView property, QStringView name)
 bool isNamedAfter(QStringView property, const QString &description)
 {
     const QString css = propertyName(description);
-    const QString tailwind = tailwindName(description);
-    return isOrRepeats(property, css) || isOrRepeats(property, QString(QStringLiteral("color-") + tailwind))
-        || (css.isEmpty() && isOrRepeats(property, u"color"))
-        || (tailwind.isEmpty() && isOrRepeats(property, u"color-color"));
+    if (isOrRepeats(property, css) || (css.isEmpty() && isOrRepeats(property, u"color")))
+        return true;
+    if (!property.startsWith(u"color-"))
+        return false;
+    // Accents make the only difference between the two names, but for a "--color-" the Tailwind
+    // name leaves out.
+    const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString tailwind = ascii && !description.startsWith(u"--color-") ? css : tailwindName(description);
+    const QStringView rest = property.sliced(6);
+    return isOrRepeats(rest, tailwind) || (tailwind.isEmpty() && isOrRepeats(rest, u"color"));
 }
 
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName)
