@@ -139,8 +139,9 @@ double rec2020FromLinear(double c)
     return a > rec2020Beta ? std::copysign(rec2020Alpha * std::pow(a, 0.45) - (rec2020Alpha - 1), c) : 4.5 * c;
 }
 
-// The cube root, by Halley's method from a first guess out of the bits of the double: within an
-// ulp or two of std::cbrt, and quicker, for the gamut mapping's inner loop.
+// The cube root, by Halley's method from a first guess out of the bits of the double (a few
+// percent off): two steps bring it within 1e-13 of std::cbrt, quicker, for the gamut mapping's
+// inner loop.
 double cubeRoot(double a)
 {
     const double x = std::abs(a);
@@ -151,7 +152,7 @@ double cubeRoot(double a)
     bits = bits / 3 + 0x2a9f7893782da1ceULL;
     double y;
     std::memcpy(&y, &bits, sizeof y);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
         const double y3 = y * y * y;
         y *= (y3 + 2 * x) / (2 * y3 + x);
     }

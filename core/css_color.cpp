@@ -191,7 +191,7 @@ private:
         while (m_at < m_text.size()) {
             if (isSpace(m_text[m_at])) {
                 ++m_at;
-            } else if (m_text.sliced(m_at).startsWith(u"/*")) {
+            } else if (m_text[m_at] == u'/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'*') {
                 const qsizetype close = m_text.indexOf(u"*/", m_at + 2);
                 if (close < 0)
                     return false;

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace Palettes {
 
@@ -433,51 +435,67 @@ private:
     QHash<QString, qsizetype> m_byPath;
 };
 
-// A JSON string in UTF-8, escaped as RFC 8259 requires; a lone surrogate is written escaped.
-void appendJsonString(QByteArray &out, QStringView text)
+// Bytes written at a position of a buffer made large enough beforehand.
+class Writer
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    const auto escaped = [&](char16_t u) {
-        const char code[] = {'\\', 'u', hex[u >> 12], hex[(u >> 8) & 0xf], hex[(u >> 4) & 0xf], hex[u & 0xf]};
-        out.append(code, 6);
-    };
-    out += '"';
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const char16_t u = text[k].unicode();
-        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
-            out += char(u);
-        } else if (u == u'"' || u == u'\\') {
-            out += '\\';
-            out += char(u);
-        } else if (u == u'\n') {
-            out += "\\n";
-        } else if (u == u'\r') {
-            out += "\\r";
-        } else if (u == u'\t') {
-            out += "\\t";
-        } else if (u < 0x20) {
-            escaped(u);
-        } else if (QChar::isHighSurrogate(u) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode())) {
-            const char32_t point = QChar::surrogateToUcs4(u, text[++k].unicode());
-            const char bytes[] = {char(0xf0 | (point >> 18)), char(0x80 | ((point >> 12) & 0x3f)),
-                                  char(0x80 | ((point >> 6) & 0x3f)), char(0x80 | (point & 0x3f))};
-            out.append(bytes, 4);
-        } else if (QChar::isSurrogate(u)) {
-            escaped(u);
-        } else if (u < 0x800) {
-            const char bytes[] = {char(0xc0 | (u >> 6)), char(0x80 | (u & 0x3f))};
-            out.append(bytes, 2);
-        } else {
-            const char bytes[] = {char(0xe0 | (u >> 12)), char(0x80 | ((u >> 6) & 0x3f)), char(0x80 | (u & 0x3f))};
-            out.append(bytes, 3);
-        }
+public:
+    explicit Writer(char *at) : m_at(at) {}
+
+    char *at() const { return m_at; }
+    void put(std::string_view bytes)
+    {
+        std::memcpy(m_at, bytes.data(), bytes.size());
+        m_at += bytes.size();
     }
-    out += '"';
-}
+    void put(char c) { *m_at++ = c; }
+
+    // A JSON string in UTF-8, escaped as RFC 8259 requires; a lone surrogate is written escaped.
+    // At most six bytes a character.
+    void jsonString(QStringView text)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        put('"');
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const char16_t u = text[k].unicode();
+            if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+                put(char(u));
+            } else if (u == u'"' || u == u'\\') {
+                put('\\');
+                put(char(u));
+            } else if (u == u'\n') {
+                put("\\n");
+            } else if (u == u'\r') {
+                put("\\r");
+            } else if (u == u'\t') {
+                put("\\t");
+            } else if (QChar::isHighSurrogate(u) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode())) {
+                const char32_t point = QChar::surrogateToUcs4(u, text[++k].unicode());
+                put(char(0xf0 | (point >> 18)));
+                put(char(0x80 | ((point >> 12) & 0x3f)));
+                put(char(0x80 | ((point >> 6) & 0x3f)));
+                put(char(0x80 | (point & 0x3f)));
+            } else if (u < 0x20 || QChar::isSurrogate(u)) {
+                const char code[] = {'\\', 'u', hex[u >> 12], hex[(u >> 8) & 0xf], hex[(u >> 4) & 0xf], hex[u & 0xf]};
+                put(std::string_view(code, 6));
+            } else if (u < 0x800) {
+                put(char(0xc0 | (u >> 6)));
+                put(char(0x80 | (u & 0x3f)));
+            } else {
+                put(char(0xe0 | (u >> 12)));
+                put(char(0x80 | ((u >> 6) & 0x3f)));
+                put(char(0x80 | (u & 0x3f)));
+            }
+        }
+        put('"');
+    }
+
+private:
+    char *m_at;
+};
 
 // A component 0 to 1 with four decimals, which reads back to the same 8 bits: one text for each
 // of the 256 values.
-const QByteArray &component(int byte)
+std::string_view component(int byte)
 {
     static const std::array<QByteArray, 256> texts = [] {
         std::array<QByteArray, 256> all;
@@ -494,7 +512,8 @@ const QByteArray &component(int byte)
         }
         return all;
     }();
-    return texts[size_t(byte)];
+    const QByteArray &text = texts[size_t(byte)];
+    return std::string_view(text.constData(), size_t(text.size()));
 }
 
 // A group name may not begin with "$" nor hold ".", "{" or "}".
@@ -528,34 +547,34 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
 {
     static constexpr char digits[] = "0123456789abcdef";
     const QStringList names = uniqueNames(entries, propertyName);
-    qsizetype size = 64 + 3 * listName.size();
+    const QString group = groupName(listName);
+    qsizetype size = 64 + 6 * group.size();
     for (qsizetype n = 0; n < entries.size(); ++n)
-        size += 160 + 3 * (names[n].size() + entries[n].description.size());
-    QByteArray out;
-    out.reserve(size);
-    out += "{\n  ";
-    appendJsonString(out, groupName(listName));
-    out += ": {\n    \"$type\": \"color\"";
+        size += 160 + 6 * (names[n].size() + entries[n].description.size());
+    QByteArray out(size, Qt::Uninitialized);
+    Writer w(out.data());
+    w.put("{\n  ");
+    w.jsonString(group);
+    w.put(": {\n    \"$type\": \"color\"");
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const QRgb color = entries[n].color;
-        out += ",\n    ";
-        appendJsonString(out, names[n]);
-        out += ": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [";
-        out += component(qRed(color));
-        out += ", ";
-        out += component(qGreen(color));
-        out += ", ";
-        out += component(qBlue(color));
-        out += "], \"hex\": \"#";
-        char code[6];
+        w.put(",\n    ");
+        w.jsonString(names[n]);
+        w.put(": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [");
+        w.put(component(qRed(color)));
+        w.put(", ");
+        w.put(component(qGreen(color)));
+        w.put(", ");
+        w.put(component(qBlue(color)));
+        w.put("], \"hex\": \"#");
         for (int k = 0; k < 6; ++k)
-            code[k] = digits[(color >> (20 - 4 * k)) & 0xf];
-        out.append(code, 6);
-        out += "\"},\n      \"$description\": ";
-        appendJsonString(out, entries[n].description);
-        out += "\n    }";
+            w.put(digits[(color >> (20 - 4 * k)) & 0xf]);
+        w.put("\"},\n      \"$description\": ");
+        w.jsonString(entries[n].description);
+        w.put("\n    }");
     }
-    out += "\n  }\n}\n";
+    w.put("\n  }\n}\n");
+    out.truncate(w.at() - out.constData());
     return out;
 }
 

@@ -172,15 +172,15 @@ FunctionFound functionColor(QStringView text, qsizetype i)
     const bool color = CssColor::isColorFunction(name);
     if (!color && name.compare(u"light-dark", Qt::CaseInsensitive) != 0)
         return result;
-    const qsizetype end = CssColor::functionEnd(text, i);
-    if (end < 0)
-        return result;
-    const std::optional<CssColor::Color> css = color ? CssColor::colorAt(text.first(end), i) : std::nullopt;
-    if (!css || css->end != end) {
-        result.skipTo = end;
-        return result;
+    // A color ends with its own ")"; whatever else is passed over to its closing parenthesis.
+    if (color) {
+        if (const std::optional<CssColor::Color> css = CssColor::colorAt(text, i)) {
+            result.color = Found {css->rgb, css->alphaGiven ? std::optional<double>(css->alpha) : std::nullopt, css->end,
+                                  css->outside};
+            return result;
+        }
     }
-    result.color = Found {css->rgb, css->alphaGiven ? std::optional<double>(css->alpha) : std::nullopt, end, css->outside};
+    result.skipTo = CssColor::functionEnd(text, i);
     return result;
 }
 
@@ -262,8 +262,20 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
     const QStringView comment = text.sliced(at + 3, close - at - 3);
     if (comment.contains(u'\n') || comment.contains(u'\r'))
         return std::nullopt;
+    // A quick no for most comments of other stylesheets: the name made of an ASCII comment
+    // begins with its first letter or digit, after the property's "color-" or without it.
+    const QStringView name = QStringView(property).sliced(2);
+    if (std::all_of(comment.begin(), comment.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const auto first = std::find_if(comment.begin(), comment.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (first != comment.end()) {
+            const QChar lower = first->toLower();
+            const bool afterColor = name.startsWith(u"color-") && name.size() > 6 && name[6] == lower;
+            if (!name.startsWith(lower) && !afterColor)
+                return std::nullopt;
+        }
+    }
     const QString description = comment.toString();
-    if (!isNamedAfter(QStringView(property).sliced(2), description))
+    if (!isNamedAfter(name, description))
         return std::nullopt;
     return description;
 }
@@ -482,18 +494,22 @@ Imported readText(const QByteArray &bytes)
         QString description = givenName(text, lineStart, valueStart);
         if (description.isEmpty() && !selectors.isEmpty())
             description = selectors.last();
-        // What makes a color once: its code and the name the text gives it.
-        std::pair<QRgb, QString> pair(found->color & 0xffffff, description);
-        if (const std::optional<QString> comment = exportComment(text, found->end, description))
-            description = *comment;
+        QString notes;
         if (found->alpha && *found->alpha < 1)
-            description = description.isEmpty() ? opacityNote(*found->alpha)
-                                                : description + u' ' + opacityNote(*found->alpha);
+            notes = opacityNote(*found->alpha);
         if (found->outside)
-            description = description.isEmpty() ? outsideNote() : description + u' ' + outsideNote();
-        if (!seen.contains(pair)) {
-            seen.insert(std::move(pair));
-            imported.lines.append(colorLine(found->color, std::move(description)));
+            notes = notes.isEmpty() ? outsideNote() : notes + u' ' + outsideNote();
+        const auto noted = [&notes](const QString &named) {
+            return notes.isEmpty() ? named : named.isEmpty() ? notes : named + u' ' + notes;
+        };
+        // What makes a color once: its code and the name the text gives it, with its notes.
+        // Inserted and told apart by the size, so that the pair is hashed once.
+        const qsizetype before = seen.size();
+        const QString key = noted(description);
+        seen.insert({found->color & 0xffffff, key});
+        if (seen.size() > before) {
+            const std::optional<QString> comment = exportComment(text, found->end, description);
+            imported.lines.append(colorLine(found->color, comment ? noted(*comment) : QString(key)));
         }
         i = found->end - 1;
     }

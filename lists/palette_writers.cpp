@@ -225,21 +225,18 @@ QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QStri
 {
     QStringList names;
     names.reserve(entries.size());
-    QSet<QString> taken;
+    // Views of the names given: a name's characters stay where they are while the list grows.
+    QSet<QStringView> taken;
     taken.reserve(entries.size());
     for (qsizetype n = 0; n < entries.size(); ++n) {
         QString name = rule(entries[n].description);
         if (name.isEmpty())
             name = QStringLiteral("color-") + QString::number(n + 1);
         const QString base = name;
-        for (int repeat = 2;; ++repeat) {
-            const qsizetype before = taken.size();
-            taken.insert(name);
-            if (taken.size() > before)
-                break;
+        for (int repeat = 2; taken.contains(name); ++repeat)
             name = base + u'-' + QString::number(repeat);
-        }
         names << std::move(name);
+        taken.insert(names.last());
     }
     return names;
 }
