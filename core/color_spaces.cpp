@@ -508,18 +508,26 @@ Mapped toRgb(Space space, const Coords &coords)
     const double cosHue = std::cos(hue), sinHue = std::sin(hue);
     const auto oklabAt = [&](double chroma) { return Coords {origin[0], chroma * cosHue, chroma * sinHue}; };
     const auto clip = [](const Coords &lin) { return each(lin, [](double v) { return std::clamp(v, 0.0, 1.0); }); };
+    // At a fixed lightness and hue the cone responses before cubing are linear in chroma.
+    const Coords lmsAtZero = times(oklabToLms, Coords {origin[0], 0, 0});
+    const Coords lmsPerChroma = times(oklabToLms, Coords {0, cosHue, sinHue});
+    const auto linearAt = [&](double chroma) {
+        const Coords lms {lmsAtZero[0] + chroma * lmsPerChroma[0], lmsAtZero[1] + chroma * lmsPerChroma[1],
+                          lmsAtZero[2] + chroma * lmsPerChroma[2]};
+        return times(lmsToLinSrgb, each(lms, [](double v) { return v * v * v; }));
+    };
 
     double min = 0, max = origin[1];
     bool minInGamut = true;
     Coords current = oklabAt(max);
-    Coords clipped = clip(oklabToLinSrgb(current));
+    Coords clipped = clip(linearAt(max));
     double e = deltaEOK(linSrgbToOklab(clipped), current);
     if (e < jnd)
         return {rgbOfLinear(clipped), outside};
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2;
         current = oklabAt(chroma);
-        const Coords lin = oklabToLinSrgb(current);
+        const Coords lin = linearAt(chroma);
         if (minInGamut && inUnitCube(lin)) {
             min = chroma;
             continue;

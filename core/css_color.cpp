@@ -622,7 +622,7 @@ private:
 
     std::optional<SpaceColor> function(QStringView name)
     {
-        const auto is = [&](const char16_t *n) { return sameName(name, QStringView(n)); };
+        const auto is = [&](QStringView n) { return sameName(name, n); };
         if (is(u"rgb") || is(u"rgba"))
             return legacyOrModern(false);
         if (is(u"hsl") || is(u"hsla"))

@@ -24,8 +24,8 @@ namespace {
 // break in it, no spaces at either end.
 bool isOneLine(QStringView text)
 {
-    return (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) && !text.contains(u'\r')
-        && !text.contains(u'\n');
+    return (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
+        && std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 QString oneLine(QStringView text)
@@ -211,7 +211,7 @@ std::optional<Found> namedValue(QStringView text, qsizetype i)
 QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
 {
     const QStringView before = text.sliced(lineStart, p - lineStart);
-    const qsizetype colon = before.lastIndexOf(u':');
+    const qsizetype colon = before.lastIndexOf(QChar(u':'));
     if (colon < 0)
         return QString();
     qsizetype end = colon;
@@ -234,6 +234,19 @@ QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
 QString simplified(QStringView text)
 {
     return text.toString().simplified();
+}
+
+// Two parts of a description with a space between, either of them perhaps empty; one allocation.
+QString joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() ? second : first;
+    QString both;
+    both.reserve(first.size() + 1 + second.size());
+    both += first;
+    both += u' ';
+    both += second;
+    return both;
 }
 
 QString outsideNote()
@@ -260,7 +273,7 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
     if (close < 0)
         return std::nullopt;
     const QStringView comment = text.sliced(at + 3, close - at - 3);
-    if (comment.contains(u'\n') || comment.contains(u'\r'))
+    if (std::any_of(comment.begin(), comment.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
         return std::nullopt;
     // A quick no for most comments of other stylesheets: the name made of an ASCII comment
     // begins with its first letter or digit, after the property's "color-" or without it.
@@ -498,10 +511,8 @@ Imported readText(const QByteArray &bytes)
         if (found->alpha && *found->alpha < 1)
             notes = opacityNote(*found->alpha);
         if (found->outside)
-            notes = notes.isEmpty() ? outsideNote() : notes + u' ' + outsideNote();
-        const auto noted = [&notes](const QString &named) {
-            return notes.isEmpty() ? named : named.isEmpty() ? notes : named + u' ' + notes;
-        };
+            notes = joined(notes, outsideNote());
+        const auto noted = [&notes](const QString &named) { return joined(named, notes); };
         // What makes a color once: its code and the name the text gives it, with its notes.
         // Inserted and told apart by the size, so that the pair is hashed once.
         const qsizetype before = seen.size();
