@@ -28,6 +28,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFrame>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +204,7 @@ frmMain::frmMain(QWidget *parent)
             [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos); });
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
     connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
+    fraShow->installEventFilter(this);
     fraShow->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fraShow, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { showColorMenu(m_preview, fraShow->mapToGlobal(pos)); });
@@ -283,6 +286,15 @@ void frmMain::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fraShow && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_preview, {}, std::nullopt), fraShow);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmMain::showCounter(const QString &text)
 {
     lblNN->setText(text);
@@ -300,7 +312,6 @@ void frmMain::TryColor()
         setBackColor(fraShow, CodeToColor(code));
         m_preview = ColorFormats::rgbOfCode(code);
         lblA->setPreviewColor(m_preview);
-        fraShow->setToolTip(colorDetails(m_preview, {}, std::nullopt));
         if (chkClip->isChecked())
             Services::instance().setClipboardText(clipText(code));
         return;

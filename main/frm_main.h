@@ -65,6 +65,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The preview strip's tooltip, made when it is asked for.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A color or a code dropped on the window is previewed as by Try; palette files dropped on
     // it come into the editor as a new text.
     void dragEnterEvent(QDragEnterEvent *event) override;

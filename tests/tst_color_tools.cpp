@@ -271,7 +271,11 @@ private slots:
         QCOMPARE(grid->accessibleDescription(), aqua);
 
         // The preview strip tells the same of the previewed color.
-        QVERIFY(child<QFrame>(window.get(), "fraShow")->toolTip().startsWith(QStringLiteral("c0ffc0\n#c0ffc0\n")));
+        auto *strip = child<QFrame>(window.get(), "fraShow");
+        QHelpEvent stripHelp(QEvent::ToolTip, QPoint(2, 2), strip->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(strip, &stripHelp);
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("c0ffc0\n#c0ffc0\n")));
+        QToolTip::hideText();
     }
 
     void menusByKeyboardAndOnThePreview()
