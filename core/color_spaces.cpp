@@ -483,8 +483,8 @@ Mapped toRgb(Space space, const Coords &coords)
     }
     // OKLab and OKLCH reach linear sRGB without the detour through XYZ.
     const bool ok = space == Space::Oklab || space == Space::Oklch;
-    const Coords linear = ok ? oklabToLinSrgb(space == Space::Oklch ? fromPolar(coords) : coords)
-                             : times(xyzToLinSrgb, toXyzD65(space, coords));
+    const Coords oklabOrigin = space == Space::Oklch ? fromPolar(coords) : coords;
+    const Coords linear = ok ? oklabToLinSrgb(oklabOrigin) : times(xyzToLinSrgb, toXyzD65(space, coords));
     // Inside the gamut the mapping is the conversion (its lightness checks give the same white
     // and black there).
     if (inUnitCube(linear))
@@ -504,8 +504,11 @@ Mapped toRgb(Space space, const Coords &coords)
     // function keeps 0 and 1 and is monotonic; so the loop needs no transfer function at all.
     constexpr double jnd = 0.02;
     constexpr double epsilon = 0.0001;
+    // An OKLCH color's own hue needs no second turn through the trigonometry.
     const double hue = degrees(origin[2]) * std::numbers::pi / 180;
-    const double cosHue = std::cos(hue), sinHue = std::sin(hue);
+    const bool sameHue = space == Space::Oklch && origin[1] > 0;
+    const double cosHue = sameHue ? oklabOrigin[1] / origin[1] : std::cos(hue);
+    const double sinHue = sameHue ? oklabOrigin[2] / origin[1] : std::sin(hue);
     const auto oklabAt = [&](double chroma) { return Coords {origin[0], chroma * cosHue, chroma * sinHue}; };
     const auto clip = [](const Coords &lin) { return each(lin, [](double v) { return std::clamp(v, 0.0, 1.0); }); };
     // At a fixed lightness and hue the cone responses before cubing are linear in chroma.

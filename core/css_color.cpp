@@ -69,9 +69,37 @@ bool isNameChar(QChar c)
     return isNameStart(c) || (c >= u'0' && c <= u'9');
 }
 
-// The functions read here.
-constexpr QStringView functions[] = {u"rgb", u"rgba",  u"hsl",   u"hsla",  u"hwb",      u"lab",
-                                     u"lch", u"oklab", u"oklch", u"color", u"color-mix"};
+// The functions read here, told apart by their length and first letter before their name is
+// compared.
+enum class Function { None, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Color, ColorMix };
+
+Function functionNamed(QStringView name)
+{
+    if (name.size() < 3 || name.size() > 9)
+        return Function::None;
+    switch (name[0].unicode() | 0x20) {
+    case u'r':
+        return sameName(name, u"rgb") || sameName(name, u"rgba") ? Function::Rgb : Function::None;
+    case u'h':
+        if (sameName(name, u"hsl") || sameName(name, u"hsla"))
+            return Function::Hsl;
+        return sameName(name, u"hwb") ? Function::Hwb : Function::None;
+    case u'l':
+        if (sameName(name, u"lab"))
+            return Function::Lab;
+        return sameName(name, u"lch") ? Function::Lch : Function::None;
+    case u'o':
+        if (sameName(name, u"oklch"))
+            return Function::Oklch;
+        return sameName(name, u"oklab") ? Function::Oklab : Function::None;
+    case u'c':
+        if (sameName(name, u"color"))
+            return Function::Color;
+        return sameName(name, u"color-mix") ? Function::ColorMix : Function::None;
+    default:
+        return Function::None;
+    }
+}
 
 struct NamedSpace
 {
@@ -622,25 +650,28 @@ private:
 
     std::optional<SpaceColor> function(QStringView name)
     {
-        const auto is = [&](QStringView n) { return sameName(name, n); };
-        if (is(u"rgb") || is(u"rgba"))
+        switch (functionNamed(name)) {
+        case Function::Rgb:
             return legacyOrModern(false);
-        if (is(u"hsl") || is(u"hsla"))
+        case Function::Hsl:
             return legacyOrModern(true);
-        if (is(u"hwb"))
+        case Function::Hwb:
             return modern(Space::Hwb, {-1, 100, 100});
-        if (is(u"lab"))
+        case Function::Lab:
             return clampLightness(modern(Space::Lab, {100, 125, 125}), 100);
-        if (is(u"lch"))
+        case Function::Lch:
             return clampLightness(modern(Space::Lch, {100, 150, -1}), 100);
-        if (is(u"oklab"))
+        case Function::Oklab:
             return clampLightness(modern(Space::Oklab, {1, 0.4, 0.4}), 1);
-        if (is(u"oklch"))
+        case Function::Oklch:
             return clampLightness(modern(Space::Oklch, {1, 0.4, -1}), 1);
-        if (is(u"color"))
+        case Function::Color:
             return colorFunction();
-        if (is(u"color-mix"))
+        case Function::ColorMix:
             return colorMix();
+        case Function::None:
+            break;
+        }
         return std::nullopt;
     }
 
@@ -690,8 +721,7 @@ std::optional<Color> color(QStringView text)
 
 bool isColorFunction(QStringView name)
 {
-    return std::any_of(std::begin(functions), std::end(functions),
-                       [&](QStringView f) { return sameName(name, f); });
+    return functionNamed(name) != Function::None;
 }
 
 qsizetype functionEnd(QStringView text, qsizetype at, qsizetype limit)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Palettes {
 
@@ -267,7 +268,7 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
         ++at;
     while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
         ++at;
-    if (!text.sliced(at).startsWith(u"/* "))
+    if (at + 3 > text.size() || text[at] != u'/' || text[at + 1] != u'*' || text[at + 2] != u' ')
         return std::nullopt;
     const qsizetype close = text.indexOf(u" */", at + 3);
     if (close < 0)
@@ -297,6 +298,69 @@ QString opacityNote(double alpha)
 {
     return QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
 }
+
+// The pairs of code and name a text has given, in an open-addressing table of hash tags and
+// places: most colors of a big stylesheet are new, and a table of eight-byte slots answers that
+// with one look at memory where a QSet of pairs needs several.
+class SeenColors
+{
+public:
+    // Room for about this many pairs before the table grows.
+    explicit SeenColors(qsizetype expected)
+    {
+        size_t count = 1024;
+        while (count < size_t(2 * expected))
+            count *= 2;
+        m_slots.resize(count);
+        m_pairs.reserve(expected);
+    }
+
+    // Adds the pair unless it is there; true when it was new. The name's characters must stay
+    // where they are while the table lives.
+    bool insert(QRgb color, QStringView name)
+    {
+        if (2 * (m_pairs.size() + 1) > qsizetype(m_slots.size()))
+            grow();
+        const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
+        const quint32 tag = quint32(hash >> 32) | 1; // never 0, which marks an empty slot
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot &slot = m_slots[at];
+            if (slot.tag == 0) {
+                slot = {tag, quint32(m_pairs.size())};
+                m_pairs.append({color, name});
+                return true;
+            }
+            if (slot.tag == tag && m_pairs[slot.place].first == color && m_pairs[slot.place].second == name)
+                return false;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint32 tag = 0;
+        quint32 place = 0;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> table(std::max<size_t>(1024, 2 * m_slots.size()));
+        const size_t mask = table.size() - 1;
+        for (qsizetype place = 0; place < m_pairs.size(); ++place) {
+            const auto &[color, name] = m_pairs[place];
+            const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
+            size_t at = hash & mask;
+            while (table[at].tag != 0)
+                at = (at + 1) & mask;
+            table[at] = {quint32(hash >> 32) | 1, quint32(place)};
+        }
+        m_slots = std::move(table);
+    }
+
+    std::vector<Slot> m_slots;
+    QList<std::pair<QRgb, QStringView>> m_pairs;
+};
 
 // ---- Adobe Swatch Exchange
 
@@ -433,8 +497,10 @@ Imported readText(const QByteArray &bytes)
             table[size_t(c)] = true;
         return table;
     }();
-    QSet<std::pair<QRgb, QString>> seen;
-    seen.reserve(bytes.size() / 64);
+    // A color takes some 40 bytes of a stylesheet at the least.
+    SeenColors seen(bytes.size() / 40);
+    QList<QString> namesAside;
+    imported.lines.reserve(bytes.size() / 40);
     QStringList selectors;      // the blocks the scan is in, innermost last
     qsizetype preludeStart = 0; // where the text before the next "{" began
     qsizetype lineStart = 0;
@@ -513,14 +579,15 @@ Imported readText(const QByteArray &bytes)
         if (found->outside)
             notes = joined(notes, outsideNote());
         const auto noted = [&notes](const QString &named) { return joined(named, notes); };
-        // What makes a color once: its code and the name the text gives it, with its notes.
-        // Inserted and told apart by the size, so that the pair is hashed once.
-        const qsizetype before = seen.size();
+        // What makes a color once: its code and the name the text gives it, with its notes. The
+        // seen set keeps a view of the name's characters, which the line shares or the names
+        // aside keep.
         const QString key = noted(description);
-        seen.insert({found->color & 0xffffff, key});
-        if (seen.size() > before) {
+        if (seen.insert(found->color & 0xffffff, key)) {
             const std::optional<QString> comment = exportComment(text, found->end, description);
             imported.lines.append(colorLine(found->color, comment ? noted(*comment) : QString(key)));
+            if (imported.lines.last().text.constData() != key.constData())
+                namesAside.append(key);
         }
         i = found->end - 1;
     }
