@@ -524,8 +524,14 @@ Mapped toRgb(Space space, const Coords &coords)
     bool minInGamut = true;
     Coords current = oklabAt(max);
     Coords clipped = clip(linearAt(max));
-    double e = deltaEOK(linSrgbToOklab(clipped), current);
-    if (e < jnd)
+    // deltaEOK compared in squares, which keeps every comparison and spares the square roots.
+    const auto squared = [](const Coords &a, const Coords &b) {
+        return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+    };
+    constexpr double jndSquared = jnd * jnd;
+    constexpr double nearJndSquared = (jnd - epsilon) * (jnd - epsilon);
+    double e = squared(linSrgbToOklab(clipped), current);
+    if (e < jndSquared)
         return {rgbOfLinear(clipped), outside};
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2;
@@ -536,9 +542,9 @@ Mapped toRgb(Space space, const Coords &coords)
             continue;
         }
         clipped = clip(lin);
-        e = deltaEOK(linSrgbToOklab(clipped), current);
-        if (e < jnd) {
-            if (jnd - e < epsilon)
+        e = squared(linSrgbToOklab(clipped), current);
+        if (e < jndSquared) {
+            if (e > nearJndSquared)
                 return {rgbOfLinear(clipped), outside};
             minInGamut = false;
             min = chroma;
