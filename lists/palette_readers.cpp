@@ -299,30 +299,74 @@ QString opacityNote(double alpha)
     return QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
 }
 
-// The pairs of code and name a text has given, in an open-addressing table of hash tags and
-// places: most colors of a big stylesheet are new, and a table of eight-byte slots answers that
-// with one look at memory where a QSet of pairs needs several.
-class SeenColors
+// The color lines of a text, each pair of code and name once, in order of first appearance. The
+// pairs seen are kept in an open-addressing table of hash tags and places, eight bytes a slot,
+// and new lines wait in a short queue whose slots are fetched from memory together: in a big
+// stylesheet nearly every pair is new, and the wait for its slot was most of the reader's time.
+class UniqueLines
 {
 public:
-    // Room for about this many pairs before the table grows.
-    explicit SeenColors(qsizetype expected)
+    // Room for about expected pairs before the table grows.
+    UniqueLines(QList<Line> &lines, qsizetype expected) : m_lines(lines)
     {
         size_t count = 1024;
         while (count < size_t(2 * expected))
             count *= 2;
         m_slots.resize(count);
         m_pairs.reserve(expected);
+        m_lines.reserve(expected);
+    }
+    ~UniqueLines() { flush(); }
+
+    // The line, unless a line of this code was given this name (key) before.
+    void add(QRgb color, QString key, Line line)
+    {
+        m_pending[m_waiting++] = {color, std::move(key), std::move(line), 0};
+        if (m_waiting == queueLength)
+            flush();
     }
 
-    // Adds the pair unless it is there; true when it was new. The name's characters must stay
-    // where they are while the table lives.
-    bool insert(QRgb color, QStringView name)
+    void flush()
+    {
+        for (int k = 0; k < m_waiting; ++k) {
+            Pending &p = m_pending[size_t(k)];
+            p.hash = qHash(QStringView(p.key), size_t(p.color) * 0x9e3779b97f4a7c15ULL);
+            __builtin_prefetch(&m_slots[p.hash & (m_slots.size() - 1)]);
+        }
+        for (int k = 0; k < m_waiting; ++k) {
+            Pending &p = m_pending[size_t(k)];
+            if (!insert(p.color, p.key, p.hash))
+                continue;
+            m_lines.append(std::move(p.line));
+            // The table's view of the name stays valid: the line shares its characters, or
+            // the names aside keep them.
+            if (m_lines.last().text.constData() != p.key.constData())
+                m_aside.append(p.key);
+        }
+        m_waiting = 0;
+    }
+
+private:
+    static constexpr int queueLength = 16;
+
+    struct Slot
+    {
+        quint32 tag = 0; // 0 marks an empty slot
+        quint32 place = 0;
+    };
+    struct Pending
+    {
+        QRgb color = 0;
+        QString key;
+        Line line;
+        size_t hash = 0;
+    };
+
+    bool insert(QRgb color, QStringView name, size_t hash)
     {
         if (2 * (m_pairs.size() + 1) > qsizetype(m_slots.size()))
             grow();
-        const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
-        const quint32 tag = quint32(hash >> 32) | 1; // never 0, which marks an empty slot
+        const quint32 tag = quint32(hash >> 32) | 1;
         const size_t mask = m_slots.size() - 1;
         for (size_t at = hash & mask;; at = (at + 1) & mask) {
             Slot &slot = m_slots[at];
@@ -336,16 +380,9 @@ public:
         }
     }
 
-private:
-    struct Slot
-    {
-        quint32 tag = 0;
-        quint32 place = 0;
-    };
-
     void grow()
     {
-        std::vector<Slot> table(std::max<size_t>(1024, 2 * m_slots.size()));
+        std::vector<Slot> table(2 * m_slots.size());
         const size_t mask = table.size() - 1;
         for (qsizetype place = 0; place < m_pairs.size(); ++place) {
             const auto &[color, name] = m_pairs[place];
@@ -358,8 +395,12 @@ private:
         m_slots = std::move(table);
     }
 
+    QList<Line> &m_lines;
     std::vector<Slot> m_slots;
     QList<std::pair<QRgb, QStringView>> m_pairs;
+    QList<QString> m_aside;
+    std::array<Pending, queueLength> m_pending;
+    int m_waiting = 0;
 };
 
 // ---- Adobe Swatch Exchange
@@ -498,9 +539,7 @@ Imported readText(const QByteArray &bytes)
         return table;
     }();
     // A color takes some 40 bytes of a stylesheet at the least.
-    SeenColors seen(bytes.size() / 40);
-    QList<QString> namesAside;
-    imported.lines.reserve(bytes.size() / 40);
+    UniqueLines lines(imported.lines, bytes.size() / 40);
     QStringList selectors;      // the blocks the scan is in, innermost last
     qsizetype preludeStart = 0; // where the text before the next "{" began
     qsizetype lineStart = 0;
@@ -579,18 +618,14 @@ Imported readText(const QByteArray &bytes)
         if (found->outside)
             notes = joined(notes, outsideNote());
         const auto noted = [&notes](const QString &named) { return joined(named, notes); };
-        // What makes a color once: its code and the name the text gives it, with its notes. The
-        // seen set keeps a view of the name's characters, which the line shares or the names
-        // aside keep.
-        const QString key = noted(description);
-        if (seen.insert(found->color & 0xffffff, key)) {
-            const std::optional<QString> comment = exportComment(text, found->end, description);
-            imported.lines.append(colorLine(found->color, comment ? noted(*comment) : QString(key)));
-            if (imported.lines.last().text.constData() != key.constData())
-                namesAside.append(key);
-        }
+        // What makes a color once: its code and the name the text gives it, with its notes.
+        QString key = noted(description);
+        const std::optional<QString> comment = exportComment(text, found->end, description);
+        Line line = colorLine(found->color, comment ? noted(*comment) : QString(key));
+        lines.add(found->color & 0xffffff, std::move(key), std::move(line));
         i = found->end - 1;
     }
+    lines.flush();
     return imported;
 }
 
