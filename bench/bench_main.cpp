@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -122,8 +123,12 @@ int main(int argc, char *argv[])
     const QStringList chosen = app.arguments().mid(1);
     QList<Figure> figures;
     for (const auto &[name, measure] : all) {
-        if (chosen.isEmpty() || chosen.contains(name))
-            figures.append(measure());
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
+        // What the figure before freed is given back first, so that no figure pays for
+        // consolidating another's heap.
+        malloc_trim(0);
+        figures.append(measure());
     }
 
     printTable(figures);

@@ -415,26 +415,23 @@ Figure importOklchFigure(const ListFolder &folder)
                            "list of as many colors read")};
 }
 
+// The program's part (making the bytes) is timed on its own and the save once beside it, so
+// that the ratio compares the program with its floor and not one fsync with another.
 Figure exportTokensFigure(const ListFolder &folder)
 {
     const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
     require(colors.entries.size() == entries, "big list read");
-    QByteArray written;
+    const QByteArray bytes = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns);
+    qsizetype size = 0;
     const Measure::Pair times = Measure::alternate(
-        21, {},
+        21, {}, [&] { size = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns).size(); }, {},
         [&] {
             QSaveFile file(folder.filePath(QStringLiteral("big.tokens.json")));
-            const QByteArray bytes = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns);
-            require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), "exported");
-            written = bytes;
-        },
-        {},
-        [&] {
-            QSaveFile file(folder.filePath(QStringLiteral("copy.tokens.json")));
-            require(file.open(QIODevice::WriteOnly) && file.write(written) == written.size() && file.commit(), "copy written");
+            require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), "saved");
         });
-    return {QStringLiteral("export_tokens_32768"), QStringLiteral("ms"), times.product, times.reference, 3,
-            QStringLiteral("32768 entries written as design tokens; reference: the same bytes through QSaveFile")};
+    require(size == bytes.size(), "the same bytes each time");
+    return {QStringLiteral("export_tokens_32768"), QStringLiteral("ms"), times.product + times.reference, times.reference, 3,
+            QStringLiteral("32768 entries written as design tokens and saved; reference: the same bytes through QSaveFile")};
 }
 
 Figure exportGplFigure(const ListFolder &folder)

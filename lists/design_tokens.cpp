@@ -493,6 +493,17 @@ private:
     char *m_at;
 };
 
+// What Writer::jsonString writes of a text at most, quotes included.
+qsizetype jsonSize(QStringView text)
+{
+    qsizetype size = 2;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        size += u >= 0x20 && u < 0x80 ? (u == u'"' || u == u'\\' ? 2 : 1) : u < 0x20 || QChar::isSurrogate(u) ? 6 : 3;
+    }
+    return size;
+}
+
 // A component 0 to 1 with four decimals, which reads back to the same 8 bits: one text for each
 // of the 256 values.
 std::string_view component(int byte)
@@ -548,9 +559,9 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
     static constexpr char digits[] = "0123456789abcdef";
     const QStringList names = uniqueNames(entries, propertyName);
     const QString group = groupName(listName);
-    qsizetype size = 64 + 6 * group.size();
+    qsizetype size = 64 + jsonSize(group);
     for (qsizetype n = 0; n < entries.size(); ++n)
-        size += 160 + 6 * (names[n].size() + entries[n].description.size());
+        size += 160 + jsonSize(names[n]) + jsonSize(entries[n].description);
     QByteArray out(size, Qt::Uninitialized);
     Writer w(out.data());
     w.put("{\n  ");
