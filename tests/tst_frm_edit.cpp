@@ -929,6 +929,16 @@ private slots:
         QTest::newRow("css, the extension added") << "CSS custom properties (*.css)" << "out"
                                                   << QByteArray(":root {\n  --blue: #0000ff;\n  --navy: #000080;\n}\n");
         QTest::newRow("hex") << "Plain hex (*.hex)" << "out.hex" << QByteArray("0000ff\n000080\n");
+        // The group is named by the list's first comment line.
+        const QByteArray tokens = "{\n  \"my blues\": {\n    \"$type\": \"color\",\n"
+                                  "    \"blue\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 0, 1], "
+                                  "\"hex\": \"#0000ff\"},\n      \"$description\": \"blue\"\n    },\n"
+                                  "    \"navy\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 0, 0.502], "
+                                  "\"hex\": \"#000080\"},\n      \"$description\": \"navy\"\n    }\n  }\n}\n";
+        QTest::newRow("design tokens") << "Design tokens (JSON) (*.tokens.json)" << "out.tokens.json" << tokens;
+        QTest::newRow("design tokens in a .json") << "Design tokens (JSON) (*.tokens.json)" << "brand.json" << tokens;
+        QTest::newRow("tailwind") << "Tailwind CSS theme (*.css)" << "theme.css"
+                                  << QByteArray("@theme {\n  --color-blue: #0000ff; /* blue */\n  --color-navy: #000080; /* navy */\n}\n");
     }
 
     void exportWritesTheColors()
