@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -362,8 +363,15 @@ void frmEdit::mnuFileExport_Click()
     const Palettes::Format format = exportFormats[chosen].format;
     QString path = choice.path;
     const bool json = format == Palettes::Format::Tokens && path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
-    if (!json && !path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive))
+    if (!json && !path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive)) {
         path += u'.' + Palettes::extension(format);
+        // The dialog asked about the name as typed; the file written is this one.
+        if (FileServices::instance().exists(path)
+            && Services::instance().msgBox(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
+                                           Services::QuestionYesNo)
+                   != Services::Yes)
+            return;
+    }
     const PaletteFiles::Message message = PaletteFiles::exportTo(path, format, txtEdit->toPlainText(), listName);
     if (!message.text.isEmpty())
         Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);

@@ -962,6 +962,42 @@ private slots:
         QVERIFY(edit->isVisible());
     }
 
+    // The file dialog asks about the name as typed; when the extension is added, the question
+    // is asked again for the file actually written.
+    void exportAsksBeforeReplacingTheFileItWrites_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("victim");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no extension, kept") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(Services::No);
+        QTest::newRow("no extension, replaced") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(Services::Yes);
+        QTest::newRow("another format's extension") << "x.gpl" << "CSS custom properties (*.css)" << "x.gpl.css"
+                                                     << int(Services::No);
+        QTest::newRow("tokens") << "brand" << "Design tokens (JSON) (*.tokens.json)" << "brand.tokens.json"
+                                << int(Services::No);
+    }
+
+    void exportAsksBeforeReplacingTheFileItWrites()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, victim);
+        QFETCH(int, answer);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(victim);
+        put(target, "precious\n");
+        ScriptedServices services;
+        services.saveFiles.enqueue({elsewhere.filePath(typed), filter});
+        services.answers.enqueue(answer);
+        auto edit = open(QStringLiteral("blues"));
+        trigger(*edit, "mnuFileExport");
+        QCOMPARE(services.messages(), QStringList{u'"' + victim + QStringLiteral("\" already exists. Replace it?")});
+        QCOMPARE(services.prompts.last().style, int(Services::QuestionYesNo));
+        QCOMPARE(contents(target) == QByteArray("precious\n"), answer == Services::No);
+    }
+
     void exportThatWritesNothing()
     {
         put(QStringLiteral("notes.vtrl"), "no colors here\n");
