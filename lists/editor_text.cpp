@@ -76,8 +76,11 @@ Text fromBytes(const QByteArray &bytes)
         }
     }
     text.lines.append({line, Break::None});
-    if (text.lines.size() > 1)
+    if (text.lines.size() > 1) {
         text.format.typed = text.lines.constFirst().end;
+        if (text.lines.constLast().text.isEmpty())
+            text.format.final = text.lines.at(text.lines.size() - 2).end;
+    }
     return text;
 }
 
@@ -120,6 +123,8 @@ QByteArray toBytes(const Text &text)
         all.append(rest.sliced(start));
         all.append(breakText(line.end));
     }
+    if (!text.lines.constLast().text.isEmpty())
+        all.append(breakText(text.format.final));
     return TextCodec::encode(all, text.format.encoding, text.format.byteOrderMark);
 }
 

@@ -28,6 +28,9 @@ struct Format
     // What a line break typed in the text box is written as: the way the file's first line ends,
     // CR LF in a new or one-line file.
     Break typed = Break::CrLf;
+    // The break the file ended with (None when it did not): a text whose last line is no longer
+    // empty still ends with it, so that another program's next line does not run into it.
+    Break final = Break::None;
 };
 
 struct Text
@@ -40,7 +43,8 @@ struct Text
 Text fromBytes(const QByteArray &bytes);
 
 // The file's bytes in the encoding the text was read in; a Latin-1 text that gained a character
-// beyond U+00FF is written as UTF-8, so that nothing is lost.
+// beyond U+00FF is written as UTF-8, so that nothing is lost. A file that ended with a line break
+// ends with one still.
 QByteArray toBytes(const Text &text);
 
 } // namespace EditorText

@@ -281,6 +281,12 @@ private slots:
                                               << QByteArray("\xef\xbb\xbf" "abc\n");
         QTest::newRow("latin-1 gains a wide character")
             << QByteArray("gr\xfcn\n") << 4 << -1 << "Ā" << QByteArray("gr\xc3\xbcn\xc4\x80\n");
+        // A file that ended with a line break ends with its own break still, so that the next
+        // line another program appends does not run into the last one.
+        QTest::newRow("a line typed after the final break")
+            << QByteArray("c0ffc0 a\n") << 9 << -1 << "000000 b" << QByteArray("c0ffc0 a\n000000 b\n");
+        QTest::newRow("after a final CR LF") << QByteArray("a\r\n") << 2 << -1 << "b" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("no final break, none added") << QByteArray("ab\ncd") << 5 << -1 << "e" << QByteArray("ab\ncde");
     }
 
     void typedBreaks()
