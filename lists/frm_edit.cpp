@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "palette_files.h"
 #include "services.h"
+#include "text_codec.h"
 #include "twips.h"
 
 #include <QAction>
@@ -372,7 +373,10 @@ void frmEdit::mnuFileExport_Click()
                    != Services::Yes)
             return;
     }
-    const PaletteFiles::Message message = PaletteFiles::exportTo(path, format, txtEdit->toPlainText(), listName);
+    // The text as Save writes it and the list reader reads it: the text box's own plain text would
+    // turn a no-break space into a space and leave its stand-ins in.
+    const PaletteFiles::Message message =
+        PaletteFiles::exportTo(path, format, TextCodec::decodeText(EditorText::toBytes(text())), listName);
     if (!message.text.isEmpty())
         Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);
 }

@@ -943,6 +943,7 @@ private slots:
                                   "\"hex\": \"#000080\"},\n      \"$description\": \"navy\"\n    }\n  }\n}\n";
         QTest::newRow("design tokens") << "Design tokens (JSON) (*.tokens.json)" << "out.tokens.json" << tokens;
         QTest::newRow("design tokens in a .json") << "Design tokens (JSON) (*.tokens.json)" << "brand.json" << tokens;
+        QTest::newRow("what Save writes") << "GIMP palette (*.gpl)" << "nbsp.gpl" << QByteArray();
         QTest::newRow("tailwind") << "Tailwind CSS theme (*.css)" << "theme.css"
                                   << QByteArray("@theme {\n  --color-blue: #0000ff; /* blue */\n  --color-navy: #000080; /* navy */\n}\n");
     }
@@ -952,7 +953,13 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, file);
         QFETCH(QByteArray, written);
-        const QByteArray list = "my blues\nCol=2\n0000ff blue\n 00ff00 off\n000080 navy\n****\nff0000 after the end\n";
+        QByteArray list = "my blues\nCol=2\n0000ff blue\n 00ff00 off\n000080 navy\n****\nff0000 after the end\n";
+        // A no-break space and a line separator in a description, which the text box's plain
+        // text would change.
+        if (written.isEmpty()) {
+            list = "0000ff no\xc2\xa0" "break\n000080 a\xe2\x80\xa8" "b\n";
+            written = "GIMP Palette\nName: blues\nColumns: 0\n#\n  0   0 255\tno\xc2\xa0" "break\n  0   0 128\ta\xe2\x80\xa8" "b\n";
+        }
         put(QStringLiteral("blues.vtrl"), list);
         QTemporaryDir elsewhere;
         ScriptedServices services;
