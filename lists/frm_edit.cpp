@@ -334,7 +334,9 @@ void frmEdit::mnuFileImport_Click()
 
 bool frmEdit::importFile(const QString &path)
 {
-    const PaletteFiles::Import imported = PaletteFiles::importFile(path);
+    // The text's own column line keeps counting: one imported after it would win as the last.
+    const bool hasColumns = Palettes::colorsOf(TextCodec::decodeText(EditorText::toBytes(text()))).columns.has_value();
+    const PaletteFiles::Import imported = PaletteFiles::importFile(path, hasColumns);
     if (imported.lines.isEmpty()) {
         Services::instance().msgBox(imported.message.text,
                                     imported.message.failed ? Services::Warning : Services::Information);

@@ -19,7 +19,7 @@ QString fileName(const QString &path)
 
 } // namespace
 
-Import importFile(const QString &path)
+Import importFile(const QString &path, bool columnsAsComment)
 {
     Import result;
     if (QFileInfo(path).size() > maxImportBytes) {
@@ -40,7 +40,7 @@ Import importFile(const QString &path)
         result.message = {quotedPath(fileName(path)) + QStringLiteral(" holds no colors."), false};
         return result;
     }
-    result.lines = Palettes::colorListText(imported, FileNames::shown(fileName(path)));
+    result.lines = Palettes::colorListText(imported, FileNames::shown(fileName(path)), columnsAsComment);
     return result;
 }
 

@@ -64,8 +64,9 @@ Imported readColorList(const QByteArray &bytes);
 Imported read(const QString &fileName, const QByteArray &bytes);
 
 // The lines of a color list holding what was imported: a comment naming the source, the column
-// line where the palette has one, then the lines; each line ends in a line feed.
-QString colorListText(const Imported &imported, const QString &sourceName);
+// line where the palette has one (a comment "# Columns: N" instead where the text it goes into
+// has a column line of its own), then the lines; each line ends in a line feed.
+QString colorListText(const Imported &imported, const QString &sourceName, bool columnsAsComment = false);
 
 // A color list's color, as the list reader reads it.
 struct Entry

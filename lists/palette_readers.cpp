@@ -772,12 +772,12 @@ Imported read(const QString &fileName, const QByteArray &bytes)
     return readText(bytes);
 }
 
-QString colorListText(const Imported &imported, const QString &sourceName)
+QString colorListText(const Imported &imported, const QString &sourceName, bool columnsAsComment)
 {
     QString text = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
     text.reserve(text.size() + imported.lines.size() * 24);
     if (imported.columns)
-        text += QStringLiteral("Col=") + QString::number(*imported.columns) + u'\n';
+        text += (columnsAsComment ? QStringLiteral("# Columns: ") : QStringLiteral("Col=")) + QString::number(*imported.columns) + u'\n';
     static constexpr char16_t digits[] = u"0123456789abcdef";
     for (const Line &line : imported.lines) {
         if (line.comment) {

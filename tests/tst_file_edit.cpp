@@ -67,7 +67,7 @@ private slots:
             trigger(editor, "mnuFileSave");
         });
         openEditor(window.get());
-        QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\n0eff00 new"));
+        QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\n0eff00 new\n"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
         QCOMPARE(window->table().sDescr(1), QStringLiteral("new"));
     }

@@ -890,6 +890,31 @@ private slots:
                  QByteArray("000\n# Imported from brand.css\n1e3a5f --brand\nff8800 --accent\n0ff blue\n000080 navy\n"));
     }
 
+    // A palette's column count comes in as the list's column line only where the list has none:
+    // the last column line counts, and an import must not change the list's own.
+    void importKeepsTheListsColumns_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("columnLine");
+        QTest::newRow("the list has one") << QByteArray("Col=4\n0000ff blue\n") << "# Columns: 8";
+        QTest::newRow("the list has none") << QByteArray("0000ff blue\n") << "Col=8";
+    }
+
+    void importKeepsTheListsColumns()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, columnLine);
+        put(QStringLiteral("blues.vtrl"), list);
+        QTemporaryDir elsewhere;
+        put(elsewhere.filePath(QStringLiteral("p.gpl")), "GIMP Palette\nColumns: 8\n1 2 3 a\n");
+        ScriptedServices services;
+        services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("p.gpl")));
+        auto edit = open(QStringLiteral("blues"));
+        moveCursor(*edit, int(list.size()));
+        trigger(*edit, "mnuFileImport");
+        QVERIFY(textBox(*edit)->toPlainText().endsWith(QStringLiteral("# Imported from p.gpl\n") + columnLine + QStringLiteral("\n010203 a\n")));
+    }
+
     void importThatGivesNothing_data()
     {
         QTest::addColumn<QString>("name");
