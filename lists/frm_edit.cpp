@@ -261,7 +261,10 @@ void frmEdit::keyPressEvent(QKeyEvent *event)
 
 bool frmEdit::GetFileName()
 {
-    const QString answer = Services::instance().inputBox(QStringLiteral("Enter a new file name"), sFile);
+    QString answer = Services::instance().inputBox(QStringLiteral("Enter a new file name"), sFile);
+    // A name typed with the extension gets none added.
+    if (answer.size() > sExt.size() && answer.endsWith(sExt))
+        answer.chop(sExt.size());
     if (answer.isEmpty())
         return false;
     if (!isPlainName(answer)) {

@@ -30,7 +30,13 @@ QChar *putChannel(QChar *out, int value, char16_t after)
 // milliseconds.
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
 {
-    const QString head = QStringLiteral("GIMP Palette\nName: ") + listName + QStringLiteral("\nColumns: ")
+    // A name with a line break or an escape sequence in it would add rows or reach a terminal.
+    QString name = listName;
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    const QString head = QStringLiteral("GIMP Palette\nName: ") + name + QStringLiteral("\nColumns: ")
                          + QString::number(columns.value_or(0)) + QStringLiteral("\n#\n");
     qsizetype size = head.size();
     for (const Entry &entry : entries)

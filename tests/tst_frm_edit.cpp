@@ -361,6 +361,19 @@ private slots:
         QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
+    // A name typed with its extension gets none added: shop.vtrl, not shop.vtrl.vtrl.
+    void newNameTypedWithItsExtension()
+    {
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        ScriptedServices services;
+        services.inputs.enqueue(QStringLiteral("shop.vtrl"));
+        auto edit = open(QStringLiteral("blues"));
+        trigger(*edit, "mnuFileNew");
+        trigger(*edit, "mnuFileSave");
+        QCOMPARE(contents(QStringLiteral("shop.vtrl")), QByteArray("0000ff blue\n"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("shop.vtrl.vtrl")));
+    }
+
     void writeFailureThenCancel()
     {
         put(QStringLiteral("blues.vtrl"), "0000ff blue\n");

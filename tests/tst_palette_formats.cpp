@@ -302,6 +302,9 @@ private slots:
                             "    \"color-2\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 1, 0], "
                             "\"hex\": \"#00ff00\"},\n      \"$description\": \"\"\n    }\n  }\n}\n"));
         QCOMPARE(write(Format::Gpl, entries.first(1), QStringLiteral("x"), std::nullopt).split('\n').at(2), QByteArray("Columns: 0"));
+        // A list's name holds no line break or control character in the header.
+        QCOMPARE(write(Format::Gpl, entries.first(1), QStringLiteral("a\nb\x1b[31m"), std::nullopt).split('\n').at(1),
+                 QByteArray("Name: a\xef\xbf\xbd" "b\xef\xbf\xbd[31m"));
     }
 
     // A list written in each format reads back to the same codes, and to the same descriptions
