@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,7 @@ frmMain::frmMain(QWidget *parent)
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
     connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
     fraShow->installEventFilter(this);
+    txtA->installEventFilter(this);
     fraShow->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fraShow, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { showColorMenu(m_preview, fraShow->mapToGlobal(pos)); });
@@ -290,6 +292,18 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == fraShow && event->type() == QEvent::ToolTip) {
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_preview, {}, std::nullopt), fraShow);
+        return true;
+    }
+    // Ctrl+C in the code box with nothing selected copies its color as Clip would.
+    if (watched == txtA && event->type() == QEvent::KeyPress && !txtA->hasSelectedText()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        std::optional<QRgb> color;
+        if (IsColorCode(Conv::lowerCased(txtA->text())))
+            color = ColorFormats::rgbOfCode(Conv::lowerCased(txtA->text()));
+        else
+            color = ColorFormats::parsePasted(txtA->text());
+        if (color)
+            Services::instance().setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
         return true;
     }
     return QWidget::eventFilter(watched, event);

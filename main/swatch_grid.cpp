@@ -52,7 +52,9 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     , m_table(table)
     , m_templateColor(templateColor)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // The focus comes by Tab and by the left button only (see mousePressEvent): a right click
+    // leaves it where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Swatches"));
 }
 
@@ -270,6 +272,7 @@ void SwatchGrid::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    setFocus(Qt::MouseFocusReason);
     m_pressed = swatchAt(event->position().toPoint());
     m_pressPos = event->position().toPoint();
     event->accept();

@@ -126,6 +126,45 @@ private slots:
         QCOMPARE(services.messages(), QStringList());
     }
 
+    // A right click, on a swatch or on the empty grid, leaves the focus where it was, so that
+    // the next keys still reach the code box.
+    void rightClickLeavesTheFocus()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        codeBox(window.get())->setFocus();
+        QVERIFY(codeBox(window.get())->hasFocus());
+        rightClick(grid, 0);
+        QVERIFY(codeBox(window.get())->hasFocus());
+        // Below the last swatch of the short list.
+        QTest::mouseClick(grid, Qt::RightButton, {}, grid->rect().bottomRight() - QPoint(2, 2));
+        QVERIFY(codeBox(window.get())->hasFocus());
+    }
+
+    // After a click on a swatch the code box has the focus with nothing selected: Ctrl+C copies
+    // its color as Clip does; a selection is copied as it stands.
+    void ctrlCInTheCodeBox()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
+        QLineEdit *box = codeBox(window.get());
+        QVERIFY(box->hasFocus());
+        box->deselect();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("00ffff"));
+        box->setText(QStringLiteral("rgb(1, 2, 3)"));
+        box->deselect();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("010203"));
+        box->setSelection(0, 3);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("rgb"));
+    }
+
     void copyItems_data()
     {
         QTest::addColumn<QString>("item");
