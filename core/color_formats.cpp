@@ -350,8 +350,15 @@ QStringList cssNames(QRgb color)
     return namesByColor().value(color & 0xffffff);
 }
 
-std::optional<QRgb> parsePasted(const QString &text)
+std::optional<QRgb> parsePasted(const QString &pasted)
 {
+    // A value as pasted from a stylesheet: blanks around it and its ";" go.
+    QStringView trimmed = QStringView(pasted).trimmed();
+    if (trimmed.endsWith(u';'))
+        trimmed = trimmed.chopped(1).trimmed();
+    const QString text = trimmed.toString();
+    if (text.size() == 6 && text != pasted)
+        return hexDigits(text);
     if (text.startsWith(u'#')) {
         const QStringView digits = QStringView(text).sliced(1);
         if (digits.size() == 6)

@@ -40,12 +40,12 @@ std::optional<Format> formatOfKey(const QString &key);
 // of grey): none for most colors.
 QStringList cssNames(QRgb color);
 
-// What the code box takes besides six hexadecimal digits, exactly as typed and in any letter
-// case: #rrggbb, #rgb, rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS
-// color name, and without an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and
-// color-mix() as CSS reads them (mapped into sRGB where they lie outside it). nullopt for
-// anything else, a space before or after included.
-std::optional<QRgb> parsePasted(const QString &text);
+// What the code box takes besides six hexadecimal digits, in any letter case: #rrggbb, #rgb,
+// rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS color name, and without
+// an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and color-mix() as CSS reads
+// them (mapped into sRGB where they lie outside it); any of these, six digits too, with blanks
+// around it or a ";" after it, as pasted. nullopt for anything else.
+std::optional<QRgb> parsePasted(const QString &pasted);
 
 // The color of a CSS color name (any letter case), not transparent.
 std::optional<QRgb> namedColor(QStringView name);

@@ -99,8 +99,10 @@ private slots:
         QTest::newRow("rgb in percents") << "rgb(100%, 0%, 50%)" << 0xff0080;
         QTest::newRow("a CSS name") << "Teal" << 0x008080;
         QTest::newRow("rebeccapurple") << "rebeccapurple" << 0x663399;
-        QTest::newRow("a space before") << " #c0ffc0" << -1;
-        QTest::newRow("a space after") << "#c0ffc0 " << -1;
+        QTest::newRow("a space before") << " #c0ffc0" << 0xc0ffc0;
+        QTest::newRow("a tab and a semicolon after") << "#c0ffc0;\t" << 0xc0ffc0;
+        QTest::newRow("six digits pasted with a space") << "c0ffc0 " << 0xc0ffc0;
+        QTest::newRow("only a semicolon") << ";" << -1;
         QTest::newRow("seven digits") << "#c0ffc00" << -1;
         QTest::newRow("#rgba") << "#abcd" << -1;
         QTest::newRow("#rrggbbaa") << "#c0ffc0ff" << -1;

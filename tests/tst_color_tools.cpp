@@ -360,7 +360,10 @@ private slots:
         QTest::newRow("an alpha") << "oklch(63.7% 0.237 25.331 / 50%)" << "";
         QTest::newRow("hsla()") << "hsla(120, 100%, 88%, 1)" << "";
         QTest::newRow("a variable") << "oklch(var(--l) 0.2 30)" << "";
-        QTest::newRow("a space after") << "#ff0000 " << "";
+        QTest::newRow("spaces around, as pasted") << " #ff0000 " << "ff0000";
+        QTest::newRow("a declaration's semicolon") << "oklch(63.7% 0.237 25.331);" << "fb2c36";
+        QTest::newRow("six digits with a space before") << " ff00aa" << "ff00aa";
+        QTest::newRow("a space inside a code") << "ff 00aa" << "";
         QTest::newRow("#rgba") << "#f00f" << "";
         QTest::newRow("not a CSS name") << "reddish" << "";
     }
@@ -379,7 +382,9 @@ private slots:
             QCOMPARE(codeBox(window.get())->text(), typed);
             QCOMPARE(services.messages(), QStringList{QStringLiteral("Invalid color code: ") + typed.toLower()
                                                       + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each "
-                                                                       "character 0-9 or a-f,\neg. \"0eff00\"")});
+                                                                       "character 0-9 or a-f,\neg. \"0eff00\"\nIt may also be "
+                                                                       "#rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), "
+                                                                       "oklch(), color() or a CSS color name.")});
             QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
             QCOMPARE(clipboard(), QStringLiteral("before"));
         } else {

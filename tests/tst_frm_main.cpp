@@ -27,7 +27,9 @@
 
 namespace {
 
-const QString invalidTail = QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each character 0-9 or a-f,\neg. \"0eff00\"");
+const QString invalidTail = QStringLiteral("\nIt must be 6 characters long \"rrggbb\"\nand each character 0-9 or a-f,\neg. \"0eff00\""
+                                           "\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), "
+                                           "oklch(), color() or a CSS color name.");
 
 } // namespace
 
