@@ -604,10 +604,14 @@ void frmMain::lblFG_Click()
         showMode();
         lstF->hide();
         lstG->show();
-        if (lstG->ListIndex() < 0)
+        // After More no step is highlighted; the one chosen before it comes back.
+        const int row = lstG->ListIndex() >= 0 ? lstG->ListIndex() : m_stepRow;
+        if (row < 0)
             lstG->setListIndex(0);
-        else
+        else if (row == lstG->ListIndex())
             lstG_Click();
+        else
+            lstG->setListIndex(row);
         return;
     }
     m_mode = Mode::Files;
@@ -633,6 +637,10 @@ void frmMain::lblFGEdit_Click()
         return;
     }
     nStep = *n;
+    // The list shows no step as chosen while a typed one is shown.
+    if (lstG->ListIndex() >= 0)
+        m_stepRow = lstG->ListIndex();
+    lstG->setListIndex(-1);
     Generate();
 }
 

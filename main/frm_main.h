@@ -111,6 +111,7 @@ private:
     int nCols = 4;
     int nFileIndex = 0;
     int nStep = 0;
+    int m_stepRow = -1; // the step list's row chosen before a step typed with More
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
     QSet<QString> m_toldCut; // lists already said to have more colors than can be shown

@@ -133,6 +133,8 @@ private slots:
             QCOMPARE(codes(window.get()), before);
         }
         QCOMPARE(child<QListWidget>(window.get(), "lstG")->currentRow(), 0);
+        // A typed step is no step of the list: none is highlighted while it shows.
+        QCOMPARE(child<QListWidget>(window.get(), "lstG")->selectedItems().isEmpty(), step > 0);
     }
 
     void moreLastsUntilTheNextSwitch()
@@ -155,6 +157,7 @@ private slots:
         clickCentre(lblFG);
         QCOMPARE(window->step(), 64);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 64"));
+        QCOMPARE(child<QListWidget>(window.get(), "lstG")->selectedItems().value(0)->text(), QStringLiteral("64"));
     }
 
     void clickOnTheSelectedStepMakesItAgain()
