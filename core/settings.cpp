@@ -5,6 +5,7 @@
 namespace {
 
 const QString clipFormatKey = QStringLiteral("clip/format");
+const QString windowGeometryKey = QStringLiteral("window/geometry");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -14,6 +15,16 @@ void Settings::read()
 {
     const QSettings settings(name, name);
     m_clipFormat = ColorFormats::formatOfKey(settings.value(clipFormatKey).toString()).value_or(m_clipFormat);
+    m_windowGeometry = settings.value(windowGeometryKey).toByteArray();
+}
+
+void Settings::setWindowGeometry(const QByteArray &geometry)
+{
+    if (geometry == m_windowGeometry)
+        return;
+    m_windowGeometry = geometry;
+    QSettings settings(name, name);
+    settings.setValue(windowGeometryKey, geometry);
 }
 
 void Settings::setClipFormat(ColorFormats::Format format)

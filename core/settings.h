@@ -2,6 +2,8 @@
 
 #include "color_formats.h"
 
+#include <QByteArray>
+
 // What the program keeps across runs, in its settings file (QSettings, organization and
 // application "Vantrel", under $XDG_CONFIG_HOME). Read once at start; written when a value
 // changes. A missing or unreadable file gives the defaults.
@@ -14,6 +16,11 @@ public:
     ColorFormats::Format clipFormat() const { return m_clipFormat; }
     void setClipFormat(ColorFormats::Format format);
 
+    // The main window's place and size as QWidget::saveGeometry() gives them; empty at first.
+    QByteArray windowGeometry() const { return m_windowGeometry; }
+    void setWindowGeometry(const QByteArray &geometry);
+
 private:
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
+    QByteArray m_windowGeometry;
 };

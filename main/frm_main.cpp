@@ -243,6 +243,9 @@ void frmMain::Form_Load()
 {
     m_watch.watchFolder(workingFolder()); // noted too, for the messages should the folder go away
     m_settings.read();
+    // Where the window was when it last closed; Qt moves it onto a screen should it lie off all.
+    if (!m_settings.windowGeometry().isEmpty())
+        restoreGeometry(m_settings.windowGeometry());
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
                 helpText(), 9900);
     hsbA->setMinimum(1);
@@ -282,6 +285,7 @@ void frmMain::Form_Resize()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window; the help window goes without its own close handling.
+    m_settings.setWindowGeometry(saveGeometry());
     event->accept();
     delete m_help;
     m_help = nullptr;

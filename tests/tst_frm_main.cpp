@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QScrollBar>
 
@@ -38,6 +40,34 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private slots:
+    // The window comes back where it was closed; a place off every screen is moved onto one.
+    void windowKeepsItsPlaceAndSize()
+    {
+        ListFolder folder;
+        ScriptedServices services;
+        {
+            const auto window = openMain();
+            window->setGeometry(40, 50, 900, 700);
+            window->close();
+        }
+        {
+            frmMain again;
+            again.Form_Load();
+            again.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&again));
+            QCOMPARE(again.size(), QSize(900, 700));
+            QCOMPARE(again.geometry().topLeft(), QPoint(40, 50));
+            again.move(20000, 20000);
+            again.close();
+        }
+        frmMain far;
+        far.Form_Load();
+        far.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&far));
+        QVERIFY(far.screen()->availableGeometry().intersects(far.frameGeometry()));
+        QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("window/geometry"));
+    }
+
     void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
 
     void startsInAnEmptyFolder()

@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -21,6 +23,9 @@
 // Opens a main window as the program does, in the current directory.
 inline std::unique_ptr<frmMain> openMain()
 {
+    // Each window starts where the program places it the first time, whatever the tests before
+    // it did to theirs.
+    QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("window/geometry"));
     auto window = std::make_unique<frmMain>();
     window->Form_Load();
     window->show();
