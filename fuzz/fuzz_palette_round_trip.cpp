@@ -26,6 +26,20 @@ QString withoutSpaceEnds(QString text)
     return text;
 }
 
+// What every reader makes of a description: control characters (but the tab) and lone
+// surrogates become stand-in characters.
+QString standIns(QString text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t u = text[k].unicode();
+        if (QChar::isHighSurrogate(u) && k + 1 < text.size() && text[k + 1].isLowSurrogate())
+            ++k;
+        else if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7f && u <= 0x9f) || QChar::isSurrogate(u))
+            text[k] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
 enum class Ends { Kept, NoBlanks, NoSpaces };
 
 QStringList rows(const QList<Palettes::Entry> &entries, Ends ends)
@@ -35,7 +49,7 @@ QStringList rows(const QList<Palettes::Entry> &entries, Ends ends)
         const QString description = ends == Ends::Kept       ? entry.description
                                     : ends == Ends::NoBlanks ? withoutBlankEnds(entry.description)
                                                              : withoutSpaceEnds(entry.description);
-        all << ColorFormats::hexCode(entry.color) + u'|' + description;
+        all << ColorFormats::hexCode(entry.color) + u'|' + standIns(description);
     }
     return all;
 }

@@ -21,12 +21,20 @@ namespace Palettes {
 
 namespace {
 
+// A control character other than the tab (NUL, BEL, ESC, the C1 controls): a hostile palette
+// could send escape sequences to a terminal with it. A lone surrogate cannot be written at all.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f);
+}
+
 // A description or comment as one line that the list reader gives back as it stands: no line
-// break in it, no spaces at either end.
+// break in it, no spaces at either end, no control character.
 bool isOneLine(QStringView text)
 {
     return (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
-        && std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+        && std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c) || c.isSurrogate(); });
 }
 
 QString oneLine(QStringView text)
@@ -34,9 +42,16 @@ QString oneLine(QStringView text)
     if (isOneLine(text))
         return text.toString();
     QString clean = text.toString();
-    for (QChar &c : clean) {
+    for (qsizetype k = 0; k < clean.size(); ++k) {
+        QChar &c = clean[k];
         if (c == u'\r' || c == u'\n')
             c = u' ';
+        else if (isControl(c))
+            c = QChar(QChar::ReplacementCharacter);
+        else if (c.isHighSurrogate() && k + 1 < clean.size() && clean[k + 1].isLowSurrogate())
+            ++k;
+        else if (c.isSurrogate())
+            c = QChar(QChar::ReplacementCharacter);
     }
     qsizetype first = 0, last = clean.size();
     while (first < last && clean[first] == u' ')

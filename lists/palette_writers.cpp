@@ -16,6 +16,31 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
 
 namespace {
 
+// A text with its control characters (but the tab) and lone surrogates as stand-in characters,
+// so that no export carries an escape sequence to a terminal.
+QString printable(const QString &text)
+{
+    const auto bad = [&](qsizetype k) {
+        const char16_t u = text[k].unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f))
+            return true;
+        if (QChar::isHighSurrogate(u))
+            return !(k + 1 < text.size() && text[k + 1].isLowSurrogate());
+        return QChar::isLowSurrogate(u) && !(k > 0 && text[k - 1].isHighSurrogate());
+    };
+    qsizetype k = 0;
+    while (k < text.size() && !bad(k))
+        ++k;
+    if (k == text.size())
+        return text;
+    QString clean = text;
+    for (; k < clean.size(); ++k) {
+        if (bad(k))
+            clean[k] = QChar(QChar::ReplacementCharacter);
+    }
+    return clean;
+}
+
 // Right-aligned in three places, as GIMP writes it, then the character after.
 QChar *putChannel(QChar *out, int value, char16_t after)
 {
@@ -31,11 +56,8 @@ QChar *putChannel(QChar *out, int value, char16_t after)
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
 {
     // A name with a line break or an escape sequence in it would add rows or reach a terminal.
-    QString name = listName;
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QChar(QChar::ReplacementCharacter);
-    }
+    QString name = printable(listName);
+    name.replace(u'\t', QChar(QChar::ReplacementCharacter));
     const QString head = QStringLiteral("GIMP Palette\nName: ") + name + QStringLiteral("\nColumns: ")
                          + QString::number(columns.value_or(0)) + QStringLiteral("\n#\n");
     qsizetype size = head.size();
@@ -47,7 +69,8 @@ QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std
         out = putChannel(out, qRed(entry.color), u' ');
         out = putChannel(out, qGreen(entry.color), u' ');
         out = putChannel(out, qBlue(entry.color), u'\t');
-        out = std::copy(entry.description.cbegin(), entry.description.cend(), out);
+        const QString description = printable(entry.description);
+        out = std::copy(description.cbegin(), description.cend(), out);
         *out++ = QChar(u'\n');
     }
     return text.toUtf8();
@@ -115,7 +138,7 @@ QByteArray swatchExchange(const QList<Entry> &entries)
     appendU16(bytes, 0);
     appendU32(bytes, quint32(entries.size()));
     for (const Entry &entry : entries) {
-        const QString name = entry.description.left(0xfffe);
+        const QString name = printable(entry.description.left(0xfffe));
         appendU16(bytes, 0x0001);
         appendU32(bytes, quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2));
         appendU16(bytes, quint16(name.size() + 1));

@@ -93,6 +93,15 @@ private slots:
         QCOMPARE(run.out, out);
     }
 
+    // A hostile palette's names reach the terminal without their control characters.
+    void importWritesNoControlCharacters()
+    {
+        const Run run = vantrel({QStringLiteral("--import"),
+                                 file(QStringLiteral("bad.gpl"), "GIMP Palette\n255 0 0 \x1b[2Jred\x07\n")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("# Imported from bad.gpl\nff0000 \xef\xbf\xbd[2Jred\xef\xbf\xbd\n"));
+    }
+
     void importDesignTokens()
     {
         const Run run = vantrel({QStringLiteral("--import"),

@@ -335,6 +335,8 @@ private slots:
             expected << ColorFormats::hexCode(entry.color);
             expectedDescribed << ColorFormats::hexCode(entry.color) + u'|' + entry.description;
         }
+        // Control characters come back as stand-ins: no export and no import passes one on.
+        expectedDescribed.last() = QString::fromUtf8("123456|pa\uFFFD\uFFFDx\tb");
         const Imported gpl = readGpl(write(Format::Gpl, entries, QStringLiteral("list"), 8));
         QCOMPARE(described(gpl), expectedDescribed);
         QCOMPARE(gpl.columns, std::optional<int>(8));
