@@ -101,10 +101,11 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
 // The colors of a color list text in a format; the list is named by its title, or else fileName.
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);
 
-// The name a CSS custom property gets from a description: lower case ASCII letters, digits and
-// hyphens; "" when nothing of it is left.
+// The name a CSS custom property gets from a description: lower-case letters (of any script),
+// digits and hyphens; "" when nothing of it is left.
 QString propertyName(const QString &description);
-// The name of a Tailwind theme color (after "--color-"): as propertyName, accents dropped first.
+// The name of a Tailwind theme color (after "--color-"): as propertyName, but ASCII only, since
+// Tailwind finds ASCII class names only; accents are dropped first.
 QString tailwindName(const QString &description);
 // The names each color of a list gets in an export, unique: made by the rule from the
 // description, or color-N (N the color's place, from 1) where nothing is left; a name already

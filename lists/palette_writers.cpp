@@ -76,6 +76,17 @@ QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std
     return text.toUtf8();
 }
 
+// The letters and digits of a text in lower case, by code point: what a name keeps of it.
+QList<char32_t> lettersOf(QStringView text)
+{
+    QList<char32_t> letters;
+    for (const char32_t point : text.toUcs4()) {
+        if (QChar::isLetterOrNumber(point))
+            letters.append(QChar::toLower(point));
+    }
+    return letters;
+}
+
 // A description as a CSS comment: "*/" would end it early, and control characters (a NUL)
 // would make the file no text at all.
 QByteArray cssComment(const QString &description)
@@ -100,9 +111,12 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
         const Entry &entry = entries[n];
         const QString property = prefix + names[n];
         bytes += "  " + property.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
-        // A CSS name that is its description as it stands needs no comment either.
-        const bool givesBack = property == entry.description || (prefix == u"--" && names[n] == entry.description);
-        if (!entry.description.isEmpty() && !givesBack)
+        // CSS custom properties say in a comment what letters the name lost; a Tailwind theme
+        // whatever its property alone would not give back, so that the theme reads back whole.
+        const bool css = prefix == u"--";
+        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(entry.description))
+                                 : !entry.description.isEmpty() && property != entry.description;
+        if (comment)
             bytes += cssComment(entry.description);
         bytes += '\n';
     }
@@ -205,7 +219,11 @@ QString extension(Format format)
     }
 }
 
-QString propertyName(const QString &description)
+namespace {
+
+// Lower-case letters, digits and hyphens of a text, a hyphen where anything else stood; letters
+// of every script unless asciiOnly.
+QString nameMadeOf(const QString &description, bool asciiOnly)
 {
     // Lower case as Qt has it where a character is not ASCII (a capital dotted I becomes an i).
     const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -218,7 +236,9 @@ QString propertyName(const QString &description)
         char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z')
             u = char16_t(u + (u'a' - u'A'));
-        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-') {
+        const bool kept = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-'
+                       || (!asciiOnly && u >= 0x80 && c.isLetterOrNumber());
+        if (kept) {
             if (gap && out != start)
                 *out++ = QChar(u'-');
             *out++ = QChar(u);
@@ -237,6 +257,13 @@ QString propertyName(const QString &description)
     return name;
 }
 
+} // namespace
+
+QString propertyName(const QString &description)
+{
+    return nameMadeOf(description, false);
+}
+
 QString tailwindName(const QString &description)
 {
     QStringView rest(description);
@@ -247,7 +274,7 @@ QString tailwindName(const QString &description)
         if (c.category() != QChar::Mark_NonSpacing)
             plain += c;
     }
-    return propertyName(plain);
+    return nameMadeOf(plain, true);
 }
 
 QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &))

@@ -208,8 +208,8 @@ private slots:
             << "";
         QTest::newRow("this program's export comments")
             << QByteArray(":root {\n  --pale-green: #c0ffc0; /* pale green */\n  --x: #000000; /* a note */\n"
-                          "  --color-3: #ffffff; /* \xe9\xe9 */\n  --color-4: #ffffff; /* a note */\n}\n")
-            << QString::fromUtf8("c0ffc0 pale green\n000000 --x\nffffff éé\nffffff --color-4\n");
+                          "  --color-color-3: #ffffff; /* \xe9\x9d\x92 */\n  --color-4: #ffffff; /* a note */\n}\n")
+            << QString::fromUtf8("c0ffc0 pale green\n000000 --x\nffffff 青\nffffff --color-4\n");
     }
 
     void text()
@@ -289,8 +289,14 @@ private slots:
                  QByteArray("GIMP Palette\nName: brand\nColumns: 4\n#\n255   0   0\tBrand Red\n  0 255   0\t\n"
                             "  0   0 255\tbrand-red\n 18  52  86\ta */ b\n"));
         QCOMPARE(write(Format::Css, entries, QStringLiteral("brand"), std::nullopt),
-                 QByteArray(":root {\n  --brand-red: #ff0000; /* Brand Red */\n  --color-2: #00ff00;\n"
-                            "  --brand-red-2: #0000ff; /* brand-red */\n  --a-b: #123456; /* a * / b */\n}\n"));
+                 QByteArray(":root {\n  --brand-red: #ff0000;\n  --color-2: #00ff00;\n  --brand-red-2: #0000ff;\n"
+                            "  --a-b: #123456;\n}\n"));
+        // Letters of every script stay in a CSS name; a comment says what letters were lost.
+        QCOMPARE(write(Format::Css, {{0x00ff00, QString::fromUtf8("Grün")}, {0x0000ff, QString::fromUtf8("青")},
+                                     {0xff0000, QString::fromUtf8("a\U00020000 */")}},
+                       QString(), std::nullopt),
+                 QByteArray(":root {\n  --gr\xc3\xbcn: #00ff00;\n  --\xe9\x9d\x92: #0000ff;\n"
+                            "  --a: #ff0000; /* a\xf0\xa0\x80\x80 * / */\n}\n"));
         QCOMPARE(write(Format::Hex, entries, QString(), std::nullopt), QByteArray("ff0000\n00ff00\n0000ff\n123456\n"));
         QCOMPARE(write(Format::Tailwind, entries, QString(), std::nullopt),
                  QByteArray("@theme {\n  --color-brand-red: #ff0000; /* Brand Red */\n  --color-color-2: #00ff00;\n"
@@ -432,8 +438,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("spaces") << "Pale  Green" << "pale-green";
         QTest::newRow("kept") << "brand-blue-2" << "brand-blue-2";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("Grün/Blau") << "gr-n-blau";
-        QTest::newRow("nothing left") << QString::fromUtf8("ÄÖÜ !") << "";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Grün/Blau") << QString::fromUtf8("grün-blau");
+        QTest::newRow("letters of any script") << QString::fromUtf8("ÄÖÜ !") << QString::fromUtf8("äöü");
+        QTest::newRow("nothing left") << QString::fromUtf8("!? *") << "";
         QTest::newRow("ends trimmed") << "--x--" << "x";
     }
 
