@@ -7,10 +7,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -165,10 +168,53 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
     return place;
 }
 
+namespace {
+
+// A file's bytes as a shell tool reads them: "-" is standard input; a failure is the message
+// "FILE: reason", as cat gives it.
+std::optional<QByteArray> readInput(const QString &file, QString &failure)
+{
+    if (file == u"-") {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            failure = QStringLiteral("-: cannot be read");
+            return std::nullopt;
+        }
+        QByteArray bytes = in.readAll();
+        if (bytes.size() > PaletteFiles::maxImportBytes) {
+            failure = QStringLiteral("-: ") + FileError::fromErrno(EFBIG).description;
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile()) {
+        failure = file + QStringLiteral(": not a regular file");
+        return std::nullopt;
+    }
+    if (info.size() > PaletteFiles::maxImportBytes) {
+        failure = file + QStringLiteral(": ") + FileError::fromErrno(EFBIG).description;
+        return std::nullopt;
+    }
+    const ReadResult read = FileServices::instance().readAll(file);
+    if (!read.complete()) {
+        failure = file + QStringLiteral(": ") + read.error.description;
+        return std::nullopt;
+    }
+    return read.bytes;
+}
+
+} // namespace
+
 int runConversion(const CommandLine &command)
 {
+    QString failure;
     if (command.action == CommandLine::Action::Import) {
-        const PaletteFiles::Import imported = PaletteFiles::importFile(command.file);
+        const std::optional<QByteArray> bytes = readInput(command.file, failure);
+        if (!bytes)
+            return fail(failure);
+        const QString name = command.file == u"-" ? QStringLiteral("standard input") : QFileInfo(command.file).fileName();
+        const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes);
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
         return writeOut(imported.lines.toUtf8()) ? 0 : fail(QStringLiteral("cannot write to standard output"));
@@ -177,10 +223,10 @@ int runConversion(const CommandLine &command)
     if (!format)
         return fail(QStringLiteral("unknown format \"") + command.format
                     + QStringLiteral("\": gpl, css, ase, hex, tokens or tailwind"));
-    const ReadResult read = FileServices::instance().readAll(command.file);
-    if (!read.complete())
-        return fail(failureMessage(read.error, quotedPath(command.file, QStringLiteral("When reading "))));
-    const QString text = TextCodec::decodeText(read.bytes);
+    const std::optional<QByteArray> bytes = readInput(command.file, failure);
+    if (!bytes)
+        return fail(failure);
+    const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));

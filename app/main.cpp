@@ -23,12 +23,11 @@ int main(int argc, char *argv[])
 {
     const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
     switch (command.action) {
+    // Output that cannot be written (a closed or full standard output) is a failure.
     case CommandLine::Action::Help:
-        std::fputs(qPrintable(command.text), stdout);
-        return 0;
+        return std::fputs(qPrintable(command.text), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLine::Action::Version:
-        std::printf("vantrel %s\n", VANTREL_VERSION);
-        return 0;
+        return std::printf("vantrel %s\n", VANTREL_VERSION) > 0 && std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLine::Action::Error:
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(command.text));
         return 2;

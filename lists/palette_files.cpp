@@ -5,6 +5,7 @@
 #include "file_services.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cerrno>
 
@@ -31,16 +32,28 @@ Import importFile(const QString &path, bool columnsAsComment)
         result.message = {failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
         return result;
     }
-    const Palettes::Imported imported = Palettes::read(path, read.bytes);
+    return importBytes(fileName(path), read.bytes, columnsAsComment);
+}
+
+Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment)
+{
+    Import result;
+    // A text in UTF-16 says so with its byte order mark; the readers take UTF-8.
+    QByteArray text = bytes;
+    if (Palettes::kindOf(name) != Palettes::Kind::Ase && (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))) {
+        QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
+    }
+    const Palettes::Imported imported = Palettes::read(name, text);
     if (!imported.refusal.isEmpty()) {
-        result.message = {quotedPath(fileName(path)) + u' ' + imported.refusal + u'.', false};
+        result.message = {quotedPath(name) + u' ' + imported.refusal + u'.', false};
         return result;
     }
     if (std::none_of(imported.lines.begin(), imported.lines.end(), [](const Palettes::Line &line) { return !line.comment; })) {
-        result.message = {quotedPath(fileName(path)) + QStringLiteral(" holds no colors."), false};
+        result.message = {quotedPath(name) + QStringLiteral(" holds no colors."), false};
         return result;
     }
-    result.lines = Palettes::colorListText(imported, FileNames::shown(fileName(path)), columnsAsComment);
+    result.lines = Palettes::colorListText(imported, FileNames::shown(name), columnsAsComment);
     return result;
 }
 

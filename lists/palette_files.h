@@ -25,6 +25,8 @@ struct Import
 // Reads a palette file (any path) and converts it by the kind its name says; its column count
 // becomes a comment where the text it goes into has a column line already.
 Import importFile(const QString &path, bool columnsAsComment = false);
+// The same for bytes read elsewhere (standard input), named for the messages and the comment.
+Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment = false);
 
 // Writes the colors of a color list text to path in a format (through a save file).
 Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName);

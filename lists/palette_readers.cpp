@@ -6,6 +6,7 @@
 #include "css_color.h"
 #include "text_codec.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -650,12 +651,17 @@ Imported readAse(const QByteArray &bytes)
     const QString broken = QStringLiteral("is not a whole Adobe Swatch Exchange file");
     BigEndian in(bytes);
     if (!in.has(12) || bytes.left(4) != "ASEF") {
-        imported.refusal = QStringLiteral("is not an Adobe Swatch Exchange file");
+        imported.refusal = bytes.startsWith("FESA") ? QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read")
+                                                    : QStringLiteral("is not an Adobe Swatch Exchange file");
         return imported;
     }
     in.bytes(4);
     const quint16 major = in.u16();
     in.u16();
+    if (major == 0x0100) {
+        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read");
+        return imported;
+    }
     if (major != 1) {
         imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file of a version other than 1");
         return imported;
@@ -696,7 +702,7 @@ Imported readAse(const QByteArray &bytes)
         for (int k = 0; k < values; ++k) {
             v[size_t(k)] = in.f32();
             if (!std::isfinite(v[size_t(k)]))
-                return {{}, std::nullopt, broken};
+                return {{}, std::nullopt, QStringLiteral("holds a color value that is not a finite number")};
         }
         in.u16(); // global, spot or normal: all are colors here
         if (model == "RGB ") {
@@ -776,6 +782,12 @@ Imported read(const QString &fileName, const QByteArray &bytes)
     case Kind::Tokens:
     case Kind::Text:
         break;
+    }
+    // A file without an extension may be a color list.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        Imported list = readColorList(bytes);
+        if (std::any_of(list.lines.cbegin(), list.lines.cend(), [](const Line &line) { return !line.comment; }))
+            return list;
     }
     // Tokens where a file holds them; any other text, and a tokens file without tokens, is read
     // as text.

@@ -182,7 +182,7 @@ QByteArray plainHex(const QList<Entry> &entries)
 std::optional<Format> formatOfName(const QString &formatName)
 {
     for (const Format format : allExportFormats) {
-        if (name(format) == formatName)
+        if (name(format).compare(formatName, Qt::CaseInsensitive) == 0)
             return format;
     }
     return std::nullopt;

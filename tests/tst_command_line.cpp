@@ -21,7 +21,7 @@ struct Run
 };
 
 // The installed program as a build pipeline runs it: no display, no platform chosen.
-Run vantrel(const QStringList &arguments)
+Run vantrel(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,6 +29,8 @@ Run vantrel(const QStringList &arguments)
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTREL_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -102,6 +104,34 @@ private slots:
         QCOMPARE(run.out, QByteArray("# Imported from bad.gpl\nff0000 \xef\xbf\xbd[2Jred\xef\xbf\xbd\n"));
     }
 
+    // Standard input, a text in UTF-16, a list without an extension, a format in capitals.
+    void inputsAsAPipelineHasThem()
+    {
+        const Run piped = vantrel({QStringLiteral("--import"), QStringLiteral("-")}, "--brand: #1E3A5F;\n");
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.out, QByteArray("# Imported from standard input\n1e3a5f --brand\n"));
+        const Run utf16 = vantrel({QStringLiteral("--import"), file(QStringLiteral("u.css"), QByteArray("\xff\xfe", 2)
+                                                                     + QByteArray::fromRawData(reinterpret_cast<const char *>(u"--a: #f00;"), 20))});
+        QCOMPARE(utf16.out, QByteArray("# Imported from u.css\nff0000 --a\n"));
+        const Run list = vantrel({QStringLiteral("--import"), file(QStringLiteral("colors"), "0eff00 bright\n")});
+        QCOMPARE(list.out, QByteArray("# Imported from colors\n0eff00 bright\n"));
+        const Run upper = vantrel({QStringLiteral("--export"), QStringLiteral("GPL"), file(QStringLiteral("g.vtrl"), "0eff00 x\n")});
+        QCOMPARE(upper.status, 0);
+        QVERIFY(upper.out.startsWith("GIMP Palette\n"));
+    }
+
+    // An output that cannot be written is a failure, for the help and the version too.
+    void fullStandardOutput()
+    {
+        for (const char *option : {"--help", "--version"}) {
+            QProcess process;
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(QStringLiteral(VANTREL_PROGRAM), {QString::fromLatin1(option)});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 1);
+        }
+    }
+
     void importDesignTokens()
     {
         const Run run = vantrel({QStringLiteral("--import"),
@@ -124,8 +154,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("err");
+        // As a shell's tools say it: the file, then why.
         QTest::newRow("unreadable") << QStringList{"--import", "/no/such/file.css"} << 1
-                                    << QByteArray("vantrel: No such file or directory (2) When reading \"/no/such/file.css\"");
+                                    << QByteArray("vantrel: /no/such/file.css: No such file or directory\n");
+        QTest::newRow("a device") << QStringList{"--import", "/dev/null"} << 1 << QByteArray("vantrel: /dev/null: not a regular file\n");
+        QTest::newRow("a folder to export") << QStringList{"--export", "gpl", "/tmp"} << 1
+                                            << QByteArray("vantrel: /tmp: not a regular file\n");
         QTest::newRow("unknown format") << QStringList{"--export", "pdf", "x.vtrl"} << 1
                                         << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens or tailwind");
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 using namespace Palettes;
@@ -279,6 +280,17 @@ private slots:
         const Imported imported = readAse(bytes);
         QVERIFY(!imported.refusal.isEmpty());
         QCOMPARE(imported.lines.size(), 0);
+    }
+
+    // Files that are no ASE file this reader takes say why.
+    void swatchExchangeRefusalsSayWhy()
+    {
+        QCOMPARE(readAse(AseBytes(0, 0x0100).bytes()).refusal,
+                 QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read"));
+        QCOMPARE(readAse(QByteArray("FESA\0\1\0\0\0\0\0\0", 12)).refusal,
+                 QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read"));
+        QCOMPARE(readAse(AseBytes(1).color(QStringLiteral("x"), "RGB ", {std::nanf(""), 0, 0}).bytes()).refusal,
+                 QStringLiteral("holds a color value that is not a finite number"));
     }
 
     void writers()
