@@ -30,8 +30,54 @@ bool writeOut(const QByteArray &bytes)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+namespace {
+
+// The options every Qt program takes (QGuiApplication's and QApplication's), left to Qt: those
+// that take a value, and those that do not.
+const QStringList qtOptionsWithValue = {QStringLiteral("platform"),  QStringLiteral("platformpluginpath"),
+                                        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                                        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                        QStringLiteral("qwindowtitle"), QStringLiteral("display"),
+                                        QStringLiteral("geometry"),  QStringLiteral("style"),
+                                        QStringLiteral("stylesheet"), QStringLiteral("session"),
+                                        QStringLiteral("name"),      QStringLiteral("title"),
+                                        QStringLiteral("visual")};
+const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                             QStringLiteral("dograb"), QStringLiteral("sync")};
+
+QStringList withoutQtOptions(const QStringList &arguments, bool &platformChosen)
 {
+    QStringList ours;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString &argument = arguments[k];
+        if (k == 0 || !argument.startsWith(u'-') || argument == u"-" || argument == u"--") {
+            ours << argument;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool joined = equals >= 0;
+        if (joined)
+            name.truncate(equals);
+        if (qtOptionsWithValue.contains(name)) {
+            platformChosen = platformChosen || name == u"platform";
+            if (!joined)
+                ++k;
+            continue;
+        }
+        if (!joined && qtFlags.contains(name))
+            continue;
+        ours << argument;
+    }
+    return ours;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &allArguments)
+{
+    bool platformChosen = false;
+    const QStringList arguments = withoutQtOptions(allArguments, platformChosen);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Pick HTML color codes from color lists and generated palettes."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
@@ -92,6 +138,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } else {
         command.place = positional.value(0);
         command.library = parser.isSet(library);
+        command.display = platformChosen || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+                       || qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     }
     return command;
 }
@@ -142,6 +190,15 @@ QString makeLibrary(const QString &programPath)
 
 } // namespace
 
+namespace {
+
+QString noDisplay()
+{
+    return QStringLiteral("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+}
+
+} // namespace
+
 StartPlace startPlace(const CommandLine &command, const QString &programPath)
 {
     StartPlace place;
@@ -158,6 +215,11 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
             place.error = command.place + QStringLiteral(": not a folder or a color list (*.vtrl)");
         }
     } else if (command.library) {
+        // A window needs a display: without one, nothing is made.
+        if (!command.display) {
+            place.error = noDisplay();
+            return place;
+        }
         place.error = makeLibrary(programPath);
         place.folder = libraryFolder();
     } else {
@@ -165,6 +227,8 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
     }
     if (place.error.isEmpty() && !QDir::setCurrent(place.folder))
         place.error = place.folder + QStringLiteral(": cannot be entered");
+    if (place.error.isEmpty() && !command.display)
+        place.error = noDisplay();
     return place;
 }
 

@@ -18,6 +18,8 @@ struct CommandLine
     // hands it.
     QString place;
     bool library = false;
+    // A display to open the window on: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or -platform.
+    bool display = true;
 };
 
 // Where the window starts: the folder to work in, made the current folder, and the list to show

@@ -1,5 +1,6 @@
 #include "file_fixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,34 @@ private slots:
         QVERIFY(upper.out.startsWith("GIMP Palette\n"));
     }
 
+    // --library without a display makes nothing; Qt's own options are Qt's.
+    void libraryWithoutADisplayMakesNothing()
+    {
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--library")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n"));
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("vantrel"))));
+    }
+
+    void qtOptionsAreTaken()
+    {
+        const Run styled = vantrel({QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--version")});
+        QCOMPARE(styled.status, 0);
+        QCOMPARE(styled.out, QByteArray("vantrel 1.0.0\n"));
+        const Run joined = vantrel({QStringLiteral("-platform=offscreen"), QStringLiteral("-reverse"), QStringLiteral("--help")});
+        QCOMPARE(joined.status, 0);
+        QCOMPARE(joined.err, QByteArray());
+    }
+
     // An output that cannot be written is a failure, for the help and the version too.
     void fullStandardOutput()
     {
@@ -169,6 +198,9 @@ private slots:
         QTest::newRow("not a list") << QStringList{"/etc/hostname"} << 2
                                     << QByteArray("vantrel: /etc/hostname: not a folder or a color list (*.vtrl)");
         QTest::newRow("two places") << QStringList{"/tmp", "/usr"} << 2 << QByteArray("vantrel: one folder or list at most: /usr");
+        // Without a display the window is no window: one line, before the library is made.
+        QTest::newRow("no display") << QStringList{"/tmp"} << 2
+                                    << QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
     }
 
     void failures()
