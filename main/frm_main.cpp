@@ -30,6 +30,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
@@ -548,11 +549,14 @@ void frmMain::GetFileAndReDo()
         m_failedOpens.insert(path);
         ++m_openDepth;
         GetFileList();
-        if (--m_openDepth == 0)
+        if (--m_openDepth == 0) {
             m_failedOpens.clear();
+            selectShownList();
+        }
         return;
     }
     m_toldFailures.remove(path);
+    m_shownList = sFile;
     showCounter(QStringLiteral("Wait..."));
     lblNN->repaint();
     LabelsUnload();
@@ -573,6 +577,20 @@ void frmMain::GetFileAndReDo()
                                         + Conv::numberToText(m_table.nColors()) + QStringLiteral(" can be shown."),
                                     Services::Information);
     }
+}
+
+// After a list failed to open, the file list selects the list whose colors are shown (none
+// where that list is gone), without reading it again.
+void frmMain::selectShownList()
+{
+    int row = -1;
+    for (int i = 0; i < lstF->count() && !m_shownList.isEmpty(); ++i) {
+        if (fileName(i) == m_shownList)
+            row = i;
+    }
+    const QSignalBlocker blocker(lstF);
+    lstF->setListIndex(row);
+    sFile = row < 0 ? sFile : m_shownList;
 }
 
 void frmMain::Generate()

@@ -44,6 +44,7 @@ public:
     void TryColor();
     void GetFileList();
     void GetFileAndReDo();
+    void selectShownList();
     void LabelsUnload();
     void LabelsLoad();
     void ReDo();
@@ -112,6 +113,7 @@ private:
     int nFileIndex = 0;
     int nStep = 0;
     int m_stepRow = -1; // the step list's row chosen before a step typed with More
+    QString m_shownList; // the list whose colors the grid shows
     QSet<QString> m_failedOpens; // files that failed to open in the current chain of events
     int m_openDepth = 0;
     QSet<QString> m_toldCut; // lists already said to have more colors than can be shown

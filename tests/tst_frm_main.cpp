@@ -464,6 +464,9 @@ private slots:
         QCOMPARE(files.opens, 2); // the failed click, and the reselection that stops the chain
         QCOMPARE(window->table().sCode(0), QStringLiteral("aaaaaa"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+        // The list selected is the list shown.
+        QCOMPARE(child<QListWidget>(window.get(), "lstF")->selectedItems().value(0)->text(), QStringLiteral("a"));
+        QCOMPARE(window->file(), QStringLiteral("a"));
     }
 
     void vanishedFileDropsOutOfTheList()
