@@ -148,6 +148,11 @@ void FileServices::install(FileServices *services)
     installed = services;
 }
 
+bool FileServices::folderWritable()
+{
+    return ::access(".", W_OK) == 0;
+}
+
 bool FileServices::exists(const QString &path)
 {
     struct stat info;

@@ -56,6 +56,8 @@ public:
     // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
     // name, or to the same file in another letter case, is done in place.
     virtual FileError rename(const QString &from, const QString &to);
+    // Whether the current folder takes new files.
+    virtual bool folderWritable();
 
     static FileServices &instance();
     // Installs file services (not owned); nullptr goes back to the real ones.

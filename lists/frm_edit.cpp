@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Module1;
 
 namespace {
@@ -60,10 +62,11 @@ QString titleText(const QString &caption)
 const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
                                             "*.tokens *.hex *.vtrl);;All files (*)");
 
-// The formats Export offers, each with its file dialog filter.
+// The formats Export offers, each with its file dialog filter; a color list is the whole text,
+// written as Save writes it, so that a list of a folder that cannot be written can go anywhere.
 struct ExportFormat
 {
-    Palettes::Format format;
+    std::optional<Palettes::Format> format; // none: the color list itself
     const char *label;
 };
 constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"},
@@ -71,13 +74,19 @@ constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"
                                           {Palettes::Format::Ase, "Adobe Swatch Exchange"},
                                           {Palettes::Format::Hex, "Plain hex"},
                                           {Palettes::Format::Tokens, "Design tokens (JSON)"},
-                                          {Palettes::Format::Tailwind, "Tailwind CSS theme"}};
+                                          {Palettes::Format::Tailwind, "Tailwind CSS theme"},
+                                          {std::nullopt, "Color list"}};
+
+QString extensionOf(const ExportFormat &entry)
+{
+    return entry.format ? Palettes::extension(*entry.format) : QString(sExt).remove(0, 1);
+}
 
 QStringList exportFilters()
 {
     QStringList filters;
     for (const ExportFormat &entry : exportFormats)
-        filters << QString::fromLatin1(entry.label) + QStringLiteral(" (*.") + Palettes::extension(entry.format) + u')';
+        filters << QString::fromLatin1(entry.label) + QStringLiteral(" (*.") + extensionOf(entry) + u')';
     return filters;
 }
 
@@ -150,6 +159,13 @@ bool frmEdit::Form_Load()
     bSave = true;
     sOldPath.clear();
     showCaption();
+    // A folder that takes no files (the installed samples, a read-only medium): the text can
+    // still go elsewhere.
+    if (!FileServices::instance().folderWritable())
+        Services::instance().msgBox(quotedPath(workingFolder()) + QStringLiteral(" cannot be written: your changes cannot be "
+                                                                              "saved here.\nExport them as a color list to a "
+                                                                              "folder of your own."),
+                                    Services::Information);
     if (sFile.isEmpty()) {
         sPath.clear();
         return true;
@@ -366,11 +382,12 @@ void frmEdit::mnuFileExport_Click()
     if (choice.path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
-    const Palettes::Format format = exportFormats[chosen].format;
+    const std::optional<Palettes::Format> format = exportFormats[chosen].format;
+    const QString extension = extensionOf(exportFormats[chosen]);
     QString path = choice.path;
     const bool json = format == Palettes::Format::Tokens && path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
-    if (!json && !path.endsWith(u'.' + Palettes::extension(format), Qt::CaseInsensitive)) {
-        path += u'.' + Palettes::extension(format);
+    if (!json && !path.endsWith(u'.' + extension, Qt::CaseInsensitive)) {
+        path += u'.' + extension;
         // The dialog asked about the name as typed; the file written is this one.
         if (FileServices::instance().exists(path)
             && Services::instance().msgBox(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
@@ -378,10 +395,16 @@ void frmEdit::mnuFileExport_Click()
                    != Services::Yes)
             return;
     }
+    const QByteArray bytes = EditorText::toBytes(text());
+    if (!format) {
+        const FileError error = FileServices::instance().writeTo(path, bytes);
+        if (error.failed())
+            Services::instance().msgBox(failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
+        return;
+    }
     // The text as Save writes it and the list reader reads it: the text box's own plain text would
     // turn a no-break space into a space and leave its stand-ins in.
-    const PaletteFiles::Message message =
-        PaletteFiles::exportTo(path, format, TextCodec::decodeText(EditorText::toBytes(text())), listName);
+    const PaletteFiles::Message message = PaletteFiles::exportTo(path, *format, TextCodec::decodeText(bytes), listName);
     if (!message.text.isEmpty())
         Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);
 }

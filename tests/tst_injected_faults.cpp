@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -208,6 +209,29 @@ private slots:
         QCOMPARE(edit.file(), QStringLiteral("blues"));
         QCOMPARE(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))->toPlainText(), QStringLiteral("x0000ff blue\n"));
         QCOMPARE(files.opens, 1);
+    }
+
+    // A folder that takes no files: the editor says so when it opens, and the text goes
+    // elsewhere as a color list, byte for byte as Save would write it.
+    void readOnlyFolderIsNoDeadEnd()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("blues.vtrl"), "my blues\r\n0000ff blue\r\n");
+        ScriptedServices services;
+        InjectedFaults files;
+        files.folderReadOnly = true;
+        QTemporaryDir elsewhere;
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("mine")), QStringLiteral("Color list (*.vtrl)")});
+        frmEdit edit(QStringLiteral("blues"));
+        edit.Form_Load();
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().first().endsWith(QStringLiteral(" cannot be written: your changes cannot be saved here.\n"
+                                                                    "Export them as a color list to a folder of your own.")));
+        edit.show();
+        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit")), QStringLiteral("x"));
+        edit.findChild<QAction *>(QStringLiteral("mnuFileExport"))->trigger();
+        QCOMPARE(::contents(elsewhere.filePath(QStringLiteral("mine.vtrl"))), QByteArray("xmy blues\r\n0000ff blue\r\n"));
+        QCOMPARE(services.messages().size(), 1);
     }
 };
 

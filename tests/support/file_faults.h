@@ -60,6 +60,9 @@ public:
     qsizetype readable = 0; // bytes that arrive before the read breaks off
     int removeError = 0;
     int opens = 0;
+    bool folderReadOnly = false;
+
+    bool folderWritable() override { return !folderReadOnly && FileServices::folderWritable(); }
 
     ReadResult readAll(const QString &path) override
     {
