@@ -31,6 +31,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
@@ -543,10 +544,11 @@ void frmMain::GetFileAndReDo()
         // another program changes it says so the first time only.
         if (m_failedOpens.contains(path))
             return;
-        if (!(m_following && m_toldFailures.contains(path)))
-            Services::instance().msgBox(failureMessage(file.error(), quotedPath(path)), Services::Warning);
+        const bool told = m_following && m_toldFailures.contains(path);
         m_toldFailures.insert(path);
         m_failedOpens.insert(path);
+        if (!told)
+            showMessage(failureMessage(file.error(), quotedPath(path)), Services::Warning);
         ++m_openDepth;
         GetFileList();
         if (--m_openDepth == 0) {
@@ -572,10 +574,10 @@ void frmMain::GetFileAndReDo()
     // The counter stops at what can be shown; the first reading of such a list says what is left out.
     if (list.colors > m_table.nColors() && !m_toldCut.contains(path)) {
         m_toldCut.insert(path);
-        Services::instance().msgBox(quotedPath(sFile) + QStringLiteral(" has ") + Conv::numberToText(list.colors)
-                                        + QStringLiteral(" colors: only the first ")
-                                        + Conv::numberToText(m_table.nColors()) + QStringLiteral(" can be shown."),
-                                    Services::Information);
+        showMessage(quotedPath(sFile) + QStringLiteral(" has ") + Conv::numberToText(list.colors)
+                        + QStringLiteral(" colors: only the first ") + Conv::numberToText(m_table.nColors())
+                        + QStringLiteral(" can be shown."),
+                    Services::Information);
     }
 }
 
@@ -684,6 +686,17 @@ void frmMain::runModal(QDialog &dialog)
     ++m_modalsOpen;
     Services::instance().execModal(dialog);
     --m_modalsOpen;
+}
+
+// A message about the lists: while it is open the folder is not followed (its own event loop
+// would read the list again and stack message on message), and what happened meanwhile is
+// read once it closes.
+void frmMain::showMessage(const QString &text, int style)
+{
+    ++m_modalsOpen;
+    Services::instance().msgBox(text, style);
+    --m_modalsOpen;
+    QTimer::singleShot(0, this, &frmMain::followLater);
 }
 
 void frmMain::followLater()

@@ -94,6 +94,7 @@ private:
     void importDropped(const QStringList &files);
     // Shows one of the program's modal windows; the folder is not followed while it is open.
     void runModal(QDialog &dialog);
+    void showMessage(const QString &text, int style);
     // What another program did to the folder or the shown list, shown as a click would show it.
     void followFolder();
     void followLater();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -111,6 +112,43 @@ private slots:
         }
         QCOMPARE(services.messages(), QStringList{expectedFailure(EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+    }
+
+    // While the message about a list that cannot be read is open, its own event loop reads
+    // nothing: further changes bring no second box on top of it, and none after it.
+    void messagesDoNotStack()
+    {
+        struct BoxWithALoop : ScriptedServices
+        {
+            ListFolder *folder = nullptr;
+            int open = 0;
+            int deepest = 0;
+            int msgBox(const QString &text, int style) override
+            {
+                ++open;
+                deepest = std::max(deepest, open);
+                for (int i = 0; i < 3 && open == 1; ++i) {
+                    folder->put(QStringLiteral("a.vtrl"), QByteArray::number(200000 + i) + "\n");
+                    QTest::qWait(400);
+                }
+                --open;
+                return ScriptedServices::msgBox(text, style);
+            }
+        };
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        BoxWithALoop services;
+        services.folder = &folder;
+        InjectedFaults files;
+        files.target = QStringLiteral("a.vtrl");
+        const auto window = openMain();
+        files.read = InjectedFaults::Read::OpenFails;
+        files.number = EACCES;
+        folder.put(QStringLiteral("a.vtrl"), "100000\n");
+        QTRY_COMPARE_WITH_TIMEOUT(services.messages().size(), 1, second);
+        QTest::qWait(600);
+        QCOMPARE(services.deepest, 1);
+        QCOMPARE(services.messages().size(), 1);
     }
 
     // Nothing is read again while the editor or the mixer is open; what changed shows after.
