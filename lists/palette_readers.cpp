@@ -168,6 +168,79 @@ std::optional<Found> hashColor(QStringView text, qsizetype i)
     return found;
 }
 
+bool isBlankChar(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The attribute or property name that ends just before position end (blanks skipped).
+QStringView nameBefore(QStringView text, qsizetype end)
+{
+    while (end > 0 && isBlankChar(text[end - 1]))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && (isIdentifierChar(text[start - 1]) || text[start - 1] == u':'))
+        --start;
+    return text.sliced(start, end - start);
+}
+
+// Whether the #rgb color from at to end stands where a value does: the whole of a quoted value,
+// or after the ":" of a declaration, the "=" of an attribute or an assignment, or inside a color
+// function or a list of values; or alone at the start of a line, as lists of codes have it. Not
+// in a selector (#add { }), a url() or href fragment, or inside a longer quoted string.
+bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
+{
+    qsizetype k = at - 1;
+    if (k >= 0 && (text[k] == u'"' || text[k] == u'\'')) {
+        if (end >= text.size() || text[end] != text[k])
+            return false;
+        qsizetype before = k - 1;
+        while (before >= 0 && isBlankChar(text[before]))
+            --before;
+        if (before >= 0 && text[before] == u'=') {
+            const QStringView attribute = nameBefore(text, before);
+            if (attribute.compare(u"href", Qt::CaseInsensitive) == 0 || attribute.endsWith(u":href", Qt::CaseInsensitive)
+                || attribute.compare(u"src", Qt::CaseInsensitive) == 0)
+                return false;
+        }
+        return true;
+    }
+    // Alone at the start of a line (no block after it): a line of a list of codes.
+    qsizetype lineStart = at;
+    while (lineStart > 0 && isBlankChar(text[lineStart - 1]))
+        --lineStart;
+    const bool startsLine = lineStart == 0 || text[lineStart - 1] == u'\n' || text[lineStart - 1] == u'\r';
+    // What follows on the line: a "{" first makes the color part of a selector.
+    for (qsizetype f = end; f < text.size() && f < end + 400; ++f) {
+        const QChar c = text[f];
+        if (c == u'{')
+            return false;
+        if (c == u';' || c == u'}' || c == u'\n' || c == u'\r')
+            break;
+    }
+    if (startsLine)
+        return true;
+    // What comes before, over words, numbers and commas, back to where the value began.
+    int depth = 0;
+    for (qsizetype limit = std::max<qsizetype>(0, at - 2000); k >= limit; --k) {
+        const QChar c = text[k];
+        if (c == u')') {
+            ++depth;
+        } else if (c == u'(') {
+            if (depth > 0) {
+                --depth;
+                continue;
+            }
+            return !nameBefore(text, k).endsWith(u"url", Qt::CaseInsensitive);
+        } else if (depth == 0 && (c == u':' || c == u'=')) {
+            return true;
+        } else if (c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'') {
+            return false;
+        }
+    }
+    return false;
+}
+
 // A color function at i (its name's first letter), in any letter case: the color, or where a
 // color function that is not one here ends, so that nothing inside it is read as a color (a
 // value that needs a variable, relative colors, light-dark()).
@@ -594,8 +667,11 @@ Imported readText(const QByteArray &bytes)
             preludeStart = i + 1;
             continue;
         case u'#':
-            if (i == 0 || (text[i - 1] != u'&' && !isIdentifierChar(text[i - 1])))
+            if (i == 0 || (text[i - 1] != u'&' && !isIdentifierChar(text[i - 1]))) {
                 found = hashColor(text, i);
+                if (found && !standsAsValue(text, i, found->end))
+                    found.reset();
+            }
             break;
         case u':':
             found = namedValue(text, i);
@@ -624,6 +700,11 @@ Imported readText(const QByteArray &bytes)
         }
         if (!found)
             continue;
+        // A fully transparent color is no color to show.
+        if (found->alpha && *found->alpha == 0) {
+            i = found->end - 1;
+            continue;
+        }
         const qsizetype valueStart = c == u':' ? i + 1 : i;
         QString description = givenName(text, lineStart, valueStart);
         if (description.isEmpty() && !selectors.isEmpty())

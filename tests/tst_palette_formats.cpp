@@ -196,6 +196,20 @@ private slots:
             << QByteArray("&#123; page.html#add #abcde #1234567 #fade-in rgb(1, 2) color: bold; /* #ff0000 */ x#fff")
             << "";
         QTest::newRow("invalid UTF-8") << QByteArray("--gr\xfcn: #00ff00;\n") << QString::fromUtf8("00ff00 --grün\n");
+        // A hex color counts only where a value stands.
+        QTest::newRow("selectors") << QByteArray("#add { color: #111 }\n#decade, #cafe { }\na:hover #bed { color: #123 }\n")
+                                   << "111111 #add\n112233 a:hover #bed\n";
+        QTest::newRow("fragments and strings")
+            << QByteArray("a { background: url(#bad); content: \"#020202 in a string\"; }\n<a href=\"#fab\">x</a>\n"
+                          "<use xlink:href='#fed'/>\n<rect fill=\"#fab\"/>\n")
+            << "ffaabb\n";
+        QTest::newRow("lists of values") << QByteArray("p {\n  box-shadow: 0 0 0 1px #fff,\n    0 1px 2px #000;\n"
+                                                       "  background: linear-gradient(90deg, #f00, #00f);\n}\n")
+                                         << "ffffff p\n000000 p\nff0000 p\n0000ff p\n";
+        QTest::newRow("a list of codes") << QByteArray("#ff0000\n  #00ff00 green\n") << "ff0000\n00ff00\n";
+        QTest::newRow("minified JSON") << QByteArray("{\"a\":\"#336699\",\"b\":{\"c\":\"#fff\"}}") << "336699 a\nffffff c\n";
+        QTest::newRow("fully transparent") << QByteArray("--a: rgba(0, 0, 0, 0);\n--b: #0000;\n--c: transparent;\n--d: #0008;\n")
+                                           << "000000 --d (53 % opaque)\n";
         QTest::newRow("CSS Color 4 functions")
             << QByteArray("a {\n  --x: oklch(63.7% 0.237 25.331);\n  --y: lab(29.2345% 39.3825 20.0664);\n"
                           "  --z: hwb(120 25% 25%);\n  --w: COLOR(srgb 100% 50% 0%);\n  --m: color-mix(in srgb, red, blue);\n}")
