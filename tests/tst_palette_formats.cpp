@@ -6,6 +6,7 @@
 #include "file_fixture.h"
 #include "file_services.h"
 
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -381,6 +382,10 @@ private slots:
         tailwindDescribed[1] = QStringLiteral("000000|--color-color-2");
         tailwindDescribed.last() = QStringLiteral("123456|pa  x b");
         QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), tailwindDescribed);
+        // Valid JSON, whatever the descriptions hold.
+        QJsonParseError error;
+        QJsonDocument::fromJson(write(Format::Tokens, entries, QStringLiteral("li\"st"), std::nullopt), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
         // Through tokens from a GIMP palette and back to one.
         const Imported viaTokens = readTokens(write(Format::Tokens, entries, QStringLiteral("list"), std::nullopt));
         QList<Entry> back;
