@@ -173,6 +173,19 @@ bool isBlankChar(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// GTK themes name their colors "@define-color NAME VALUE;": the name the line gives it.
+QStringView definedColorName(QStringView before)
+{
+    const QStringView line = before.trimmed();
+    if (!line.startsWith(u"@define-color") || line.size() <= 13 || !isBlankChar(line[13]))
+        return {};
+    QStringView rest = line.sliced(14).trimmed();
+    qsizetype end = 0;
+    while (end < rest.size() && isIdentifierChar(rest[end]))
+        ++end;
+    return rest.first(end);
+}
+
 // The attribute or property name that ends just before position end (blanks skipped).
 QStringView nameBefore(QStringView text, qsizetype end)
 {
@@ -235,10 +248,10 @@ bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
         } else if (depth == 0 && (c == u':' || c == u'=')) {
             return true;
         } else if (c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'') {
-            return false;
+            return !definedColorName(text.sliced(k + 1, at - k - 1)).isEmpty();
         }
     }
-    return false;
+    return !definedColorName(text.sliced(std::max<qsizetype>(0, at - 2000), at - std::max<qsizetype>(0, at - 2000))).isEmpty();
 }
 
 // A color function at i (its name's first letter), in any letter case: the color, or where a
@@ -301,6 +314,8 @@ std::optional<Found> namedValue(QStringView text, qsizetype i)
 QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
 {
     const QStringView before = text.sliced(lineStart, p - lineStart);
+    if (const QStringView defined = definedColorName(before); !defined.isEmpty())
+        return defined.toString();
     const qsizetype colon = before.lastIndexOf(QChar(u':'));
     if (colon < 0)
         return QString();

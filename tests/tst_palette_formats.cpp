@@ -211,6 +211,12 @@ private slots:
         QTest::newRow("minified JSON") << QByteArray("{\"a\":\"#336699\",\"b\":{\"c\":\"#fff\"}}") << "336699 a\nffffff c\n";
         QTest::newRow("fully transparent") << QByteArray("--a: rgba(0, 0, 0, 0);\n--b: #0000;\n--c: transparent;\n--d: #0008;\n")
                                            << "000000 --d (53 % opaque)\n";
+        // GTK themes: each color its own name, in order, repeats kept.
+        QTest::newRow("GTK defined colors") << QByteArray("@define-color theme_fg_color #5c616c;\n"
+                                                          "@define-color theme_bg_color #f5f6f7;\n"
+                                                          "@define-color borders shade(#f5f6f7, 0.8);\n"
+                                                          "@define-color fg_color #5c616c;\n")
+                                            << "5c616c theme_fg_color\nf5f6f7 theme_bg_color\nf5f6f7 borders\n5c616c fg_color\n";
         QTest::newRow("CSS Color 4 functions")
             << QByteArray("a {\n  --x: oklch(63.7% 0.237 25.331);\n  --y: lab(29.2345% 39.3825 20.0664);\n"
                           "  --z: hwb(120 25% 25%);\n  --w: COLOR(srgb 100% 50% 0%);\n  --m: color-mix(in srgb, red, blue);\n}")
