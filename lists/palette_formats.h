@@ -34,8 +34,8 @@ struct Imported
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
 // color list (.vtrl, .hex), design tokens (.tokens, .tokens.json; a .json file may hold them
-// too), or any other text.
-enum class Kind { Gpl, Ase, ColorList, Tokens, Text };
+// too), a LibreOffice color table (.soc), or any other text (a Scribus color set is an .xml).
+enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Text };
 Kind kindOf(const QString &fileName);
 
 // GIMP palette: the header line "GIMP Palette" is required; "Name:", "Columns:", comments and
@@ -58,6 +58,10 @@ Imported readTokens(const QByteArray &bytes);
 // Adobe Swatch Exchange, version 1: RGB, Gray, CMYK and LAB swatches; groups as comments. A file
 // whose lengths do not agree with its size is refused whole.
 Imported readAse(const QByteArray &bytes);
+// LibreOffice color tables (.soc): each draw:color with its draw:name, in order, repeats kept.
+Imported readLibreOffice(const QByteArray &bytes);
+// Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.
+Imported readScribus(const QByteArray &bytes);
 // A color list: its color lines and its column line.
 Imported readColorList(const QByteArray &bytes);
 // The reader the name says.

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -592,6 +593,8 @@ Kind kindOf(const QString &fileName)
         return Kind::ColorList;
     if (lower.endsWith(QStringLiteral(".tokens")) || lower.endsWith(QStringLiteral(".tokens.json")))
         return Kind::Tokens;
+    if (lower.endsWith(QStringLiteral(".soc")))
+        return Kind::LibreOffice;
     return Kind::Text;
 }
 
@@ -856,6 +859,95 @@ QString titleOf(const QString &text)
     return QString();
 }
 
+namespace {
+
+// "#rrggbb" of an XML attribute.
+std::optional<QRgb> hashHex(QStringView value)
+{
+    if (value.size() != 7 || value.front() != u'#')
+        return std::nullopt;
+    QRgb rgb = 0;
+    for (const QChar c : value.sliced(1)) {
+        const int digit = ColorFormats::hexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb * 16 + QRgb(digit);
+    }
+    return rgb;
+}
+
+// The elements named element of an XML palette whose root is root, in order: their attributes.
+std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element)
+{
+    QXmlStreamReader xml(bytes);
+    QList<QXmlStreamAttributes> found;
+    bool rootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!rootSeen) {
+            if (xml.qualifiedName() != root)
+                return std::nullopt;
+            rootSeen = true;
+        } else if (xml.qualifiedName() == element) {
+            found.append(xml.attributes());
+        }
+    }
+    if (xml.hasError() || !rootSeen)
+        return std::nullopt;
+    return found;
+}
+
+} // namespace
+
+Imported readLibreOffice(const QByteArray &bytes)
+{
+    Imported imported;
+    const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"ooo:color-table", u"draw:color");
+    if (!colors) {
+        imported.refusal = QStringLiteral("is not a LibreOffice color table");
+        return imported;
+    }
+    for (const QXmlStreamAttributes &attributes : *colors) {
+        if (const std::optional<QRgb> rgb = hashHex(attributes.value(QLatin1String("draw:color"))))
+            imported.lines.append(colorLine(*rgb, attributes.value(QLatin1String("draw:name"))));
+    }
+    return imported;
+}
+
+Imported readScribus(const QByteArray &bytes)
+{
+    Imported imported;
+    const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"SCRIBUSCOLORS", u"COLOR");
+    if (!colors) {
+        imported.refusal = QStringLiteral("is not a Scribus color set");
+        return imported;
+    }
+    for (const QXmlStreamAttributes &attributes : *colors) {
+        const QStringView name = attributes.value(QLatin1String("NAME"));
+        if (const std::optional<QRgb> rgb = hashHex(attributes.value(QLatin1String("RGB")))) {
+            imported.lines.append(colorLine(*rgb, name));
+            continue;
+        }
+        // CMYK as "#ccmmyykk", each 0 to 255.
+        const QStringView cmyk = attributes.value(QLatin1String("CMYK"));
+        if (cmyk.size() != 9 || cmyk.front() != u'#')
+            continue;
+        int v[4];
+        bool ok = true;
+        for (int k = 0; k < 4; ++k) {
+            const int high = ColorFormats::hexDigit(cmyk[1 + 2 * k]), low = ColorFormats::hexDigit(cmyk[2 + 2 * k]);
+            ok = ok && high >= 0 && low >= 0;
+            v[k] = high * 16 + low;
+        }
+        if (!ok)
+            continue;
+        const auto part = [&](int c) { return channel((1 - c / 255.0) * (1 - v[3] / 255.0)); };
+        imported.lines.append(colorLine(qRgb(part(v[0]), part(v[1]), part(v[2])), name.toString() + QStringLiteral(" (from CMYK)")));
+    }
+    return imported;
+}
+
 Imported readColorList(const QByteArray &bytes)
 {
     const ListColors colors = colorsOf(TextCodec::decodeText(bytes));
@@ -875,9 +967,16 @@ Imported read(const QString &fileName, const QByteArray &bytes)
         return readAse(bytes);
     case Kind::ColorList:
         return readColorList(bytes);
+    case Kind::LibreOffice:
+        return readLibreOffice(bytes);
     case Kind::Tokens:
     case Kind::Text:
         break;
+    }
+    if (fileName.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
+        Imported scribus = readScribus(bytes);
+        if (scribus.refusal.isEmpty())
+            return scribus;
     }
     // A file without an extension may be a color list.
     if (QFileInfo(fileName).suffix().isEmpty()) {

@@ -437,6 +437,27 @@ private slots:
         QCOMPARE(listed(readTokens(json)), lines);
     }
 
+    // LibreOffice and Scribus palettes: each color with its own name, in order, repeats kept.
+    void xmlPalettes()
+    {
+        const QByteArray soc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<ooo:color-table xmlns:ooo=\"http://openoffice.org/2004/office\" "
+                               "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\">\n"
+                               "  <draw:color draw:name=\"Dark Red 2\" draw:color=\"#c9211e\"/>\n"
+                               "  <draw:color draw:name=\"Red\" draw:color=\"#ff0000\"/>\n"
+                               "  <draw:color draw:name=\"Also red\" draw:color=\"#ff0000\"/>\n"
+                               "</ooo:color-table>\n";
+        QCOMPARE(listed(read(QStringLiteral("standard.soc"), soc)), QStringLiteral("c9211e Dark Red 2\nff0000 Red\nff0000 Also red\n"));
+        const QByteArray scribus = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SCRIBUSCOLORS Name=\"Farben\">\n"
+                                   "<COLOR NAME=\"Blau\" RGB=\"#0000ff\"/>\n"
+                                   "<COLOR NAME=\"Cyan\" CMYK=\"#ff000000\" Spot=\"0\"/>\n"
+                                   "</SCRIBUSCOLORS>\n";
+        QCOMPARE(listed(read(QStringLiteral("Farben.xml"), scribus)), QStringLiteral("0000ff Blau\n00ffff Cyan (from CMYK)\n"));
+        QVERIFY(!readLibreOffice("<html/>").refusal.isEmpty());
+        // Any other XML is text.
+        QCOMPARE(listed(read(QStringLiteral("icon.xml"), "<svg><rect fill=\"#abcdef\"/></svg>")), QStringLiteral("abcdef\n"));
+    }
+
     void tokensFilesWithoutTokensAreText()
     {
         QCOMPARE(listed(read(QStringLiteral("theme.json"), json("{'primary': '#336699'}"))), QStringLiteral("336699 primary\n"));
