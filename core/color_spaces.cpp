@@ -469,11 +469,6 @@ QRgb rgbOfSrgb(const Coords &srgb)
     return qRgb(byte(srgb[0]), byte(srgb[1]), byte(srgb[2])) & 0xffffff;
 }
 
-double deltaEOK(const Coords &a, const Coords &b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 Mapped toRgb(Space space, const Coords &coords)
 {
     if (space == Space::Srgb || space == Space::Hsl || space == Space::Hwb) {
@@ -524,7 +519,8 @@ Mapped toRgb(Space space, const Coords &coords)
     bool minInGamut = true;
     Coords current = oklabAt(max);
     Coords clipped = clip(linearAt(max));
-    // deltaEOK compared in squares, which keeps every comparison and spares the square roots.
+    // deltaEOK, the Euclidean distance in OKLab, compared in squares: every comparison stays as
+    // it is and the square roots are spared.
     const auto squared = [](const Coords &a, const Coords &b) {
         return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
     };

@@ -46,9 +46,6 @@ QRgb rgbOfSrgb(const Coords &srgb);
 // The 8-bit color in a space.
 Coords fromRgb(QRgb color, Space space);
 
-// deltaEOK: the Euclidean distance of two OKLab colors.
-double deltaEOK(const Coords &oklab1, const Coords &oklab2);
-
 struct Mapped
 {
     QRgb rgb = 0;
