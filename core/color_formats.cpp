@@ -357,8 +357,10 @@ std::optional<QRgb> parsePasted(const QString &pasted)
     if (trimmed.endsWith(u';'))
         trimmed = trimmed.chopped(1).trimmed();
     const QString text = trimmed.toString();
-    if (text.size() == 6 && text != pasted)
-        return hexDigits(text);
+    if (text.size() == 6) {
+        if (const std::optional<QRgb> code = hexDigits(text))
+            return code;
+    }
     if (text.startsWith(u'#')) {
         const QStringView digits = QStringView(text).sliced(1);
         if (digits.size() == 6)

@@ -40,7 +40,7 @@ std::optional<Format> formatOfKey(const QString &key);
 // of grey): none for most colors.
 QStringList cssNames(QRgb color);
 
-// What the code box takes besides six hexadecimal digits, in any letter case: #rrggbb, #rgb,
+// What the code box takes, in any letter case: six hexadecimal digits, #rrggbb, #rgb,
 // rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS color name, and without
 // an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and color-mix() as CSS reads
 // them (mapped into sRGB where they lie outside it); any of these, six digits too, with blanks

@@ -303,12 +303,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     // Ctrl+C in the code box with nothing selected copies its color as Clip would.
     if (watched == txtA && event->type() == QEvent::KeyPress && !txtA->hasSelectedText()
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        std::optional<QRgb> color;
-        if (IsColorCode(Conv::lowerCased(txtA->text())))
-            color = ColorFormats::rgbOfCode(Conv::lowerCased(txtA->text()));
-        else
-            color = ColorFormats::parsePasted(txtA->text());
-        if (color)
+        if (const std::optional<QRgb> color = ColorFormats::parsePasted(txtA->text()))
             Services::instance().setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
         return true;
     }

@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("a tab and a semicolon after") << "#c0ffc0;\t" << 0xc0ffc0;
         QTest::newRow("six digits pasted with a space") << "c0ffc0 " << 0xc0ffc0;
         QTest::newRow("only a semicolon") << ";" << -1;
+        QTest::newRow("six digits") << "C0ffc0" << 0xc0ffc0;
+        // A six-letter name pasted with a blank is still the name.
+        QTest::newRow("a six-letter name with a blank") << " maroon " << 0x800000;
         QTest::newRow("seven digits") << "#c0ffc00" << -1;
         QTest::newRow("#rgba") << "#abcd" << -1;
         QTest::newRow("#rrggbbaa") << "#c0ffc0ff" << -1;

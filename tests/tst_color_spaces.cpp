@@ -58,14 +58,14 @@ private slots:
                                        << Coords {62.2345, 59.2, 126.2} << 0.001;
         QTest::newRow("lab example 5") << Space::Lab << Coords {67.5345, -8.6911, -41.6019} << Space::Lch
                                        << Coords {67.5345, 42.5, 258.2} << 0.001;
-        // The examples in sRGB, as the specification gives them.
+        // The examples in sRGB, as CSS Color 4 gives them.
         QTest::newRow("lch example 1 in sRGB") << Space::Lch << Coords {29.2345, 44.2, 27} << Space::Srgb
                                                << Coords {0.4906, 0.1387, 0.1590} << 0.0001;
         QTest::newRow("lch example 2 in sRGB") << Space::Lch << Coords {52.2345, 72.2, 56.2} << Space::Srgb
                                                << Coords {0.7761, 0.3634, 0.0245} << 0.0002;
         QTest::newRow("lch example 3 in sRGB") << Space::Lch << Coords {60.2345, 59.2, 95.2} << Space::Srgb
                                                << Coords {0.6165, 0.5751, 0.0928} << 0.0001;
-        // sRGB red in the other spaces, as the specification and its sample code give it.
+        // sRGB red in the other spaces, as CSS Color 4 and its sample code give it.
         QTest::newRow("red in OKLab") << Space::Srgb << Coords {1, 0, 0} << Space::Oklab
                                       << Coords {0.627955, 0.224863, 0.125846} << 1e-6;
         QTest::newRow("red in OKLCH") << Space::Srgb << Coords {1, 0, 0} << Space::Oklch
