@@ -355,12 +355,7 @@ public:
             QString description = token.path.join(u'-');
             if (token.description && isNamedAfter(token.path.last(), *token.description))
                 description = *token.description;
-            if (color->alpha < 1)
-                description = (description.isEmpty() ? QString() : description + u' ') + QStringLiteral("(")
-                              + QString::number(std::lround(color->alpha * 100)) + QStringLiteral(" % opaque)");
-            if (color->outside)
-                description = (description.isEmpty() ? QString() : description + u' ') + QStringLiteral("(outside sRGB)");
-            result.lines.append(colorLineOf(color->rgb, std::move(description)));
+            result.lines.append(colorLineOf(color->rgb, withNotes(description, colorNotes(color->alpha, color->outside))));
         }
         return result;
     }

@@ -22,8 +22,17 @@ struct Line
 };
 
 // A color line whose description the list reader gives back as it stands: its line breaks
-// become spaces and the blanks at its ends go.
+// become spaces, the blanks at its ends go, and it is printable.
 Line colorLineOf(QRgb color, QString description);
+
+// A text with its control characters (but the tab) and lone surrogates as stand-in characters
+// (U+FFFD), so that no palette read or written carries an escape sequence to a terminal.
+QString printable(const QString &text);
+
+// What ends the description of a color that was not plain: "(N % opaque)" for an alpha below 1,
+// "(outside sRGB)" for one mapped into sRGB; "" for neither. And a description with its notes.
+QString colorNotes(double alpha, bool outside);
+QString withNotes(const QString &description, const QString &notes);
 
 struct Imported
 {

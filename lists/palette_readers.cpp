@@ -23,7 +23,7 @@ namespace Palettes {
 namespace {
 
 // A control character other than the tab (NUL, BEL, ESC, the C1 controls): a hostile palette
-// could send escape sequences to a terminal with it. A lone surrogate cannot be written at all.
+// could send escape sequences to a terminal with it.
 bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
@@ -31,7 +31,7 @@ bool isControl(QChar c)
 }
 
 // A description or comment as one line that the list reader gives back as it stands: no line
-// break in it, no spaces at either end, no control character.
+// break in it, no spaces at either end, nothing but printable characters.
 bool isOneLine(QStringView text)
 {
     return (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
@@ -43,17 +43,11 @@ QString oneLine(QStringView text)
     if (isOneLine(text))
         return text.toString();
     QString clean = text.toString();
-    for (qsizetype k = 0; k < clean.size(); ++k) {
-        QChar &c = clean[k];
+    for (QChar &c : clean) {
         if (c == u'\r' || c == u'\n')
             c = u' ';
-        else if (isControl(c))
-            c = QChar(QChar::ReplacementCharacter);
-        else if (c.isHighSurrogate() && k + 1 < clean.size() && clean[k + 1].isLowSurrogate())
-            ++k;
-        else if (c.isSurrogate())
-            c = QChar(QChar::ReplacementCharacter);
     }
+    clean = printable(clean);
     qsizetype first = 0, last = clean.size();
     while (first < last && clean[first] == u' ')
         ++first;
@@ -341,24 +335,6 @@ QString simplified(QStringView text)
     return text.toString().simplified();
 }
 
-// Two parts of a description with a space between, either of them perhaps empty; one allocation.
-QString joined(const QString &first, const QString &second)
-{
-    if (first.isEmpty() || second.isEmpty())
-        return first.isEmpty() ? second : first;
-    QString both;
-    both.reserve(first.size() + 1 + second.size());
-    both += first;
-    both += u' ';
-    both += second;
-    return both;
-}
-
-QString outsideNote()
-{
-    return QStringLiteral("(outside sRGB)");
-}
-
 // The comment that this program's CSS and Tailwind exports put after a custom property whose
 // name could not keep the description: on the same line, just after the declaration, and the
 // name made from it is the property's.
@@ -398,10 +374,6 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
     return description;
 }
 
-QString opacityNote(double alpha)
-{
-    return QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
-}
 
 // The color lines of a text, each pair of code and name once, in order of first appearance. The
 // pairs seen are kept in an open-addressing table of hash tags and places, eight bytes a slot,
@@ -581,6 +553,52 @@ Line colorLineOf(QRgb color, QString description)
     return colorLine(color, std::move(description));
 }
 
+QString printable(const QString &text)
+{
+    const auto bad = [&](qsizetype k) {
+        const QChar c = text[k];
+        if (isControl(c))
+            return true;
+        if (c.isHighSurrogate())
+            return !(k + 1 < text.size() && text[k + 1].isLowSurrogate());
+        return c.isLowSurrogate() && !(k > 0 && text[k - 1].isHighSurrogate());
+    };
+    qsizetype k = 0;
+    while (k < text.size() && !bad(k))
+        ++k;
+    if (k == text.size())
+        return text;
+    QString clean = text;
+    for (; k < clean.size(); ++k) {
+        if (bad(k))
+            clean[k] = QChar(QChar::ReplacementCharacter);
+    }
+    return clean;
+}
+
+QString colorNotes(double alpha, bool outside)
+{
+    QString notes;
+    if (alpha < 1)
+        notes = QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
+    if (outside)
+        notes = withNotes(notes, QStringLiteral("(outside sRGB)"));
+    return notes;
+}
+
+// One allocation for the two parts and the space between them.
+QString withNotes(const QString &description, const QString &notes)
+{
+    if (description.isEmpty() || notes.isEmpty())
+        return description.isEmpty() ? notes : description;
+    QString both;
+    both.reserve(description.size() + 1 + notes.size());
+    both += description;
+    both += u' ';
+    both += notes;
+    return both;
+}
+
 Kind kindOf(const QString &fileName)
 {
     const QString lower = fileName.toLower();
@@ -726,12 +744,8 @@ Imported readText(const QByteArray &bytes)
         QString description = givenName(text, lineStart, valueStart);
         if (description.isEmpty() && !selectors.isEmpty())
             description = selectors.last();
-        QString notes;
-        if (found->alpha && *found->alpha < 1)
-            notes = opacityNote(*found->alpha);
-        if (found->outside)
-            notes = joined(notes, outsideNote());
-        const auto noted = [&notes](const QString &named) { return joined(named, notes); };
+        const QString notes = colorNotes(found->alpha.value_or(1), found->outside);
+        const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
         // What makes a color once: its code and the name the text gives it, with its notes.
         QString key = noted(description);
         const std::optional<QString> comment = exportComment(text, found->end, description);
@@ -860,19 +874,10 @@ QString titleOf(const QString &text)
 
 namespace {
 
-// "#rrggbb" of an XML attribute.
+// "#rrggbb" of an XML attribute, nothing else.
 std::optional<QRgb> hashHex(QStringView value)
 {
-    if (value.size() != 7 || value.front() != u'#')
-        return std::nullopt;
-    QRgb rgb = 0;
-    for (const QChar c : value.sliced(1)) {
-        const int digit = ColorFormats::hexDigit(c);
-        if (digit < 0)
-            return std::nullopt;
-        rgb = rgb * 16 + QRgb(digit);
-    }
-    return rgb;
+    return value.size() == 7 && value.front() == u'#' ? ColorFormats::parsePasted(value.toString()) : std::nullopt;
 }
 
 // The elements named element of an XML palette whose root is root, in order: their attributes.

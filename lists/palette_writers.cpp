@@ -16,31 +16,6 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
 
 namespace {
 
-// A text with its control characters (but the tab) and lone surrogates as stand-in characters,
-// so that no export carries an escape sequence to a terminal.
-QString printable(const QString &text)
-{
-    const auto bad = [&](qsizetype k) {
-        const char16_t u = text[k].unicode();
-        if ((u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f))
-            return true;
-        if (QChar::isHighSurrogate(u))
-            return !(k + 1 < text.size() && text[k + 1].isLowSurrogate());
-        return QChar::isLowSurrogate(u) && !(k > 0 && text[k - 1].isHighSurrogate());
-    };
-    qsizetype k = 0;
-    while (k < text.size() && !bad(k))
-        ++k;
-    if (k == text.size())
-        return text;
-    QString clean = text;
-    for (; k < clean.size(); ++k) {
-        if (bad(k))
-            clean[k] = QChar(QChar::ReplacementCharacter);
-    }
-    return clean;
-}
-
 // Right-aligned in three places, as GIMP writes it, then the character after.
 QChar *putChannel(QChar *out, int value, char16_t after)
 {
