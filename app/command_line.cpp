@@ -281,7 +281,12 @@ int runConversion(const CommandLine &command)
         const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes);
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
-        return writeOut(imported.lines.toUtf8()) ? 0 : fail(QStringLiteral("cannot write to standard output"));
+        if (!writeOut(imported.lines.toUtf8()))
+            return fail(QStringLiteral("cannot write to standard output"));
+        // Lines left out are told, and the colors that were read still count.
+        if (!imported.message.text.isEmpty())
+            fail(imported.message.text);
+        return 0;
     }
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)

@@ -369,6 +369,8 @@ bool frmEdit::importFile(const QString &path)
     cursor.insertText(imported.lines);
     cursor.endEditBlock();
     txtEdit->setTextCursor(cursor);
+    if (!imported.message.text.isEmpty())
+        Services::instance().msgBox(imported.message.text, Services::Information);
     return true;
 }
 

@@ -18,6 +18,22 @@ QString fileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// "3 lines of "edge.gpl" are not colors: 4, 7, 9." (the first ten numbers, then how many more).
+QString leftOutMessage(const QString &name, const QList<int> &lines)
+{
+    constexpr qsizetype shownNumbers = 10;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(lines.size(), shownNumbers); ++i)
+        numbers.append(QString::number(lines[i]));
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > shownNumbers)
+        list += QStringLiteral(" and %1 more").arg(lines.size() - shownNumbers);
+    if (lines.size() == 1)
+        return QStringLiteral("1 line of ") + quotedPath(name) + QStringLiteral(" is not a color: ") + list + u'.';
+    return QString::number(lines.size()) + QStringLiteral(" lines of ") + quotedPath(name) + QStringLiteral(" are not colors: ")
+           + list + u'.';
+}
+
 } // namespace
 
 Import importFile(const QString &path, bool columnsAsComment)
@@ -54,6 +70,8 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
         return result;
     }
     result.lines = Palettes::colorListText(imported, FileNames::shown(name), columnsAsComment);
+    if (!imported.leftOut.isEmpty())
+        result.message = {leftOutMessage(name, imported.leftOut), false};
     return result;
 }
 

@@ -39,6 +39,7 @@ struct Imported
     QList<Line> lines;
     std::optional<int> columns; // 1 to 32, where the palette says
     QString refusal;            // why the file was not taken as its format; empty when it was
+    QList<int> leftOut;         // the lines (from 1) that look like colors of the format and are not
 };
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
@@ -48,7 +49,8 @@ enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Text };
 Kind kindOf(const QString &fileName);
 
 // GIMP palette: the header line "GIMP Palette" is required; "Name:", "Columns:", comments and
-// lines "R G B name" (numbers 0-255), every row in order.
+// lines "R G B name" (numbers 0-255, read leniently as GIMP reads them), every row in order; the
+// other lines are left out.
 Imported readGpl(const QByteArray &bytes);
 // Any text: every #rgb, #rgba, #rrggbb, #rrggbbaa, every color function of CSS Color 4
 // (rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), and color-mix() of two literal

@@ -93,32 +93,43 @@ QList<QStringView> linesOf(QStringView text)
 
 // ---- GIMP palette
 
-// "R G B name": three whole numbers 0-255 (right-aligned with spaces as GIMP writes them), then
-// spaces or a tab and the name.
+// "R G B name" as GIMP reads it: three numbers 0-255 split by spaces or tabs, each read from
+// its leading digits as C's atoi reads them ("1.5" is 1, "3name" is 3, "0x10" is 0), then the
+// name after the blanks. A row without three such numbers, or with one out of 0-255, is not a
+// color (GIMP warns of those).
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
 std::optional<Line> gplRow(QStringView line)
 {
     int values[3];
     qsizetype at = 0;
     for (int &value : values) {
-        while (at < line.size() && (line[at] == u' ' || line[at] == u'\t'))
+        while (at < line.size() && isBlank(line[at]))
             ++at;
-        const qsizetype start = at;
-        while (at < line.size() && line[at].isDigit() && at - start < 4)
+        bool negative = false;
+        if (at < line.size() && (line[at] == u'+' || line[at] == u'-'))
+            negative = line[at++] == u'-';
+        const qsizetype digits = at;
+        int number = 0;
+        while (at < line.size() && line[at] >= u'0' && line[at] <= u'9') {
+            number = std::min(number * 10 + (line[at].unicode() - u'0'), 1000);
             ++at;
-        if (at == start)
+        }
+        if (at == digits || (negative && number > 0) || number > 255)
             return std::nullopt;
-        bool ok = false;
-        value = line.sliced(start, at - start).toInt(&ok);
-        if (!ok || value > 255)
-            return std::nullopt;
+        value = number;
+        // The rest of the token is passed over, as atoi passes it over.
+        while (at < line.size() && !isBlank(line[at]))
+            ++at;
     }
-    if (at < line.size() && line[at] != u' ' && line[at] != u'\t')
-        return std::nullopt;
     // The name as GIMP takes it: without the blanks around it.
     QStringView name = line.sliced(at);
-    while (!name.isEmpty() && (name.front() == u' ' || name.front() == u'\t'))
+    while (!name.isEmpty() && isBlank(name.front()))
         name = name.sliced(1);
-    while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'\t'))
+    while (!name.isEmpty() && isBlank(name.back()))
         name.chop(1);
     return colorLine(qRgb(values[0], values[1], values[2]), name);
 }
@@ -641,6 +652,8 @@ Imported readGpl(const QByteArray &bytes)
         }
         if (const std::optional<Line> row = gplRow(line))
             imported.lines.append(*row);
+        else
+            imported.leftOut.append(int(n + 1));
     }
     return imported;
 }
@@ -757,6 +770,17 @@ Imported readText(const QByteArray &bytes)
     return imported;
 }
 
+namespace {
+
+Imported refused(const QString &why)
+{
+    Imported imported;
+    imported.refusal = why;
+    return imported;
+}
+
+} // namespace
+
 Imported readAse(const QByteArray &bytes)
 {
     Imported imported;
@@ -782,39 +806,39 @@ Imported readAse(const QByteArray &bytes)
     QStringList groups;
     for (quint32 n = 0; n < blocks; ++n) {
         if (!in.has(6))
-            return {{}, std::nullopt, broken};
+            return refused(broken);
         const quint16 type = in.u16();
         const quint32 length = in.u32();
         if (!in.has(qsizetype(length)))
-            return {{}, std::nullopt, broken};
+            return refused(broken);
         const qsizetype blockEnd = in.at() + qsizetype(length);
         if (type == groupEnd) {
             if (length != 0)
-                return {{}, std::nullopt, broken};
+                return refused(broken);
             imported.lines.append(commentLine(QStringLiteral("End of group: ") + (groups.isEmpty() ? QString() : groups.takeLast())));
             continue;
         }
         const std::optional<QString> name = aseName(in, blockEnd);
         if (!name)
-            return {{}, std::nullopt, broken};
+            return refused(broken);
         if (type == groupStart) {
             if (in.at() != blockEnd)
-                return {{}, std::nullopt, broken};
+                return refused(broken);
             groups.append(*name);
             imported.lines.append(commentLine(QStringLiteral("Group: ") + *name));
             continue;
         }
         if (type != colorEntry || in.at() + 4 > blockEnd)
-            return {{}, std::nullopt, broken};
+            return refused(broken);
         const QByteArray model = in.bytes(4);
         const int values = model == "RGB " || model == "LAB " ? 3 : model == "CMYK" ? 4 : model == "Gray" ? 1 : 0;
         if (values == 0 || in.at() + 4 * values + 2 != blockEnd)
-            return {{}, std::nullopt, broken};
+            return refused(broken);
         std::array<double, 4> v {};
         for (int k = 0; k < values; ++k) {
             v[size_t(k)] = in.f32();
             if (!std::isfinite(v[size_t(k)]))
-                return {{}, std::nullopt, QStringLiteral("holds a color value that is not a finite number")};
+                return refused(QStringLiteral("holds a color value that is not a finite number"));
         }
         in.u16(); // global, spot or normal: all are colors here
         if (model == "RGB ") {
@@ -829,7 +853,7 @@ Imported readAse(const QByteArray &bytes)
         }
     }
     if (!in.atEnd())
-        return {{}, std::nullopt, broken};
+        return refused(broken);
     return imported;
 }
 

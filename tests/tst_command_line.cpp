@@ -103,6 +103,11 @@ private slots:
                                  file(QStringLiteral("bad.gpl"), "GIMP Palette\n255 0 0 \x1b[2Jred\x07\n")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("# Imported from bad.gpl\nff0000 \xef\xbf\xbd[2Jred\xef\xbf\xbd\n"));
+        // Rows that are not colors are told on standard error; the colors still come.
+        const Run edge = vantrel({QStringLiteral("--import"), file(QStringLiteral("edge.gpl"), "GIMP Palette\n1 2 3 a\n256 0 0\n")});
+        QCOMPARE(edge.status, 0);
+        QCOMPARE(edge.out, QByteArray("# Imported from edge.gpl\n010203 a\n"));
+        QCOMPARE(edge.err, QByteArray("vantrel: 1 line of \"edge.gpl\" is not a color: 3.\n"));
     }
 
     // Standard input, a text in UTF-16, a list without an extension, a format in capitals.

@@ -928,6 +928,35 @@ private slots:
         QVERIFY(textBox(*edit)->toPlainText().endsWith(QStringLiteral("# Imported from p.gpl\n") + columnLine + QStringLiteral("\n010203 a\n")));
     }
 
+    // The rows of a palette that are not colors are told once, after the colors that are came in.
+    void importTellsTheLinesLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one") << QByteArray("1 2 3 a\n256 0 0\n") << "1 line of \"edge.gpl\" is not a color: 3.";
+        QTest::newRow("three") << QByteArray("x\n1 2 3 a\n-1 0 0\n\n1 2\n")
+                               << "3 lines of \"edge.gpl\" are not colors: 2, 4, 6.";
+        QTest::newRow("twelve") << QByteArray("1 2 3 a\n") + QByteArray("x\n").repeated(12)
+                                << "12 lines of \"edge.gpl\" are not colors: 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 2 more.";
+    }
+
+    void importTellsTheLinesLeftOut()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, message);
+        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        QTemporaryDir elsewhere;
+        put(elsewhere.filePath(QStringLiteral("edge.gpl")), "GIMP Palette\n" + rows);
+        ScriptedServices services;
+        services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("edge.gpl")));
+        auto edit = open(QStringLiteral("blues"));
+        moveCursor(*edit, 12);
+        trigger(*edit, "mnuFileImport");
+        QCOMPARE(services.messages(), QStringList{message});
+        QCOMPARE(services.prompts.last().style, int(Services::Information));
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n# Imported from edge.gpl\n010203 a\n"));
+    }
+
     void importThatGivesNothing_data()
     {
         QTest::addColumn<QString>("name");

@@ -138,6 +138,37 @@ private slots:
         QVERIFY(imported.refusal.isEmpty());
         QCOMPARE(imported.columns, std::optional<int>(3));
         QCOMPARE(listed(imported), QStringLiteral("Col=3\n# Name: Brand colors\nff0000 Red\n008000 Green\n008000 Green\n0000ff\n"));
+        QCOMPARE(imported.leftOut, QList<int>({9, 10, 11}));
+    }
+
+    // Rows as GIMP reads them: each number from its leading digits, as atoi reads it; a row without
+    // three numbers 0-255 is left out and its line told.
+    void gimpPaletteRows_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("line"); // "" when left out
+        QTest::newRow("plain") << QByteArray("1 2 3 name") << "010203 name";
+        QTest::newRow("tabs, sign") << QByteArray("\t+1\t2\t3\tname") << "010203 name";
+        QTest::newRow("a fraction") << QByteArray("1.5 2 3") << "010203";
+        QTest::newRow("a name stuck to a number") << QByteArray("1 2 3name") << "010203";
+        QTest::newRow("hex is its leading 0") << QByteArray("0x10 0 0 x") << "000000 x";
+        QTest::newRow("leading zeros") << QByteArray("0255 0 0") << "ff0000";
+        QTest::newRow("minus zero") << QByteArray("-0 0 0") << "000000";
+        QTest::newRow("256") << QByteArray("256 0 0") << "";
+        QTest::newRow("a very long number") << QByteArray("99999999999999999999 0 0") << "";
+        QTest::newRow("negative") << QByteArray("-1 0 0") << "";
+        QTest::newRow("two numbers") << QByteArray("1 2") << "";
+        QTest::newRow("a word") << QByteArray("red 0 0") << "";
+        QTest::newRow("full-width digits") << QByteArray("\xef\xbc\x91 2 3") << "";
+    }
+
+    void gimpPaletteRows()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, line);
+        const Imported imported = readGpl("GIMP Palette\n#\n" + row + "\n");
+        QCOMPARE(listed(imported), line.isEmpty() ? QString() : line + u'\n');
+        QCOMPARE(imported.leftOut, line.isEmpty() ? QList<int>{3} : QList<int>{});
     }
 
     void gimpPaletteColumns_data()
