@@ -80,6 +80,31 @@ QString secondPart()
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
+QString beyondTheBasics()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Beyond the basics"),
+        paragraph({
+            QStringLiteral("The text box also takes codes as you paste them from a style sheet: #rrggbb, #rgb, rgb(), hsl(), oklch() and the other CSS forms, or a color name such as \"teal\"."),
+            QStringLiteral("Drop a color or a code on the main form to see it."),
+        }),
+        paragraph({
+            QStringLiteral("Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what \"Clip\" copies, or to show the contrast of every box with the color at the top."),
+            QStringLiteral("A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail)."),
+            QStringLiteral("Rest the mouse on a box to see its forms, its names and its contrast with white and black."),
+        }),
+        paragraph({
+            QStringLiteral("In the editor, \"File\" imports colors from GIMP palettes, style sheets, Adobe swatch files and design tokens, and exports a list to those formats."),
+            QStringLiteral("Palette files dropped on the main form open in the editor as a new list."),
+        }),
+        paragraph({
+            QStringLiteral("\"vantrel --library\" keeps your lists in a folder of your own."),
+            QStringLiteral("\"vantrel --import FILE\" and \"vantrel --export FORMAT FILE\" convert without a window; \"vantrel --help\" says more, and so does the README."),
+        }),
+    };
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 } // namespace HelpText
 
 QString helpText()

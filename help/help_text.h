@@ -9,6 +9,8 @@ namespace HelpText {
 QString firstPart();
 // From the mixer paragraph to the end, with no line feed at its end.
 QString secondPart();
+// What the program does besides: the section the help window shows below the English text.
+QString beyondTheBasics();
 
 } // namespace HelpText
 

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -25,7 +28,18 @@ KwHelp::KwHelp(QWidget *parent)
     setObjectName(QStringLiteral("KwHelp"));
     setBackColor(this, backColor);
 
-    lblHelp = new QLabel(this);
+    // The text scrolls where the window is lower than the text: the label sits on a page that
+    // is as tall as the label needs, in a scroll area that fills the window.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("helpScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackColor(m_scroll->viewport(), backColor);
+    m_page = new QWidget;
+    setBackColor(m_page, backColor);
+    m_scroll->setWidget(m_page);
+
+    lblHelp = new QLabel(m_page);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setTextFormat(Qt::PlainText);
     lblHelp->setWordWrap(true);
@@ -47,9 +61,9 @@ bool KwHelp::eventFilter(QObject *watched, QEvent *event)
 }
 
 void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
-                 const QString &pH, float pHWidth)
+                 const QString &pH, float pHWidth, const QString &more)
 {
-    sHelpE = pH;
+    sHelpE = more.isEmpty() ? pH : pH + QStringLiteral("\n\n") + more;
     mainWindow->setWindowTitle(pN + QStringLiteral(": ") + pT);
     m_sizePending = true;
     setLblHelpWidth(pHWidth);
@@ -100,14 +114,16 @@ void KwHelp::sizeToTexts()
         if (englishHeight > lblHelpHeight())
             setLblHelpHeight(englishHeight);
     }
-    setOuterHeight(outerHeight() - scaleHeight() + lblHelpHeight() + 240);
-    setOuterWidth(outerWidth() - scaleWidth() + lblHelpWidth() + 240);
+    // As large as the text, but no larger than the screen: the rest scrolls.
     const QRect screenArea = screen()->availableGeometry();
+    setOuterHeight(std::min(outerHeight() - scaleHeight() + lblHelpHeight() + 240, Twips::fromPixels(screenArea.height())));
+    setOuterWidth(std::min(outerWidth() - scaleWidth() + lblHelpWidth() + 240, Twips::fromPixels(screenArea.width())));
     setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
     setTop(Twips::fromPixels(screenArea.y()));
     bIni = false;
     lblHelpAutoSize = false;
     lblHelp->setText(shown);
+    Form_Resize();
 }
 
 void KwHelp::resizeEvent(QResizeEvent *event)
@@ -123,16 +139,23 @@ void KwHelp::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+// The label fills the window but for its margin, and where its text needs more height it is as
+// tall as the text, beside the scroll bar.
 void KwHelp::Form_Resize()
 {
+    m_scroll->setGeometry(rect());
     if (bIni)
         return;
     const double w = scaleWidth() - 240;
+    const double h = scaleHeight() - 240;
     if (w > 0)
         setLblHelpWidth(w);
-    const double h = scaleHeight() - 240;
-    if (h > 0)
-        setLblHelpHeight(h);
+    if (lblHelp->heightForWidth(lblHelp->width()) > Twips::toPixels(std::max(h, 0.0)) && w > 0) {
+        const double bar = Twips::fromPixels(m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
+        if (w - bar > 0)
+            setLblHelpWidth(w - bar);
+    }
+    setLblHelpHeight(std::max(h, Twips::fromPixels(lblHelp->heightForWidth(lblHelp->width()))));
 }
 
 void KwHelp::lblHelp_DblClick()
@@ -206,12 +229,15 @@ void KwHelp::setLblHelpWidth(double width)
 void KwHelp::setLblHelpHeight(double height)
 {
     Twips::place(lblHelp, margin, margin, lblHelpWidth(), height);
+    m_page->resize(lblHelp->geometry().right() + 1 + Twips::toPixels(margin), lblHelp->geometry().bottom() + 1 + Twips::toPixels(margin));
 }
 
 void KwHelp::setLblHelpCaption(const QString &caption)
 {
     lblHelp->setText(caption);
     fitLblHelpHeight();
+    if (!lblHelpAutoSize)
+        Form_Resize();
 }
 
 // With AutoSize on, a word-wrapped label takes the height its text needs at its width.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 
 // The modeless help window: the built-in English help text, or a local help file (the program's
 // name + ".hlp" in the current directory) switched with it by a double-click. Create it once;
@@ -17,9 +18,11 @@ public:
 
     // Prepares the hidden window once: gives mainWindow its caption "pN: pT", reads the local
     // help text and notes the label width pHWidth (twips). The window is sized to the taller text
-    // and placed in the top right corner of the screen when it is first shown.
+    // and placed in the top right corner of the screen when it is first shown, no larger than
+    // the screen; a text that does not fit scrolls. A text more, when given, follows the English
+    // text after an empty line.
     void Ini(QWidget *mainWindow, const QString &pN, const QString &pT, const QString &pD,
-             const QString &pH, float pHWidth);
+             const QString &pH, float pHWidth, const QString &more = QString());
     // Shows the window at its normal size and brings it to the front; the first time, sizes it.
     void Help();
 
@@ -52,6 +55,8 @@ private:
     void setLblHelpCaption(const QString &caption);
     void fitLblHelpHeight();
 
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_page = nullptr;
     QLabel *lblHelp = nullptr;
     bool lblHelpAutoSize = true;
 

@@ -249,7 +249,7 @@ void frmMain::Form_Load()
     if (!m_settings.windowGeometry().isEmpty())
         restoreGeometry(m_settings.windowGeometry());
     m_help->Ini(this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"), QStringLiteral("2003-01-21"),
-                helpText(), 9900);
+                helpText(), 9900, HelpText::beyondTheBasics());
     hsbA->setMinimum(1);
     hsbA->setMaximum(32);
     hsbA->setSingleStep(1);

@@ -104,7 +104,8 @@ private slots:
         clickCentre(child<QPushButton>(window.get(), "cmdHelp"));
         auto *help = child<QLabel>(window->helpWindow(), "lblHelp");
         QVERIFY(help->heightForWidth(help->width()) <= help->height());
-        QVERIFY(help->geometry().bottom() < window->helpWindow()->height());
+        QVERIFY(help->geometry().bottom() < help->parentWidget()->height());
+        QVERIFY(window->helpWindow()->screen()->availableGeometry().contains(window->helpWindow()->frameGeometry()));
 
         frmEdit edit{QString()};
         edit.Form_Load();

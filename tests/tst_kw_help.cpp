@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -20,11 +23,12 @@ namespace {
 const QString suffix = QStringLiteral("  (For text in English DblClik the form)");
 const QString shortText = QStringLiteral("Hilfe auf Deutsch.");
 
-// Enough lines to need far more height than the English text.
-QString longText()
+// Lines of a local text: 45 need more height than the English text and fit the test screen
+// (800 pixels high); 80 do not fit it.
+QString longText(int count = 45)
 {
     QStringList lines;
-    for (int i = 1; i <= 80; ++i)
+    for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("Zeile %1 der langen Hilfe.").arg(i);
     return lines.join(u'\n');
 }
@@ -65,6 +69,8 @@ struct Prepared
     // The height the label's current text needs at the label's width, in pixels.
     int needed() const { return label()->heightForWidth(label()->width()); }
     void doubleClick() const { QTest::mouseDClick(label(), Qt::LeftButton, {}, QPoint(20, 5)); }
+    QScrollBar *scrollBar() const { return help->findChild<QScrollArea *>("helpScroll")->verticalScrollBar(); }
+    int barWidth() const { return help->style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
     void showOnScreen() const
     {
         help->Help();
@@ -173,6 +179,7 @@ private slots:
         QTest::newRow("short local text") << shortText;
         QTest::newRow("long local text") << longText();
     }
+    // Sized to the taller text where that fits the screen, in the top right corner.
     void sizeAndPlace()
     {
         QFETCH(QString, local);
@@ -320,34 +327,86 @@ private slots:
         QCOMPARE(prepared.label()->geometry(), label);
     }
 
+    // The label fills the inner area but for a margin of 120 twips (8 pixels) on every side; where
+    // the text needs more height it is as tall as the text beside the scroll bar. Where 16 pixels
+    // leave no width the label keeps its width.
     void labelFollowsTheInnerSize_data()
     {
         QTest::addColumn<QSize>("inner");
-        QTest::addColumn<QSize>("label");
-        // Sizes in pixels; a 120-twip margin is 8 pixels, so 16 pixels of inner size leave nothing
-        // and the label keeps its size in that direction (-1 below: as it was).
-        QTest::newRow("smaller") << QSize(400, 300) << QSize(384, 284);
-        QTest::newRow("larger") << QSize(900, 700) << QSize(884, 684);
-        QTest::newRow("too narrow") << QSize(16, 300) << QSize(-1, 284);
-        QTest::newRow("too low") << QSize(400, 10) << QSize(384, -1);
-        QTest::newRow("too small") << QSize(12, 16) << QSize(-1, -1);
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("keepsItsWidth");
+        QTest::newRow("larger") << QSize(900, 700) << true << false;
+        QTest::newRow("smaller") << QSize(400, 300) << false << false;
+        QTest::newRow("too narrow") << QSize(16, 300) << false << true;
+        QTest::newRow("too low") << QSize(400, 10) << false << false;
+        QTest::newRow("too small") << QSize(12, 16) << false << true;
     }
     void labelFollowsTheInnerSize()
     {
         QFETCH(QSize, inner);
-        QFETCH(QSize, label);
+        QFETCH(bool, fits);
+        QFETCH(bool, keepsItsWidth);
         HelpFolder folder;
         Prepared prepared;
         prepared.showOnScreen();
-        if (label.width() < 0)
-            label.setWidth(prepared.label()->width());
-        if (label.height() < 0)
-            label.setHeight(prepared.label()->height());
+        const int width = keepsItsWidth ? prepared.label()->width() : inner.width() - 16 - (fits ? 0 : prepared.barWidth());
 
         prepared.help->resize(inner);
         QTRY_COMPARE(prepared.help->size(), inner);
-        QCOMPARE(prepared.label()->geometry(), QRect(QPoint(8, 8), label));
+        const QRect label = prepared.label()->geometry();
+        QCOMPARE(label.topLeft(), QPoint(8, 8));
+        QCOMPARE(label.width(), width);
+        QCOMPARE(label.height(), fits ? inner.height() - 16 : prepared.needed());
+        QTRY_COMPARE(prepared.scrollBar()->isVisible(), !fits);
         QCOMPARE(prepared.shown(), helpText());
+    }
+
+    // A text taller than the screen: the window fits the screen, and scrolling reaches the last line.
+    void textTallerThanTheScreenScrolls()
+    {
+        HelpFolder folder;
+        folder.put(longText(80).toUtf8());
+        Prepared prepared;
+        prepared.showOnScreen();
+        const QRect screen = prepared.help->screen()->availableGeometry();
+        QVERIFY(screen.contains(prepared.help->frameGeometry()));
+        QCOMPARE(prepared.help->frameGeometry().right(), screen.right());
+        QCOMPARE(prepared.help->frameGeometry().top(), screen.top());
+
+        const QLabel *label = prepared.label();
+        QCOMPARE(label->width(), prepared.help->width() - 16 - prepared.barWidth());
+        QCOMPARE(label->height(), prepared.needed());
+        QVERIFY(label->height() > prepared.help->height());
+        QScrollBar *bar = prepared.scrollBar();
+        QVERIFY(bar->isVisible());
+        bar->setValue(bar->maximum());
+        // The label's bottom and its margin are in the window's inner area.
+        QCOMPARE(label->mapTo(prepared.help.get(), QPoint(0, label->height() + 8)).y(), prepared.help->height());
+        QTest::keyClick(prepared.help.get(), Qt::Key_Home);
+
+        // The same after the window grew and shrank again.
+        prepared.help->resize(prepared.help->width(), 300);
+        QTRY_COMPARE(prepared.help->height(), 300);
+        QCOMPARE(label->height(), prepared.needed());
+        QCOMPARE(bar->maximum(), label->height() + 16 - 300);
+    }
+
+    // The section beyond the basics follows the English text after an empty line, and goes
+    // with it when the local text is shown.
+    void moreFollowsTheEnglishText()
+    {
+        HelpFolder folder;
+        folder.put(shortText.toUtf8());
+        QWidget mainWindow;
+        KwHelp help;
+        help.Ini(&mainWindow, "Vantrel", "Color for Html Files", "2003-01-21", helpText(), 9900, HelpText::beyondTheBasics());
+        help.Help();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QLabel *label = help.findChild<QLabel *>("lblHelp");
+        QCOMPARE(label->text(), shortText);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(20, 5));
+        QCOMPARE(label->text(), helpText() + QStringLiteral("\n\n") + HelpText::beyondTheBasics());
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
     }
 
     void textStructure()
@@ -375,6 +434,13 @@ private slots:
         QVERIFY(blocks.at(7).startsWith(QStringLiteral("  Click")));
         for (qsizetype i = 1; i < 7; ++i)
             QVERIFY(!blocks.at(i).startsWith(u' '));
+
+        // The section beyond the basics: its heading, then paragraphs of one line each.
+        const QStringList more = HelpText::beyondTheBasics().split(QStringLiteral("\n\n"));
+        QCOMPARE(more.first(), QStringLiteral("Beyond the basics"));
+        QVERIFY(more.size() > 2);
+        for (const QString &block : more)
+            QVERIFY2(!block.contains(u'\n') && !block.trimmed().isEmpty(), qPrintable(block));
     }
 
     void quotedSentences_data()
