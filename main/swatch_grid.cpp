@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -43,6 +44,32 @@ QRect badgeIn(const QRect &cell, QSize size)
     if (cell.width() < size.width() + 2 * badgeGap || cell.height() < size.height() + 2 * badgeGap)
         return QRect();
     return QRect(QPoint(cell.right() - badgeGap - size.width() + 1, cell.bottom() - badgeGap - size.height() + 1), size);
+}
+
+// A caption laid out as the word-wrapped caption is, but with its lines beside the badge made
+// narrower, so that the badge in the bottom right corner covers none of it.
+void drawCaptionAround(QPainter &painter, const QRect &cell, const QString &text, const QRect &badge)
+{
+    const QFontMetrics metrics(painter.font());
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const bool besideBadge = cell.top() + y + metrics.height() > badge.top();
+        line.setLineWidth(besideBadge ? std::max(1, badge.left() - badgeGap - cell.left()) : cell.width());
+        line.setPosition(QPointF(0, y));
+        y += metrics.height();
+        if (cell.top() + y > cell.bottom() + 1)
+            break;
+    }
+    layout.endLayout();
+    painter.save();
+    painter.setClipRect(cell);
+    layout.draw(&painter, cell.topLeft());
+    painter.restore();
 }
 
 } // namespace
@@ -241,18 +268,21 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 continue;
             const QColor back = toQColor(m_table->colorValue(index));
             painter.fillRect(cell, back);
+            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back.rgb(), m_preview)) : nullptr;
+            const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
             if (captions && cell.height() > inkTop && cell.width() > 0) {
                 painter.setPen(captionColorOn(back));
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption(index));
+                const QString text = caption(index);
+                // A caption that reaches down to the badge wraps around it.
+                const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+                if (!place.isEmpty() && metrics.boundingRect(cell, flags, text).bottom() >= place.top())
+                    drawCaptionAround(painter, cell, text, place);
+                else
+                    painter.drawText(cell, flags, text);
             }
-            if (m_badges && cell.height() >= badgeHeight) {
-                const QPixmap &badge = badgePixmap(Contrast::ratio(back.rgb(), m_preview));
-                const QRect place = badgeIn(cell, badge.deviceIndependentSize().toSize());
-                // On the swatch's own color: a caption running under it gives way.
-                if (!place.isEmpty()) {
-                    painter.fillRect(place, back);
-                    painter.drawPixmap(place.topLeft(), badge);
-                }
+            if (!place.isEmpty()) {
+                painter.fillRect(place, back);
+                painter.drawPixmap(place.topLeft(), *badge);
             }
         }
     }

@@ -289,6 +289,40 @@ private slots:
         QVERIFY(grid->accessibleDescription().endsWith(QStringLiteral("Contrast with the preview: 13.9 AAA")));
     }
 
+    // A caption that wraps down to the badge's rows wraps around the badge: every bit of it shows.
+    void captionsWrapAroundTheBadge()
+    {
+        ScriptedServices services;
+        m_folder.reset();
+        m_folder = std::make_unique<ListFolder>();
+        m_folder->put(QStringLiteral("a.vtrl"), "Col=8\n" + QByteArray("b8860b darkgoldenrod\n").repeated(148));
+        const auto window = openMain();
+        window->resize(900, 700);
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        QTRY_VERIFY(swatchCellRect(grid, 0).height() < 3 * grid->fontMetrics().height());
+        // The caption ink (black on dark goldenrod) in a cell, leaving out a rectangle.
+        const auto ink = [&](const QRect &without) {
+            const QImage image = grabGrid(grid);
+            const qreal ratio = image.devicePixelRatio();
+            const QRect cell = swatchCellRect(grid, 0);
+            int count = 0;
+            for (int y = int(cell.top() * ratio); y < int((cell.bottom() + 1) * ratio); ++y)
+                for (int x = int(cell.left() * ratio); x < int((cell.right() + 1) * ratio); ++x)
+                    if (!without.contains(QPoint(int(x / ratio), int(y / ratio))) && qGray(image.pixel(x, y)) < 60)
+                        ++count;
+            return count;
+        };
+        const int plain = ink(QRect());
+        QVERIFY(plain > 0);
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        const QRect badge = grid->badgeRect(0);
+        QVERIFY(!badge.isEmpty());
+        // Two lines at least, the second one in the badge's rows.
+        QVERIFY(grid->fontMetrics().boundingRect(swatchCellRect(grid, 0), Qt::TextWordWrap, QStringLiteral("b8860b darkgoldenrod")).bottom()
+                >= badge.top());
+        QVERIFY2(std::abs(ink(badge) - plain) * 100 <= plain, qPrintable(QStringLiteral("%1 of %2").arg(ink(badge)).arg(plain)));
+    }
+
     void tooltips()
     {
         ScriptedServices services;
