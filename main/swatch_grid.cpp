@@ -4,7 +4,9 @@
 #include "color_details.h"
 #include "color_table.h"
 #include "contrast.h"
+#include "swatch_grid_accessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -81,6 +83,7 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
 {
     // The focus comes by Tab and by the left button only (see mousePressEvent): a right click
     // leaves it where it was.
+    SwatchGridAccessible::install();
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Swatches"));
 }
@@ -109,7 +112,7 @@ void SwatchGrid::setPreviewColor(QRgb color)
         return;
     m_preview = color;
     m_badgePixmaps.clear();
-    describeFocusedSwatch();
+    announceFocusedSwatch(false);
     if (m_badges)
         update();
 }
@@ -119,7 +122,7 @@ void SwatchGrid::setBadgesShown(bool shown)
     if (shown == m_badges)
         return;
     m_badges = shown;
-    describeFocusedSwatch();
+    announceFocusedSwatch(false);
     update();
 }
 
@@ -132,7 +135,7 @@ QRect SwatchGrid::badgeRect(int index) const
 {
     if (!m_badges || !isShown(index))
         return QRect();
-    return badgeIn(m_layout.cellPixels(index).translated(-origin()), badgeSize(QFontMetrics(font()), badgeText(index)));
+    return badgeIn(cellRect(index), badgeSize(QFontMetrics(font()), badgeText(index)));
 }
 
 // The badge drawn once for each ratio it shows (in tenths): its frame and text in the preview
@@ -211,7 +214,7 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
         setFocusedSwatch(0);
     else
-        describeFocusedSwatch();
+        announceFocusedSwatch(false);
     update();
 }
 
@@ -325,7 +328,7 @@ void SwatchGrid::mouseReleaseEvent(QMouseEvent *event)
 void SwatchGrid::updateSwatch(int index)
 {
     if (isShown(index))
-        update(m_layout.cellPixels(index).translated(-origin()));
+        update(cellRect(index));
 }
 
 void SwatchGrid::setFocusedSwatch(int index)
@@ -335,25 +338,47 @@ void SwatchGrid::setFocusedSwatch(int index)
     updateSwatch(m_focused);
     m_focused = index;
     updateSwatch(m_focused);
-    describeFocusedSwatch();
+    announceFocusedSwatch(true);
 }
 
-// A screen reader hears the outlined swatch: its code and description, its contrast with the
-// preview while the badges show (a swatch too small for its badge included), and all its details.
-void SwatchGrid::describeFocusedSwatch()
+QString SwatchGrid::spokenName(int index) const
 {
-    if (!isShown(m_focused)) {
-        setAccessibleName(tr("Swatches"));
-        setAccessibleDescription(QString());
+    if (!isShown(index))
+        return QString();
+    const QString description = m_table->sDescr(index).toString();
+    QString name = description.isEmpty() ? m_table->sCode(index) : m_table->sCode(index) + QLatin1Char(' ') + description;
+    if (m_badges)
+        name += QStringLiteral(", contrast ") + badgeText(index);
+    return name;
+}
+
+QRect SwatchGrid::cellRect(int index) const
+{
+    return isShown(index) ? m_layout.cellPixels(index).translated(-origin()) : QRect();
+}
+
+// Each swatch is a cell of its own to a screen reader (SwatchGridAccessible): the outline's move
+// is a focus change of a cell and its selection, while the grid has the focus.
+void SwatchGrid::announceFocusedSwatch(bool moved)
+{
+    if (!isShown(m_focused))
+        return;
+    if (moved) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(m_focused);
+        QAccessible::updateAccessibility(&selection);
+        if (hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(m_focused);
+            QAccessible::updateAccessibility(&focus);
+        }
         return;
     }
-    const QString description = m_table->sDescr(m_focused).toString();
-    QString name = description.isEmpty() ? m_table->sCode(m_focused)
-                                         : m_table->sCode(m_focused) + QLatin1Char(' ') + description;
-    if (m_badges)
-        name += QStringLiteral(", contrast ") + badgeText(m_focused);
-    setAccessibleName(name);
-    setAccessibleDescription(details(m_focused));
+    for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent changed(this, type);
+        changed.setChild(m_focused);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QPoint SwatchGrid::cellCentre(int index) const
@@ -367,7 +392,7 @@ bool SwatchGrid::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const int index = swatchAt(help->pos());
         if (isShown(index))
-            QToolTip::showText(help->globalPos(), details(index), this, m_layout.cellPixels(index).translated(-origin()));
+            QToolTip::showText(help->globalPos(), details(index), this, cellRect(index));
         else
             QToolTip::hideText();
         return true;
@@ -406,6 +431,8 @@ void SwatchGrid::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (!isShown(m_focused) && isShown(0))
         setFocusedSwatch(0);
+    else
+        announceFocusedSwatch(true);
     updateSwatch(m_focused);
 }
 

@@ -37,6 +37,12 @@ public:
     QRgb rgb(int index) const;
     // The text of a swatch's tooltip and of its accessible description.
     QString details(int index) const;
+    // What a screen reader says of a swatch: its code and description, and its contrast with
+    // the preview while the badges show (a swatch too small for its badge included).
+    QString spokenName(int index) const;
+    // A shown swatch's cell in this widget's pixels, and the shown swatch at a point (-1: none).
+    QRect cellRect(int index) const;
+    int swatchAt(QPoint widgetPos) const;
 
     // The color previewed, which tooltips and badges measure against.
     void setPreviewColor(QRgb color);
@@ -78,10 +84,10 @@ protected:
 
 private:
     QPoint origin() const;
-    int swatchAt(QPoint widgetPos) const;
     void setFocusedSwatch(int index);
     void updateSwatch(int index);
-    void describeFocusedSwatch();
+    // Tells a screen reader that the outlined swatch moved to index, or that what it says changed.
+    void announceFocusedSwatch(bool moved);
     const QPixmap &badgePixmap(double contrast);
     QPoint cellCentre(int index) const;
 

@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(grid->badgeRect(1), QRect());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Right);
-        QCOMPARE(grid->accessibleName(), QStringLiteral("000080 navy, contrast 13.9 AAA"));
-        QVERIFY(grid->accessibleDescription().endsWith(QStringLiteral("Contrast with the preview: 13.9 AAA")));
+        QCOMPARE(spoken(grid, grid->focusedSwatch()), QStringLiteral("000080 navy, contrast 13.9 AAA"));
+        QVERIFY(spoken(grid, 1, QAccessible::Description).endsWith(QStringLiteral("Contrast with the preview: 13.9 AAA")));
     }
 
     // A caption that wraps down to the badge's rows wraps around the badge: every bit of it shows.
@@ -340,8 +340,7 @@ private slots:
         QCOMPARE(QToolTip::text(), aqua);
         QToolTip::hideText();
 
-        grid->setFocus();
-        QCOMPARE(grid->accessibleDescription(), aqua);
+        QCOMPARE(spoken(grid, 0, QAccessible::Description), aqua);
 
         // The preview strip tells the same of the previewed color.
         auto *strip = child<QFrame>(window.get(), "fraShow");

@@ -568,7 +568,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(grid->focusedSwatch(), 0);
-        QCOMPARE(grid->accessibleName(), QStringLiteral("000000 zero"));
+        QCOMPARE(spoken(grid, grid->focusedSwatch()), QStringLiteral("000000 zero"));
 
         const QList<std::pair<Qt::Key, int>> moves = {
             {Qt::Key_Down, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 7}, {Qt::Key_Right, 7}, // no swatch 10
@@ -579,7 +579,7 @@ private slots:
             QCOMPARE(grid->focusedSwatch(), expected);
         }
         QTest::keyClick(grid, Qt::Key_End);
-        QCOMPARE(grid->accessibleName(), QStringLiteral("999999"));
+        QCOMPARE(spoken(grid, grid->focusedSwatch()), QStringLiteral("999999"));
 
         // The outline is drawn inside the outlined swatch only.
         const QImage image = grabGrid(grid);
@@ -599,6 +599,61 @@ private slots:
         QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QStringLiteral("999999"));
         QCOMPARE(preview(window.get()), QColor(0x99, 0x99, 0x99));
         QTRY_VERIFY(child<QLineEdit>(window.get(), "txtA")->hasFocus());
+    }
+
+    // A screen reader walks the swatches as a table of cells: each shown swatch its own cell,
+    // with its name, place and state; moving the outline moves the focus from cell to cell and
+    // leaves the grid's own name as it is.
+    void everySwatchIsAnAccessibleCell()
+    {
+        ListFolder folder;
+        QByteArray list;
+        for (int i = 0; i < 10; ++i)
+            list += QByteArray(6, char('0' + i)) + (i == 4 ? " four\n" : "\n");
+        folder.put(QStringLiteral("a.vtrl"), list); // 4 columns of 3 rows
+        ScriptedServices services;
+        const auto window = openMain();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Swatches"));
+        QCOMPARE(table->childCount(), 10);
+        QCOMPARE(table->tableInterface()->rowCount(), 3);
+        QCOMPARE(table->tableInterface()->columnCount(), 4);
+        QCOMPARE(table->tableInterface()->cellAt(2, 3), nullptr); // no swatch 11
+
+        QAccessibleInterface *four = table->tableInterface()->cellAt(1, 1);
+        QVERIFY(four);
+        QCOMPARE(four->role(), QAccessible::Cell);
+        QCOMPARE(four->text(QAccessible::Name), QStringLiteral("444444 four"));
+        QVERIFY(four->text(QAccessible::Description).startsWith(QStringLiteral("four\n444444\n")));
+        QCOMPARE(four->tableCellInterface()->rowIndex(), 1);
+        QCOMPARE(four->tableCellInterface()->columnIndex(), 1);
+        QCOMPARE(four->parent(), table);
+        QCOMPARE(table->indexOfChild(four), 4);
+        QCOMPARE(four->rect(), QRect(grid->mapToGlobal(grid->cellRect(4).topLeft()), grid->cellRect(4).size()));
+        QCOMPARE(table->childAt(four->rect().center().x(), four->rect().center().y()), four);
+
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(table->focusChild(), table->child(0));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(table->focusChild(), four);
+        QVERIFY(four->state().focused && four->state().selected);
+        QVERIFY(!table->child(1)->state().focused && !table->child(1)->state().selected);
+        QCOMPARE(table->tableInterface()->selectedCells(), QList<QAccessibleInterface *>{four});
+        QCOMPARE(grid->accessibleName(), QStringLiteral("Swatches"));
+
+        // A shorter list: the cells beyond it are no longer valid, the others say the new colors.
+        folder.put(QStringLiteral("a.vtrl"), "123456 one\n");
+        clickFile(window.get(), 0);
+        QCOMPARE(table->childCount(), 1);
+        QVERIFY(!four->isValid());
+        QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("123456 one"));
     }
 
     void helpButtonShowsTheHelpWindow()

@@ -7,6 +7,7 @@
 #include "frm_main.h"
 #include "swatch_grid.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -19,6 +20,13 @@
 #include <QTest>
 
 #include <memory>
+
+// What a screen reader hears of a swatch: its cell of the grid's accessible table.
+inline QString spoken(SwatchGrid *grid, int index, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(grid)->child(index);
+    return cell ? cell->text(text) : QStringLiteral("(no cell)");
+}
 
 // Opens a main window as the program does, in the current directory.
 inline std::unique_ptr<frmMain> openMain()
