@@ -108,9 +108,9 @@ QAction *QtServices::popupMenu(QMenu &menu, const QPoint &globalPos)
     return menu.exec(globalPos);
 }
 
-Qt::DropAction QtServices::execDrag(QDrag &drag)
+Qt::DropAction QtServices::execDrag(QDrag *drag)
 {
-    return drag.exec(Qt::CopyAction);
+    return drag->exec(Qt::CopyAction);
 }
 
 QString QtServices::openFileName(const QString &caption, const QString &filter)

@@ -43,8 +43,10 @@ public:
     virtual int execModal(QDialog &dialog) = 0;
     // Pops a context menu up at a point of the screen; gives the item chosen, nullptr for none.
     virtual QAction *popupMenu(QMenu &menu, const QPoint &globalPos) = 0;
-    // Carries a drag to its drop; gives what the drop did.
-    virtual Qt::DropAction execDrag(QDrag &drag) = 0;
+    // Carries a drag to its drop and takes it over; gives what the drop did. The drag outlives
+    // this call: a program it was dropped on reads its data after the drop, and Qt deletes the
+    // drag once that is done.
+    virtual Qt::DropAction execDrag(QDrag *drag) = 0;
     // The file dialog: a file to read, "" when cancelled.
     virtual QString openFileName(const QString &caption, const QString &filter) = 0;
     // The file dialog: a file to write, with the filters offered (";;" apart); it asks before
@@ -67,7 +69,7 @@ public:
     void setClipboardText(const QString &text) override;
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
-    Qt::DropAction execDrag(QDrag &drag) override;
+    Qt::DropAction execDrag(QDrag *drag) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) override;
 

@@ -379,8 +379,9 @@ void frmMain::dragSwatch(int index)
     auto *data = new QMimeData;
     data->setColorData(QColor(lblA->rgb(index)));
     data->setText(ColorFormats::formatted(lblA->rgb(index), m_settings.clipFormat()));
-    QDrag drag(lblA);
-    drag.setMimeData(data);
+    // On the heap: a program it is dropped on reads the data after the drop.
+    auto *drag = new QDrag(lblA);
+    drag->setMimeData(data);
     Services::instance().execDrag(drag);
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialog>
+#include <QDrag>
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <QApplication>
@@ -446,6 +447,14 @@ private slots:
         QCOMPARE(services.drags.first().color, QColor(0x00, 0x00, 0x80));
         QCOMPARE(services.drags.first().text, QStringLiteral("000080"));
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+
+        // Another program reads the data after the drop: the drag and its data outlive the
+        // drag's own call, and go when the event loop has run.
+        const QPointer<QDrag> drag = services.drags.first().drag;
+        QVERIFY(drag);
+        QCOMPARE(drag->mimeData()->text(), QStringLiteral("000080"));
+        QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor(0x00, 0x00, 0x80));
+        QTRY_VERIFY(!drag);
     }
 
     // Palette files dropped on the window open the editor on a new text holding them, one after

@@ -87,11 +87,13 @@ QAction *ScriptedServices::popupMenu(QMenu &menu, const QPoint &globalPos)
     return chosen;
 }
 
-Qt::DropAction ScriptedServices::execDrag(QDrag &drag)
+Qt::DropAction ScriptedServices::execDrag(QDrag *drag)
 {
-    const QMimeData *data = drag.mimeData();
+    const QMimeData *data = drag->mimeData();
     drags.append({data && data->hasColor() ? qvariant_cast<QColor>(data->colorData()) : QColor(),
-                  data ? data->text() : QString()});
+                  data ? data->text() : QString(), drag});
+    // As Qt does after a drop: deleted later, once the event loop runs again.
+    drag->deleteLater();
     return Qt::CopyAction;
 }
 

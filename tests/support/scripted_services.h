@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
 
@@ -56,11 +57,13 @@ public:
     QQueue<QString> menuChoices;
     QList<Menu> menus;
 
-    // Each drag carried: its color and text. The drop copies.
+    // Each drag carried: its color and text, and the drag itself until Qt would delete it. The
+    // drop copies.
     struct Drag
     {
         QColor color;
         QString text;
+        QPointer<QDrag> drag;
     };
     QList<Drag> drags;
 
@@ -72,7 +75,7 @@ public:
     int colorDialog(int colorValue) override;
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
-    Qt::DropAction execDrag(QDrag &drag) override;
+    Qt::DropAction execDrag(QDrag *drag) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) override;
 };
