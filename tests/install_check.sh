@@ -9,8 +9,8 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 id=org.vantrel.Vantrel
 for file in bin/vantrel share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-            share/metainfo/$id.metainfo.xml share/man/man1/vantrel.1 share/mime/packages/$id.xml \
-            share/doc/vantrel/copyright share/doc/vantrel/LICENSE; do
+            share/metainfo/$id.metainfo.xml share/man/man1/vantrel.1.gz share/mime/packages/$id.xml \
+            share/doc/vantrel/copyright share/doc/vantrel/LICENSE share/doc/vantrel/README.md share/doc/vantrel/changelog.gz; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
 done
 [[ -x "$prefix/bin/vantrel" ]] || { echo "bin/vantrel is not executable"; exit 1; }
