@@ -350,6 +350,34 @@ QStringList cssNames(QRgb color)
     return namesByColor().value(color & 0xffffff);
 }
 
+QString nearestCssName(QRgb color)
+{
+    struct Named
+    {
+        ColorSpaces::Coords oklab;
+        QString name;
+    };
+    // The named colors in OKLab, in the order of their first names.
+    static const QList<Named> named = [] {
+        QList<Named> all;
+        for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it)
+            all.append({ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(it.key())), it.value().first()});
+        std::sort(all.begin(), all.end(), [](const Named &a, const Named &b) { return a.name < b.name; });
+        return all;
+    }();
+    const ColorSpaces::Coords oklab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const Named *nearest = &named.first();
+    double nearestDistance = ColorSpaces::deltaEok(oklab, nearest->oklab);
+    for (const Named &candidate : named) {
+        const double distance = ColorSpaces::deltaEok(oklab, candidate.oklab);
+        if (distance < nearestDistance) {
+            nearest = &candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest->name;
+}
+
 std::optional<QRgb> parsePasted(const QString &pasted)
 {
     // A value as pasted from a stylesheet: blanks around it and its ";" go.

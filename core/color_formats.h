@@ -39,6 +39,9 @@ std::optional<Format> formatOfKey(const QString &key);
 // The CSS Color 4 names of exactly this color, in name order ("aqua" and "cyan"; both spellings
 // of grey): none for most colors.
 QStringList cssNames(QRgb color);
+// The CSS name of the named color nearest to this one by deltaEOK (the first name of the nearest
+// color, in name order); any color has one.
+QString nearestCssName(QRgb color);
 
 // What the code box takes, in any letter case: six hexadecimal digits, #rrggbb, #rgb,
 // rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS color name, and without

@@ -331,15 +331,66 @@ int byteOfLinear(double v)
     return byte;
 }
 
+// A color whose 8-bit value rounding alone gives is inside: half a step of tolerance.
+constexpr double halfStep = 0.5 / 255;
+
+} // namespace
+
 QRgb rgbOfLinear(const Coords &linear)
 {
     return qRgb(byteOfLinear(linear[0]), byteOfLinear(linear[1]), byteOfLinear(linear[2])) & 0xffffff;
 }
 
-// A color whose 8-bit value rounding alone gives is inside: half a step of tolerance.
-constexpr double halfStep = 0.5 / 255;
+Coords linearOf(QRgb color)
+{
+    const std::array<double, 256> &linear = linearTables().ofByte;
+    return {linear[size_t(qRed(color))], linear[size_t(qGreen(color))], linear[size_t(qBlue(color))]};
+}
 
-} // namespace
+Coords oklabOfLinear(const Coords &linear)
+{
+    return linSrgbToOklab(linear);
+}
+
+Coords linearOfOklab(const Coords &oklab)
+{
+    return oklabToLinSrgb(oklab);
+}
+
+double deltaEok(const Coords &a, const Coords &b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+Coords linearWithinGamut(double lightness, double chroma, double cosHue, double sinHue)
+{
+    // At a fixed lightness and hue the cone responses before cubing are linear in chroma.
+    const Coords lmsAtZero = times(oklabToLms, Coords {lightness, 0, 0});
+    const Coords lmsPerChroma = times(oklabToLms, Coords {0, cosHue, sinHue});
+    const auto linearAt = [&](double c) {
+        const Coords lms {lmsAtZero[0] + c * lmsPerChroma[0], lmsAtZero[1] + c * lmsPerChroma[1], lmsAtZero[2] + c * lmsPerChroma[2]};
+        return times(lmsToLinSrgb, each(lms, [](double v) { return v * v * v; }));
+    };
+    constexpr double tolerance = 1e-9;
+    Coords linear = linearAt(chroma);
+    if (inUnitCube(linear, tolerance))
+        return linear;
+    // The greatest chroma inside, to a hundred-thousandth; chroma 0 is a grey, inside for any
+    // lightness from 0 to 1.
+    double inside = 0, outside = chroma;
+    linear = linearAt(0);
+    while (outside - inside > 1e-5) {
+        const double middle = (inside + outside) / 2;
+        const Coords at = linearAt(middle);
+        if (inUnitCube(at, tolerance)) {
+            inside = middle;
+            linear = at;
+        } else {
+            outside = middle;
+        }
+    }
+    return linear;
+}
 
 bool isPolar(Space space)
 {

@@ -46,6 +46,20 @@ QRgb rgbOfSrgb(const Coords &srgb);
 // The 8-bit color in a space.
 Coords fromRgb(QRgb color, Space space);
 
+// Linear-light sRGB and OKLab the fast way, for loops over many colors: an 8-bit color in
+// linear light, OKLab of linear sRGB and back, and the 8-bit color of linear values (clipped,
+// then rounded half up as encoded values).
+Coords linearOf(QRgb color);
+Coords oklabOfLinear(const Coords &linear);
+Coords linearOfOklab(const Coords &oklab);
+QRgb rgbOfLinear(const Coords &linear);
+// deltaEOK: the Euclidean distance of two OKLab colors.
+double deltaEok(const Coords &a, const Coords &b);
+// The OKLCH color of a lightness (0 to 1) and hue (given by its cosine and sine) with the chroma
+// asked for, or, where sRGB holds less at that lightness and hue, with the most it holds; in
+// linear sRGB.
+Coords linearWithinGamut(double lightness, double chroma, double cosHue, double sinHue);
+
 struct Mapped
 {
     QRgb rgb = 0;

@@ -1,5 +1,7 @@
 #include "contrast.h"
 
+#include "color_spaces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -87,6 +89,61 @@ QString levelText(Level level)
 QString verdict(double ratio)
 {
     return ratioText(ratio) + u' ' + levelText(level(ratio));
+}
+
+std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
+{
+    color &= 0xffffff;
+    const auto passes = [&](QRgb candidate) { return ratio(candidate, against) >= minimum; };
+    if (passes(color))
+        return color;
+    const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const double chroma = std::hypot(lab[1], lab[2]);
+    const double cosHue = chroma > 0 ? lab[1] / chroma : 1;
+    const double sinHue = chroma > 0 ? lab[2] / chroma : 0;
+    const auto at = [&](double lightness) {
+        return ColorSpaces::rgbOfLinear(ColorSpaces::linearWithinGamut(lightness, chroma, cosHue, sinHue));
+    };
+
+    std::optional<QRgb> nearest;
+    double nearestDistance = 0;
+    // Toward white and toward black. Luminance need not grow with lightness all the way (where
+    // the gamut takes chroma away from a blue, the grey it moves toward is brighter), so lightness
+    // is walked in steps of 1/64 to the first that passes, and the step before it halved down to
+    // 1/65536; where the end fails, nothing on that side passes.
+    for (const double end : {1.0, 0.0}) {
+        QRgb found = end > 0 ? 0xffffff : 0x000000;
+        if (!passes(found))
+            continue;
+        const double start = std::clamp(lab[0], 0.0, 1.0);
+        const double step = (end - start) / std::max(1.0, std::ceil(std::abs(end - start) * 128));
+        double failing = start, passing = end;
+        for (double lightness = start + step; (end - lightness) * (end - start) > 0; lightness += step) {
+            const QRgb candidate = at(lightness);
+            if (passes(candidate)) {
+                passing = lightness;
+                found = candidate;
+                break;
+            }
+            failing = lightness;
+        }
+        while (std::abs(passing - failing) > 1.0 / 65536) {
+            const double middle = (failing + passing) / 2;
+            const QRgb candidate = at(middle);
+            if (passes(candidate)) {
+                passing = middle;
+                found = candidate;
+            } else {
+                failing = middle;
+            }
+        }
+        const double distance = ColorSpaces::deltaEok(lab, ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(found)));
+        if (!nearest || distance < nearestDistance) {
+            nearest = found;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace Contrast

@@ -3,6 +3,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <optional>
+
 // WCAG 2.x contrast: relative luminance and the contrast ratio of two colors (their alpha is
 // ignored), and the levels a ratio reaches.
 namespace Contrast {
@@ -27,5 +29,15 @@ QString ratioText(double ratio);
 QString levelText(Level level);
 // The ratio and its level, "4.5 AA".
 QString verdict(double ratio);
+
+// The ratios AA and AAA ask of normal text.
+inline constexpr double aaRatio = 4.5;
+inline constexpr double aaaRatio = 7;
+
+// The color nearest to color (by deltaEOK) whose contrast with against, in 8 bits, is at least
+// minimum, of color's own OKLCH hue: lightness moves up and down from color's own, its chroma
+// lowered only as far as the sRGB gamut needs, and the nearer of the two results counts. The
+// color itself where it passes; nothing where no color of that hue passes.
+std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum);
 
 } // namespace Contrast
