@@ -11,11 +11,20 @@ QString colorDetails(QRgb color, QStringView description, std::optional<QRgb> pr
     for (const ColorFormats::Format format : ColorFormats::allFormats)
         lines << ColorFormats::formatted(color, format);
     const QStringList names = ColorFormats::cssNames(color);
-    if (!names.isEmpty())
-        lines << names.join(QStringLiteral(", "));
-    lines << QStringLiteral("Contrast with white: ") + Contrast::verdict(Contrast::ratio(color, qRgb(255, 255, 255)));
-    lines << QStringLiteral("Contrast with black: ") + Contrast::verdict(Contrast::ratio(color, qRgb(0, 0, 0)));
+    lines << (names.isEmpty() ? QStringLiteral("near ") + ColorFormats::nearestCssName(color) : names.join(QStringLiteral(", ")));
+    // A pair that fails AA gets the nearest color of the same hue that passes.
+    const auto contrastWith = [color](const QString &what, QRgb other) {
+        const double ratio = Contrast::ratio(color, other);
+        QString line = QStringLiteral("Contrast with ") + what + QStringLiteral(": ") + Contrast::verdict(ratio);
+        if (ratio < Contrast::aaRatio) {
+            if (const std::optional<QRgb> nearest = Contrast::nearestPassing(color, other, Contrast::aaRatio))
+                line += QStringLiteral(" (nearest AA: ") + ColorFormats::formatted(*nearest, ColorFormats::Format::HashHex) + u')';
+        }
+        return line;
+    };
+    lines << contrastWith(QStringLiteral("white"), 0xffffff);
+    lines << contrastWith(QStringLiteral("black"), 0x000000);
     if (preview)
-        lines << QStringLiteral("Contrast with the preview: ") + Contrast::verdict(Contrast::ratio(color, *preview));
+        lines << contrastWith(QStringLiteral("the preview"), *preview);
     return lines.join(u'\n');
 }

@@ -1,8 +1,16 @@
 #include "color_menu.h"
 
+#include "contrast.h"
+
 #include <QActionGroup>
 
 ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent)
+    : ColorMenu(color, clipFormat, contrastShown, {}, std::nullopt, parent)
+{
+}
+
+ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
+                     std::optional<ColorVision::Deficiency> simulation, QWidget *parent)
     : QMenu(parent)
 {
     const auto addCopy = [this](QMenu *menu, const QString &text) {
@@ -34,4 +42,46 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
     contrast->setCheckable(true);
     contrast->setChecked(contrastShown);
     connect(contrast, &QAction::toggled, this, &ColorMenu::contrastToggled);
+
+    if (contrastShown && !against.isEmpty()) {
+        addSeparator();
+        for (const Against &other : against)
+            addNearest(color, clipFormat, other);
+    }
+
+    if (simulation) {
+        addSeparator();
+        QMenu *simulate = addMenu(QStringLiteral("Simulate"));
+        auto *deficiencies = new QActionGroup(simulate);
+        for (const ColorVision::Deficiency deficiency : ColorVision::allDeficiencies) {
+            QAction *item = simulate->addAction(ColorVision::name(deficiency));
+            item->setCheckable(true);
+            item->setChecked(deficiency == *simulation);
+            deficiencies->addAction(item);
+            connect(item, &QAction::triggered, this, [this, deficiency] { emit simulationChosen(deficiency); });
+        }
+    }
+}
+
+// "Nearest AA: #1f5fa8 (4.6)" and "Nearest AAA: ..." (the ratio rounded down, as the badges
+// show it), "passes" where the color passes already, "none" where no color of its hue does;
+// then "Preview nearest AA".
+void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against)
+{
+    const std::optional<QRgb> aa = Contrast::nearestPassing(color, against.color, Contrast::aaRatio);
+    for (const auto &[level, minimum] : {std::pair(QStringLiteral("AA"), Contrast::aaRatio), std::pair(QStringLiteral("AAA"), Contrast::aaaRatio)}) {
+        const std::optional<QRgb> nearest = minimum == Contrast::aaRatio ? aa : Contrast::nearestPassing(color, against.color, minimum);
+        const QString title = QStringLiteral("Nearest ") + level + against.words + QStringLiteral(": ");
+        if (!nearest || *nearest == (color & 0xffffff)) {
+            addAction(title + (nearest ? QStringLiteral("passes") : QStringLiteral("none")))->setEnabled(false);
+            continue;
+        }
+        const QString code = ColorFormats::formatted(*nearest, clipFormat);
+        QAction *item = addAction(title + code + QStringLiteral(" (") + Contrast::ratioText(Contrast::ratio(*nearest, against.color)) + u')');
+        connect(item, &QAction::triggered, this, [this, code] { emit copyChosen(code); });
+    }
+    QAction *preview = addAction(QStringLiteral("Preview nearest AA") + against.words);
+    preview->setEnabled(aa && *aa != (color & 0xffffff));
+    if (aa)
+        connect(preview, &QAction::triggered, this, [this, nearest = *aa] { emit previewChosen(nearest); });
 }

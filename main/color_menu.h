@@ -1,21 +1,42 @@
 #pragma once
 
 #include "color_formats.h"
+#include "color_vision.h"
 
+#include <QList>
 #include <QMenu>
 #include <QRgb>
 
+#include <optional>
+
 // The context menu of a color: its code in each format and under each of its CSS names to copy,
-// what Clip copies, and whether the swatches show their contrast with the preview.
+// what Clip copies, and whether the swatches show their contrast with the preview. While they
+// do, the nearest colors that pass AA and AAA against each color it is given (copied in the
+// Clip format, or previewed); the preview strip's menu also chooses a color-vision simulation.
 class ColorMenu : public QMenu
 {
     Q_OBJECT
 
 public:
+    // A color the nearest passing colors are measured against, and the words that follow
+    // "Nearest AA" in its items ("" for the preview, " on white" ...).
+    struct Against
+    {
+        QRgb color;
+        QString words;
+    };
+
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent = nullptr);
+    ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
+              std::optional<ColorVision::Deficiency> simulation, QWidget *parent = nullptr);
 
 signals:
     void copyChosen(const QString &text);
     void clipFormatChosen(ColorFormats::Format format);
     void contrastToggled(bool shown);
+    void previewChosen(QRgb color);
+    void simulationChosen(ColorVision::Deficiency deficiency);
+
+private:
+    void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);
 };

@@ -204,14 +204,14 @@ frmMain::frmMain(QWidget *parent)
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
     connect(&m_watch, &FolderWatch::changed, this, &frmMain::followFolder);
     connect(lblA, &SwatchGrid::menuRequested, this,
-            [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos); });
+            [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos, false); });
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
     connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
     fraShow->installEventFilter(this);
     txtA->installEventFilter(this);
     fraShow->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fraShow, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { showColorMenu(m_preview, fraShow->mapToGlobal(pos)); });
+            [this](QPoint pos) { showColorMenu(m_preview, fraShow->mapToGlobal(pos), true); });
     // Drops anywhere on the window preview; the code box takes none of its own.
     setAcceptDrops(true);
     txtA->setAcceptDrops(false);
@@ -324,8 +324,8 @@ void frmMain::TryColor()
     }
     const QString code = Conv::lowerCased(txtA->text());
     if (IsColorCode(code)) {
-        setBackColor(fraShow, CodeToColor(code));
         m_preview = ColorFormats::rgbOfCode(code);
+        showPreviewColor();
         lblA->setPreviewColor(m_preview);
         if (chkClip->isChecked())
             Services::instance().setClipboardText(clipText(code));
@@ -359,13 +359,46 @@ bool frmMain::contrastShown() const
     return lblA->badgesShown();
 }
 
-void frmMain::showColorMenu(QRgb color, QPoint globalPos)
+// A swatch's nearest passing colors are measured against the preview, the preview's against
+// white and black; only the preview strip's menu chooses a simulation.
+void frmMain::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
 {
-    ColorMenu menu(color, m_settings.clipFormat(), lblA->badgesShown(), this);
+    const QList<ColorMenu::Against> against = forPreview
+        ? QList<ColorMenu::Against>{{0xffffff, QStringLiteral(" on white")}, {0x000000, QStringLiteral(" on black")}}
+        : QList<ColorMenu::Against>{{m_preview, QString()}};
+    ColorMenu menu(color, m_settings.clipFormat(), lblA->badgesShown(), against,
+                   forPreview ? std::optional(lblA->simulation()) : std::nullopt, this);
     connect(&menu, &ColorMenu::copyChosen, this, [](const QString &text) { Services::instance().setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
     connect(&menu, &ColorMenu::contrastToggled, lblA, &SwatchGrid::setBadgesShown);
+    connect(&menu, &ColorMenu::previewChosen, this, [this](QRgb nearest) {
+        txtA->setText(ColorFormats::hexCode(nearest));
+        TryColor();
+    });
+    connect(&menu, &ColorMenu::simulationChosen, this, &frmMain::setSimulation);
     Services::instance().popupMenu(menu, globalPos);
+}
+
+ColorVision::Deficiency frmMain::simulation() const
+{
+    return lblA->simulation();
+}
+
+// The swatches, the badges and the preview strip show the colors as seen; the caption says so.
+void frmMain::setSimulation(ColorVision::Deficiency deficiency)
+{
+    if (m_title.isEmpty())
+        m_title = windowTitle();
+    lblA->setSimulation(deficiency);
+    showPreviewColor();
+    setWindowTitle(deficiency == ColorVision::Deficiency::None
+                       ? m_title
+                       : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
+}
+
+void frmMain::showPreviewColor()
+{
+    setBackColor(fraShow, toColorValue(QColor::fromRgb(ColorVision::simulate(m_preview, lblA->simulation()))));
 }
 
 void frmMain::copySwatch(int index)

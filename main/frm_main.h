@@ -2,6 +2,7 @@
 
 #include "color_list.h"
 #include "color_table.h"
+#include "color_vision.h"
 #include "file_services.h"
 #include "folder_watch.h"
 #include "settings.h"
@@ -62,6 +63,9 @@ public:
     // Clip's format, and whether the swatches show their contrast with the preview.
     ColorFormats::Format clipFormat() const { return m_settings.clipFormat(); }
     bool contrastShown() const;
+    // The color-vision simulation the window shows (not kept across starts).
+    ColorVision::Deficiency simulation() const;
+    void setSimulation(ColorVision::Deficiency deficiency);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -88,7 +92,8 @@ private:
     void lblFGEdit_Click();
     void lblA_Click(int Index);
     void showCounter(const QString &text);
-    void showColorMenu(QRgb color, QPoint globalPos);
+    void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
+    void showPreviewColor();
     void copySwatch(int index);
     void dragSwatch(int index);
     void importDropped(const QStringList &files);
@@ -107,6 +112,7 @@ private:
     ColorTable m_table;
     Settings m_settings;
     QRgb m_preview = 0xc0ffc0;
+    QString m_title; // the caption without a simulation's words
     FileListBox filA;
     QString sFile;
     Mode m_mode = Mode::Files;

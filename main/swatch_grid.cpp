@@ -111,6 +111,7 @@ void SwatchGrid::setPreviewColor(QRgb color)
     if (color == m_preview)
         return;
     m_preview = color;
+    m_seenPreview = ColorVision::simulate(color, m_simulation);
     m_badgePixmaps.clear();
     announceFocusedSwatch(false);
     if (m_badges)
@@ -126,9 +127,40 @@ void SwatchGrid::setBadgesShown(bool shown)
     update();
 }
 
+// The badges measure the pair as seen, since that is what the reader of the page sees.
 QString SwatchGrid::badgeText(int index) const
 {
-    return Contrast::verdict(Contrast::ratio(rgb(index), m_preview));
+    return Contrast::verdict(Contrast::ratio(seenColor(index), m_seenPreview));
+}
+
+void SwatchGrid::setSimulation(ColorVision::Deficiency deficiency)
+{
+    if (deficiency == m_simulation)
+        return;
+    m_simulation = deficiency;
+    m_seenPreview = ColorVision::simulate(m_preview, deficiency);
+    m_badgePixmaps.clear();
+    simulateColors();
+    announceFocusedSwatch(false);
+    update();
+}
+
+QRgb SwatchGrid::seenColor(int index) const
+{
+    if (index >= 0 && index < m_seen.size())
+        return m_seen.at(index);
+    return ColorVision::simulate(rgb(index), m_simulation);
+}
+
+void SwatchGrid::simulateColors()
+{
+    m_seen.clear();
+    if (m_simulation == ColorVision::Deficiency::None)
+        return;
+    const int entries = m_table->nColors();
+    m_seen.reserve(entries);
+    for (int i = 0; i < entries; ++i)
+        m_seen.append(ColorVision::simulate(toQColor(m_table->colorValue(i)).rgb(), m_simulation));
 }
 
 QRect SwatchGrid::badgeRect(int index) const
@@ -154,7 +186,7 @@ const QPixmap &SwatchGrid::badgePixmap(double contrast)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setFont(font());
-    painter.setPen(QColor(m_preview));
+    painter.setPen(QColor(m_seenPreview));
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     painter.end();
@@ -201,6 +233,7 @@ void SwatchGrid::loadSwatches()
     if (entries >= 1)
         m_templateColor = m_table->colorValue(0);
     m_count = std::max(entries, 1);
+    simulateColors();
 }
 
 void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr)
@@ -269,9 +302,9 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 QRect(columnCell.x(), rowCell.y(), columnCell.width(), rowCell.height()).translated(shift);
             if (!cell.intersects(event->rect()))
                 continue;
-            const QColor back = toQColor(m_table->colorValue(index));
+            const QColor back = m_seen.isEmpty() ? toQColor(m_table->colorValue(index)) : QColor::fromRgb(m_seen.at(index));
             painter.fillRect(cell, back);
-            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back.rgb(), m_preview)) : nullptr;
+            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back.rgb(), m_seenPreview)) : nullptr;
             const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
             if (captions && cell.height() > inkTop && cell.width() > 0) {
                 painter.setPen(captionColorOn(back));
@@ -292,7 +325,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     if (hasFocus() && isShown(m_focused)) {
         const QRect cell = grid.cellPixels(m_focused).translated(shift);
         if (cell.intersects(event->rect()) && cell.width() > 2 && cell.height() > 2) {
-            painter.setPen(QPen(captionColorOn(toQColor(m_table->colorValue(m_focused))), 1, Qt::DashLine));
+            painter.setPen(QPen(captionColorOn(QColor::fromRgb(seenColor(m_focused))), 1, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(cell.adjusted(1, 1, -2, -2));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color_vision.h"
 #include "grid_layout.h"
 
 #include <QHash>
@@ -46,6 +47,13 @@ public:
 
     // The color previewed, which tooltips and badges measure against.
     void setPreviewColor(QRgb color);
+    // While a color-vision simulation is chosen, the swatches (their captions' black or white
+    // with them) and the badges show the colors as seen, worked out once when the colors or the
+    // simulation change; codes, tooltips and everything else keep the real colors.
+    void setSimulation(ColorVision::Deficiency deficiency);
+    ColorVision::Deficiency simulation() const { return m_simulation; }
+    // A swatch's color as painted.
+    QRgb seenColor(int index) const;
     // While on, each swatch big enough shows a badge of its contrast with the preview color.
     void setBadgesShown(bool shown);
     bool badgesShown() const { return m_badges; }
@@ -103,4 +111,8 @@ private:
     QRgb m_preview = 0xc0ffc0;
     bool m_badges = false;
     QHash<int, QPixmap> m_badgePixmaps; // in the preview color, by tenths of the ratio
+    ColorVision::Deficiency m_simulation = ColorVision::Deficiency::None;
+    QList<QRgb> m_seen;      // the entries' colors as seen, while simulating
+    QRgb m_seenPreview = 0xc0ffc0;
+    void simulateColors();
 };

@@ -181,14 +181,14 @@ private slots:
                                 "oklch(90.54% 0.15455 194.77)\noklab(90.54% -0.14944 -0.0394)\n"
                                 "lab(90.67% -50.66 -14.96)\nlch(90.67% 52.82 196.45)\nhwb(180 0% 0%)\n"
                                 "color(display-p3 0.4584 0.9853 0.9925)\naqua, cyan\n"
-                                "Contrast with white: 1.2 fail\nContrast with black: 16.7 AAA\n"
-                                "Contrast with the preview: 1.0 fail"));
+                                "Contrast with white: 1.2 fail (nearest AA: #008484)\nContrast with black: 16.7 AAA\n"
+                                "Contrast with the preview: 1.0 fail (nearest AA: #007a7a)"));
         QCOMPARE(colorDetails(0x123456, {}, std::nullopt),
                  QStringLiteral("123456\n#123456\nrgb(18, 52, 86)\nhsl(210, 65%, 20%)\n"
                                 "oklch(31.92% 0.07245 251.17)\noklab(31.92% -0.02339 -0.06858)\n"
                                 "lab(20.68% -2.28 -24.59)\nlch(20.68% 24.7 264.71)\nhwb(210 7.1% 66.3%)\n"
-                                "color(display-p3 0.1066 0.2009 0.327)\n"
-                                "Contrast with white: 12.7 AAA\nContrast with black: 1.6 fail"));
+                                "color(display-p3 0.1066 0.2009 0.327)\nnear midnightblue\n"
+                                "Contrast with white: 12.7 AAA\nContrast with black: 1.6 fail (nearest AA: #54779d)"));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "main_fixture.h"
 
 #include "scripted_services.h"
+#include "color_formats.h"
+#include "color_vision.h"
+#include "contrast.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -336,8 +339,8 @@ private slots:
                                             "oklch(90.54% 0.15455 194.77)\noklab(90.54% -0.14944 -0.0394)\n"
                                             "lab(90.67% -50.66 -14.96)\nlch(90.67% 52.82 196.45)\nhwb(180 0% 0%)\n"
                                             "color(display-p3 0.4584 0.9853 0.9925)\naqua, cyan\n"
-                                            "Contrast with white: 1.2 fail\nContrast with black: 16.7 AAA\n"
-                                            "Contrast with the preview: 1.0 fail");
+                                            "Contrast with white: 1.2 fail (nearest AA: #008484)\nContrast with black: 16.7 AAA\n"
+                                            "Contrast with the preview: 1.0 fail (nearest AA: #007a7a)");
         QCOMPARE(QToolTip::text(), aqua);
         QToolTip::hideText();
 
@@ -349,6 +352,100 @@ private slots:
         QApplication::sendEvent(strip, &stripHelp);
         QVERIFY(QToolTip::text().startsWith(QStringLiteral("c0ffc0\n#c0ffc0\n")));
         QToolTip::hideText();
+    }
+
+    // While contrast shows, a swatch's menu offers the nearest colors of its hue that pass AA and
+    // AAA against the preview (copied in the Clip format, or previewed); one that passes says so.
+    void nearestPassingColors()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors(); // the preview is c0ffc0
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        rightClick(grid, 0);
+        QVERIFY(!services.menus.last().items.join(u'|').contains(QStringLiteral("Nearest")));
+
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        const QRgb aaa = *Contrast::nearestPassing(0x00ffff, 0xc0ffc0, 7);
+        const QString aaaItem = QStringLiteral("Nearest AAA: ") + ColorFormats::hexCode(aaa) + QStringLiteral(" (")
+                                + Contrast::ratioText(Contrast::ratio(aaa, 0xc0ffc0)) + u')';
+        choose(services, grid, 0, QStringLiteral("Nearest AA: 007a7a (4.5)"));
+        QCOMPARE(clipboard(), QStringLiteral("007a7a"));
+        QVERIFY(services.menus.last().items.contains(aaaItem));
+        QVERIFY(Contrast::ratio(aaa, 0xc0ffc0) >= 7);
+
+        // Navy passes both against the preview.
+        rightClick(grid, 1);
+        for (const QString &item : {QStringLiteral("Nearest AA: passes"), QStringLiteral("Nearest AAA: passes"),
+                                    QStringLiteral("Preview nearest AA")}) {
+            QVERIFY2(services.menus.last().items.contains(item), qPrintable(item));
+            QVERIFY(services.menus.last().disabled.contains(item));
+        }
+
+        // In the Clip format; and previewed as Try previews.
+        choose(services, grid, 0, QStringLiteral("Clip copies as/#c0ffc0"));
+        choose(services, grid, 0, QStringLiteral("Nearest AA: #007a7a (4.5)"));
+        QCOMPARE(clipboard(), QStringLiteral("#007a7a"));
+        choose(services, grid, 0, QStringLiteral("Preview nearest AA"));
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("007a7a"));
+        QCOMPARE(preview(window.get()), QColor(0x00, 0x7a, 0x7a));
+
+        // The preview strip's menu measures the preview against white and black; AAA against
+        // mid grey has no answer on either.
+        auto *strip = child<QFrame>(window.get(), "fraShow");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(strip, &event);
+        const QStringList items = services.menus.last().items;
+        QVERIFY(items.contains(QStringLiteral("Nearest AA on white: passes")));
+        QVERIFY(items.contains(QStringLiteral("Preview nearest AA on black")));
+        QVERIFY(std::any_of(items.begin(), items.end(), [](const QString &item) { return item.startsWith(QStringLiteral("Nearest AAA on black: #")); }));
+        QCOMPARE(Contrast::nearestPassing(0x808080, 0x808080, 7), std::nullopt);
+    }
+
+    // Simulate, in the preview strip's menu: the swatches, the strip and the badges show the
+    // colors as seen; codes, copies and the list stay real; the caption says so; not kept.
+    void colorVisionSimulation()
+    {
+        ScriptedServices services;
+        auto window = openOnColors();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *strip = child<QFrame>(window.get(), "fraShow");
+        const QString caption = window->windowTitle();
+        const auto stripMenu = [&](const QString &choice) {
+            services.menuChoices.enqueue(choice);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(strip, &event);
+        };
+        const auto stripColor = [&] { return strip->grab().toImage().pixelColor(QPoint(2, 2) * strip->devicePixelRatioF()); };
+        stripMenu(QStringLiteral("Simulate/Deuteranopia"));
+        QCOMPARE(window->windowTitle(), caption + QStringLiteral(" (simulating deuteranopia)"));
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("Simulate/None")));
+        const QRgb navySeen = ColorVision::simulate(0x000080, ColorVision::Deficiency::Deuteranopia);
+        QCOMPARE(shownColor(grabGrid(grid), grid, 1), QColor::fromRgb(navySeen));
+        QCOMPARE(stripColor(), QColor::fromRgb(ColorVision::simulate(0xc0ffc0, ColorVision::Deficiency::Deuteranopia)));
+
+        // The badges measure the pair as seen.
+        choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
+        QCOMPARE(grid->badgeText(1), Contrast::verdict(Contrast::ratio(navySeen, ColorVision::simulate(0xc0ffc0, ColorVision::Deficiency::Deuteranopia))));
+
+        // Copies and the code box stay real.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("000080"));
+        choose(services, grid, 1, QStringLiteral("Copy #000080"));
+        QCOMPARE(clipboard(), QStringLiteral("#000080"));
+        QCOMPARE(stripColor(), QColor::fromRgb(navySeen));
+
+        stripMenu(QStringLiteral("Simulate/None"));
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("Simulate/Deuteranopia")));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(shownColor(grabGrid(grid), grid, 1), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(stripColor(), QColor(0x00, 0x00, 0x80));
+
+        // Not kept across starts.
+        stripMenu(QStringLiteral("Simulate/Achromatopsia"));
+        window.reset();
+        window = openOnColors();
+        QCOMPARE(window->simulation(), ColorVision::Deficiency::None);
+        QCOMPARE(window->windowTitle(), caption);
     }
 
     void menusByKeyboardAndOnThePreview()

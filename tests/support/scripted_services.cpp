@@ -63,6 +63,8 @@ QAction *walk(const QMenu &menu, const QString &prefix, const QString &choice, S
         shown.items << text;
         if (action->isChecked())
             shown.checked << text;
+        if (!action->isEnabled())
+            shown.disabled << text;
         if (action->menu()) {
             if (QAction *inner = walk(*action->menu(), text + u'/', choice, shown))
                 chosen = inner;

@@ -45,11 +45,12 @@ public:
     int modalsShown = 0;
 
     // Each context menu shown: its items in order ("-" a separator, "Title/Item" an item of a
-    // submenu), the checked ones, and where it popped up.
+    // submenu), the checked ones, the disabled ones, and where it popped up.
     struct Menu
     {
         QStringList items;
         QStringList checked;
+        QStringList disabled;
         QPoint position;
     };
     // The item to choose in each menu, by its text ("Title/Item" in a submenu); "" or none left
