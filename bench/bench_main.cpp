@@ -109,6 +109,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("generate_16_vs_labels"), [&] { return generateFigure(folder); }},
         {QStringLiteral("paint_32768"), [&] { return paintFigure(folder); }},
         {QStringLiteral("paint_32768_contrast"), [&] { return paintContrastFigure(folder); }},
+        {QStringLiteral("paint_32768_simulated"), [&] { return paintSimulatedFigure(folder); }},
+        {QStringLiteral("nearest_aa_1600"), [&] { return nearestAaFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},

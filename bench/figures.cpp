@@ -17,11 +17,14 @@
 #include "palette_files.h"
 #include "color_list.h"
 #include "color_table.h"
+#include "color_vision.h"
+#include "contrast.h"
 #include "swatch_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -30,11 +33,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -367,6 +372,48 @@ Figure paintContrastFigure(const ListFolder &)
     worse.note = QStringLiteral("full repaint, 32 columns, captions and badges, the worse of %1; reference: badges off")
                      .arg(ratios.join(QLatin1String(", ")));
     return worse;
+}
+
+// Simulating a color-vision deficiency works the colors out once; a repaint paints them as it
+// paints the real ones.
+Figure paintSimulatedFigure(const ListFolder &)
+{
+    auto window = openMain(fullHd);
+    readList(*window, bigList);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    setColumns(*window, 32);
+    frames.waitForFrame();
+    require(grid->layout().count == entries, "big list shown");
+    const Measure::Pair times = Measure::alternate(
+        21, [&] { window->setSimulation(ColorVision::Deficiency::Deuteranopia); }, [&] { grid->repaint(); },
+        [&] { window->setSimulation(ColorVision::Deficiency::None); }, [&] { grid->repaint(); });
+    require(grid->simulation() == ColorVision::Deficiency::None, "simulation off again");
+    return {QStringLiteral("paint_32768_simulated"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+            QStringLiteral("full repaint, 32 columns, captions, deuteranopia simulated; reference: the same repaint without")};
+}
+
+// The nearest colors that pass AA for 1600 swatches against one preview, as their menus work
+// them out; the reference is one frame at 60 Hz.
+Figure nearestAaFigure(const ListFolder &)
+{
+    QList<QRgb> colors;
+    QRandomGenerator random(1600);
+    for (int i = 0; i < 1600; ++i)
+        colors.append(random.generate() & 0xffffff);
+    int found = 0;
+    QList<double> times;
+    for (int run = 0; run < 21; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const QRgb color : std::as_const(colors))
+            found += Contrast::nearestPassing(color, 0x336699, Contrast::aaRatio).has_value();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    require(found == 21 * 1600, "a nearest AA for each");
+    std::sort(times.begin(), times.end());
+    return {QStringLiteral("nearest_aa_1600"), QStringLiteral("ms"), times.at(times.size() / 2), 1000.0 / 60, 1,
+            QStringLiteral("nearest AA of 1600 random colors against 336699, median of 21; reference: one frame at 60 Hz")};
 }
 
 Figure importCssFigure(const ListFolder &folder)
