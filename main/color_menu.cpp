@@ -85,3 +85,29 @@ void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Ag
     if (aa)
         connect(preview, &QAction::triggered, this, [this, nearest = *aa] { emit previewChosen(nearest); });
 }
+
+void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden)
+{
+    addSeparator();
+    connect(addAction(QStringLiteral("Filter...")), &QAction::triggered, this, &ColorMenu::filterChosen);
+    QMenu *view = addMenu(QStringLiteral("View"));
+    auto *orders = new QActionGroup(view);
+    const std::pair<SwatchView::Order, QString> choices[] = {
+        {SwatchView::Order::AsInFile, QStringLiteral("As in the file")},
+        {SwatchView::Order::ByHue, QStringLiteral("By hue")},
+        {SwatchView::Order::ByLightness, QStringLiteral("By lightness")},
+        {SwatchView::Order::ByChroma, QStringLiteral("By chroma")},
+    };
+    for (const auto &[choice, text] : choices) {
+        QAction *item = view->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(choice == order);
+        orders->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice] { emit orderChosen(choice); });
+    }
+    view->addSeparator();
+    QAction *repeats = view->addAction(QStringLiteral("Hide repeated colors"));
+    repeats->setCheckable(true);
+    repeats->setChecked(repeatsHidden);
+    connect(repeats, &QAction::toggled, this, &ColorMenu::repeatsHiddenToggled);
+}

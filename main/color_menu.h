@@ -2,6 +2,7 @@
 
 #include "color_formats.h"
 #include "color_vision.h"
+#include "swatch_view.h"
 
 #include <QList>
 #include <QMenu>
@@ -30,12 +31,18 @@ public:
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
               std::optional<ColorVision::Deficiency> simulation, QWidget *parent = nullptr);
 
+    // The grid's own items, at the end: "Filter..." and "View" (the order and the repeats).
+    void addViewItems(SwatchView::Order order, bool repeatsHidden);
+
 signals:
     void copyChosen(const QString &text);
     void clipFormatChosen(ColorFormats::Format format);
     void contrastToggled(bool shown);
     void previewChosen(QRgb color);
     void simulationChosen(ColorVision::Deficiency deficiency);
+    void filterChosen();
+    void orderChosen(SwatchView::Order order);
+    void repeatsHiddenToggled(bool hidden);
 
 private:
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);

@@ -26,6 +26,8 @@
 #include <QCloseEvent>
 #include <QDrag>
 #include <QDropEvent>
+#include <QHBoxLayout>
+#include <QShortcut>
 #include <QMimeData>
 #include <QFrame>
 #include <QHelpEvent>
@@ -185,6 +187,23 @@ frmMain::frmMain(QWidget *parent)
 
     m_help = named(new KwHelp(this), "KwHelp");
 
+    // The filter: a slim bar across the bottom of the grid area, hidden until asked for.
+    filterBar = named(new QFrame(this), "filterBar");
+    filterBar->setFrameShape(QFrame::NoFrame);
+    filterBar->setAutoFillBackground(true);
+    filterEdit = named(new QLineEdit(filterBar), "filterEdit");
+    filterEdit->setPlaceholderText(QStringLiteral("Filter: words, a code or a color"));
+    filterEdit->setAccessibleName(QStringLiteral("Filter"));
+    filterEdit->setClearButtonEnabled(true);
+    auto *filterLayout = new QHBoxLayout(filterBar);
+    filterLayout->setContentsMargins(2, 2, 2, 2);
+    filterLayout->addWidget(filterEdit);
+    filterBar->hide();
+    filterEdit->installEventFilter(this);
+    connect(filterEdit, &QLineEdit::textChanged, this, &frmMain::filterChanged);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &frmMain::showFilter);
+
     setUpKeyboard();
 
     connect(hsbA, &QScrollBar::valueChanged, this, &frmMain::hsbA_Change);
@@ -204,7 +223,7 @@ frmMain::frmMain(QWidget *parent)
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
     connect(&m_watch, &FolderWatch::changed, this, &frmMain::followFolder);
     connect(lblA, &SwatchGrid::menuRequested, this,
-            [this](int index, QPoint globalPos) { showColorMenu(lblA->rgb(index), globalPos, false); });
+            [this](int index, QPoint globalPos) { showColorMenu(entryColor(index), globalPos, false); });
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
     connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
     fraShow->installEventFilter(this);
@@ -281,7 +300,102 @@ void frmMain::Form_Resize()
         Twips::place(lstG, 0, 1860, 1095, H - 1860);
     }
     Twips::place(lblA, 1140, 600, std::max(0.0, W - 1140), std::max(0.0, H - 600));
+    placeFilterBar();
     ReDo();
+}
+
+// Across the bottom of the grid area, as high as its field needs.
+void frmMain::placeFilterBar()
+{
+    const int barHeight = filterBar->sizeHint().height();
+    const int left = Twips::toPixels(1140);
+    filterBar->setGeometry(left, height() - barHeight, std::max(0, width() - left), barHeight);
+    filterBar->raise();
+}
+
+void frmMain::showFilter()
+{
+    if (!filterBar->isVisible()) {
+        filterBar->show();
+        placeFilterBar();
+        ReDo();
+    }
+    filterEdit->setFocus(Qt::ShortcutFocusReason);
+    filterEdit->selectAll();
+}
+
+// Esc, or a field emptied: the bar goes, and every swatch comes back.
+void frmMain::hideFilter()
+{
+    if (!filterBar->isVisible())
+        return;
+    const bool hadFocus = filterEdit->hasFocus();
+    filterBar->hide();
+    if (!filterEdit->text().isEmpty()) {
+        const QSignalBlocker blocker(filterEdit);
+        filterEdit->clear();
+        applyView();
+    }
+    ReDo();
+    if (hadFocus)
+        lblA->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::filterChanged(const QString &text)
+{
+    if (text.isEmpty()) {
+        hideFilter();
+        return;
+    }
+    applyView();
+    ReDo();
+}
+
+void frmMain::setOrder(SwatchView::Order order)
+{
+    m_viewOptions.order = order;
+    applyView();
+    ReDo();
+}
+
+void frmMain::setRepeatsHidden(bool hidden)
+{
+    m_viewOptions.hideRepeats = hidden;
+    applyView();
+    ReDo();
+}
+
+// The grid shows what the filter, the order and the repeats leave of the table; the counter
+// says how many of how many.
+void frmMain::applyView()
+{
+    SwatchView::Options options = m_viewOptions;
+    options.filter = filterBar->isVisible() ? filterEdit->text() : QString();
+    if (m_table.nColors() == 0 || options.isPlain()) {
+        lblA->setView(std::nullopt);
+        showCounter(QStringLiteral("Colors: ") + Conv::numberToText(m_table.nColors()));
+        return;
+    }
+    // The descriptions as the filter compares them, worked out once for the table's colors.
+    if (!SwatchView::filterOf(options.filter).isEmpty() && m_foldedDescriptions.size() != m_table.nColors()) {
+        m_foldedDescriptions.clear();
+        m_foldedDescriptions.reserve(m_table.nColors());
+        for (int i = 0; i < m_table.nColors(); ++i)
+            m_foldedDescriptions.append(SwatchView::folded(m_table.sDescr(i)));
+    }
+    SwatchView::Colors colors;
+    colors.count = m_table.nColors();
+    colors.color = [this](int entry) { return ColorFormats::rgbOfCode(m_table.sCode(entry)); };
+    colors.code = [this](int entry) { return m_table.sCode(entry); };
+    colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
+    const SwatchView::View view = SwatchView::viewOf(colors, options);
+    lblA->setView(view.entries);
+    QString counter = QStringLiteral("Colors: ") + Conv::numberToText(int(view.entries.size()));
+    if (view.entries.size() != m_table.nColors())
+        counter += QStringLiteral(" of ") + Conv::numberToText(m_table.nColors());
+    if (view.hiddenRepeats > 0)
+        counter += QStringLiteral(" (") + Conv::numberToText(view.hiddenRepeats) + QStringLiteral(" repeated)");
+    showCounter(counter);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -298,6 +412,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == fraShow && event->type() == QEvent::ToolTip) {
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_preview, {}, std::nullopt), fraShow);
+        return true;
+    }
+    if (watched == filterEdit && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hideFilter();
         return true;
     }
     // Ctrl+C in the code box with nothing selected copies its color as Clip would.
@@ -368,6 +486,11 @@ void frmMain::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
         : QList<ColorMenu::Against>{{m_preview, QString()}};
     ColorMenu menu(color, m_settings.clipFormat(), lblA->badgesShown(), against,
                    forPreview ? std::optional(lblA->simulation()) : std::nullopt, this);
+    if (!forPreview)
+        menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats);
+    connect(&menu, &ColorMenu::filterChosen, this, &frmMain::showFilter);
+    connect(&menu, &ColorMenu::orderChosen, this, &frmMain::setOrder);
+    connect(&menu, &ColorMenu::repeatsHiddenToggled, this, &frmMain::setRepeatsHidden);
     connect(&menu, &ColorMenu::copyChosen, this, [](const QString &text) { Services::instance().setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
     connect(&menu, &ColorMenu::contrastToggled, lblA, &SwatchGrid::setBadgesShown);
@@ -401,17 +524,22 @@ void frmMain::showPreviewColor()
     setBackColor(fraShow, toColorValue(QColor::fromRgb(ColorVision::simulate(m_preview, lblA->simulation()))));
 }
 
+QRgb frmMain::entryColor(int index) const
+{
+    return ColorFormats::rgbOfCode(m_table.sCode(index));
+}
+
 void frmMain::copySwatch(int index)
 {
-    Services::instance().setClipboardText(ColorFormats::formatted(lblA->rgb(index), m_settings.clipFormat()));
+    Services::instance().setClipboardText(ColorFormats::formatted(entryColor(index), m_settings.clipFormat()));
 }
 
 // A swatch carries its color, and its code as Clip would copy it.
 void frmMain::dragSwatch(int index)
 {
     auto *data = new QMimeData;
-    data->setColorData(QColor(lblA->rgb(index)));
-    data->setText(ColorFormats::formatted(lblA->rgb(index), m_settings.clipFormat()));
+    data->setColorData(QColor(entryColor(index)));
+    data->setText(ColorFormats::formatted(entryColor(index), m_settings.clipFormat()));
     // On the heap: a program it is dropped on reads the data after the drop.
     auto *drag = new QDrag(lblA);
     drag->setMimeData(data);
@@ -507,14 +635,17 @@ void frmMain::LabelsUnload()
 void frmMain::LabelsLoad()
 {
     lblA->loadSwatches();
-    showCounter(QStringLiteral("Colors: ") + Conv::numberToText(m_table.nColors()));
+    m_foldedDescriptions.clear();
+    applyView();
 }
 
 void frmMain::ReDo()
 {
     if (m_table.nColors() == 0)
         return;
-    lblA->arrange(nCols, Twips::fromPixels(width()), Twips::fromPixels(height()), chkCode->isChecked(),
+    // The filter bar, while shown, takes its height from the bottom of the grid area.
+    const int bottom = height() - (filterBar->isVisible() ? filterBar->height() : 0);
+    lblA->arrange(nCols, Twips::fromPixels(width()), Twips::fromPixels(bottom), chkCode->isChecked(),
                   chkDescr->isChecked());
 }
 
@@ -587,6 +718,9 @@ void frmMain::GetFileAndReDo()
         return;
     }
     m_toldFailures.remove(path);
+    // Another list starts as in its file; the same list read again keeps its order.
+    if (sFile != m_shownList || m_mode != Mode::Files)
+        m_viewOptions = {};
     m_shownList = sFile;
     showCounter(QStringLiteral("Wait..."));
     lblNN->repaint();
@@ -630,6 +764,7 @@ void frmMain::Generate()
     lblNN->repaint();
     LabelsUnload();
     generatePalette(nStep, m_table);
+    m_viewOptions = {};
     LabelsLoad();
     ReDo();
 }

@@ -6,6 +6,7 @@
 #include "file_services.h"
 #include "folder_watch.h"
 #include "settings.h"
+#include "swatch_view.h"
 
 #include <QSet>
 #include <QWidget>
@@ -94,6 +95,16 @@ private:
     void showCounter(const QString &text);
     void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
     void showPreviewColor();
+    // The filter bar, the order and the repeats: what the grid shows of the table.
+    void placeFilterBar();
+    void showFilter();
+    void hideFilter();
+    void filterChanged(const QString &text);
+    void setOrder(SwatchView::Order order);
+    void setRepeatsHidden(bool hidden);
+    void applyView();
+    // An entry's color.
+    QRgb entryColor(int index) const;
     void copySwatch(int index);
     void dragSwatch(int index);
     void importDropped(const QStringList &files);
@@ -113,6 +124,8 @@ private:
     Settings m_settings;
     QRgb m_preview = 0xc0ffc0;
     QString m_title; // the caption without a simulation's words
+    SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
+    QStringList m_foldedDescriptions;  // the table's descriptions as the filter compares them
     FileListBox filA;
     QString sFile;
     Mode m_mode = Mode::Files;
@@ -140,6 +153,8 @@ private:
     QCheckBox *chkDescr;
     ColorButton *cmdHelp;
     QFrame *fraShow;
+    QFrame *filterBar;
+    QLineEdit *filterEdit;
     ColorButton *cmdSet;
     ColorButton *cmdTry;
     QLineEdit *txtA;

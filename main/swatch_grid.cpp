@@ -90,7 +90,17 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
 
 int SwatchGrid::backColor(int index) const
 {
-    return index == 0 && m_table->nColors() == 0 ? m_templateColor : m_table->colorValue(index);
+    return index == 0 && m_table->nColors() == 0 ? m_templateColor : m_table->colorValue(entryAt(index));
+}
+
+int SwatchGrid::entryAt(int index) const
+{
+    return m_view && index >= 0 && index < m_view->size() ? m_view->at(index) : index;
+}
+
+void SwatchGrid::setView(std::optional<QList<int>> entries)
+{
+    m_view = std::move(entries);
 }
 
 QRgb SwatchGrid::rgb(int index) const
@@ -102,7 +112,7 @@ QString SwatchGrid::details(int index) const
 {
     if (!isShown(index))
         return QString();
-    return colorDetails(rgb(index), m_table->sDescr(index), m_preview);
+    return colorDetails(rgb(index), m_table->sDescr(entryAt(index)), m_preview);
 }
 
 void SwatchGrid::setPreviewColor(QRgb color)
@@ -147,8 +157,8 @@ void SwatchGrid::setSimulation(ColorVision::Deficiency deficiency)
 
 QRgb SwatchGrid::seenColor(int index) const
 {
-    if (index >= 0 && index < m_seen.size())
-        return m_seen.at(index);
+    if (!m_seen.isEmpty() && isShown(index))
+        return m_seen.at(entryAt(index));
     return ColorVision::simulate(rgb(index), m_simulation);
 }
 
@@ -203,11 +213,12 @@ QString SwatchGrid::caption(int index) const
     if (!isShown(index))
         return QString();
     QString text;
+    const int entry = entryAt(index);
     if (m_showCode)
-        text = m_table->sCode(index);
+        text = m_table->sCode(entry);
     if (m_showDescr) {
         text += QLatin1Char(' ');
-        text += m_table->sDescr(index);
+        text += m_table->sDescr(entry);
     }
     return text;
 }
@@ -233,6 +244,7 @@ void SwatchGrid::loadSwatches()
     if (entries >= 1)
         m_templateColor = m_table->colorValue(0);
     m_count = std::max(entries, 1);
+    m_view.reset();
     simulateColors();
 }
 
@@ -241,7 +253,12 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
     const int entries = m_table->nColors();
     if (entries == 0)
         return;
-    m_layout.arrange(std::min(entries, count()), nCols, scaleWidth, scaleHeight);
+    const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
+    // A view that shows nothing keeps the sizes, as an arrangement of nothing has none.
+    if (shown > 0)
+        m_layout.arrange(shown, nCols, scaleWidth, scaleHeight);
+    else
+        m_layout.count = 0;
     m_showCode = showCode;
     m_showDescr = showDescr;
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
@@ -302,7 +319,8 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 QRect(columnCell.x(), rowCell.y(), columnCell.width(), rowCell.height()).translated(shift);
             if (!cell.intersects(event->rect()))
                 continue;
-            const QColor back = m_seen.isEmpty() ? toQColor(m_table->colorValue(index)) : QColor::fromRgb(m_seen.at(index));
+            const int entry = entryAt(index);
+            const QColor back = m_seen.isEmpty() ? toQColor(m_table->colorValue(entry)) : QColor::fromRgb(m_seen.at(entry));
             painter.fillRect(cell, back);
             const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back.rgb(), m_seenPreview)) : nullptr;
             const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
@@ -355,7 +373,7 @@ void SwatchGrid::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = -1;
     event->accept();
     if (same)
-        emit clicked(index);
+        emit clicked(entryAt(index));
 }
 
 void SwatchGrid::updateSwatch(int index)
@@ -378,8 +396,9 @@ QString SwatchGrid::spokenName(int index) const
 {
     if (!isShown(index))
         return QString();
-    const QString description = m_table->sDescr(index).toString();
-    QString name = description.isEmpty() ? m_table->sCode(index) : m_table->sCode(index) + QLatin1Char(' ') + description;
+    const int entry = entryAt(index);
+    const QString description = m_table->sDescr(entry).toString();
+    QString name = description.isEmpty() ? m_table->sCode(entry) : m_table->sCode(entry) + QLatin1Char(' ') + description;
     if (m_badges)
         name += QStringLiteral(", contrast ") + badgeText(index);
     return name;
@@ -442,7 +461,7 @@ void SwatchGrid::contextMenuEvent(QContextMenuEvent *event)
     }
     event->accept();
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(cellCentre(index));
-    emit menuRequested(index, at);
+    emit menuRequested(entryAt(index), at);
 }
 
 void SwatchGrid::mouseMoveEvent(QMouseEvent *event)
@@ -456,7 +475,7 @@ void SwatchGrid::mouseMoveEvent(QMouseEvent *event)
     const int index = m_pressed;
     m_pressed = -1;
     event->accept();
-    emit dragRequested(index);
+    emit dragRequested(entryAt(index));
 }
 
 void SwatchGrid::focusInEvent(QFocusEvent *event)
@@ -482,9 +501,9 @@ void SwatchGrid::keyPressEvent(QKeyEvent *event)
                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))) {
         event->accept();
         if (event->matches(QKeySequence::Copy))
-            emit copyRequested(m_focused);
+            emit copyRequested(entryAt(m_focused));
         else
-            emit menuRequested(m_focused, mapToGlobal(cellCentre(m_focused)));
+            emit menuRequested(entryAt(m_focused), mapToGlobal(cellCentre(m_focused)));
         return;
     }
     if (!shownSwatch || event->modifiers() & ~Qt::KeypadModifier) {
@@ -517,7 +536,7 @@ void SwatchGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        emit clicked(m_focused);
+        emit clicked(entryAt(m_focused));
         return;
     default:
         event->ignore();

@@ -9,6 +9,8 @@
 #include <QRgb>
 #include <QWidget>
 
+#include <optional>
+
 class ColorTable;
 
 // The swatches lblA(0), lblA(1), ...: one painted widget that shows the color table's entries as
@@ -62,6 +64,13 @@ public:
     QRect badgeRect(int index) const;
     QString badgeText(int index) const;
 
+    // Which entries the swatches show, in order (a filter, a sort); none: every entry in its own
+    // order, as loadSwatches leaves it. Swatches are counted in places shown (0 the first shown)
+    // everywhere but in the signals, which give the entry.
+    void setView(std::optional<QList<int>> entries);
+    bool hasView() const { return m_view.has_value(); }
+    int entryAt(int index) const;
+
     // Removes every swatch but the first and hides the first.
     void unloadSwatches();
     // One swatch per entry of the table, hidden.
@@ -71,6 +80,7 @@ public:
     void arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr);
 
 signals:
+    // Each gives the entry of the table, not the place shown.
     void clicked(int index);
     // A right click, the Menu key or Shift+F10 on a swatch; globalPos is where the menu goes.
     void menuRequested(int index, QPoint globalPos);
@@ -114,5 +124,6 @@ private:
     ColorVision::Deficiency m_simulation = ColorVision::Deficiency::None;
     QList<QRgb> m_seen;      // the entries' colors as seen, while simulating
     QRgb m_seenPreview = 0xc0ffc0;
+    std::optional<QList<int>> m_view; // the entries shown, in order, while filtered or sorted
     void simulateColors();
 };

@@ -47,7 +47,9 @@ const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 25
                                         "Clip copies as/lch(94.57% 37.62 141.16)|"
                                         "Clip copies as/hwb(120 75.3% 0%)|"
                                         "Clip copies as/color(display-p3 0.8043 0.9931 0.7744)|"
-                                        "-|Contrast with the preview");
+                                        "-|Contrast with the preview|"
+                                        "-|Filter...|View|View/As in the file|View/By hue|View/By lightness|View/By chroma|"
+                                        "View/-|View/Hide repeated colors");
 
 QString clipboard()
 {
@@ -122,7 +124,7 @@ private slots:
         rightClick(grid, 0);
         QCOMPARE(services.menus.size(), 1);
         QCOMPARE(services.menus.first().items.join(u'|'), aquaMenu);
-        QCOMPARE(services.menus.first().checked, QStringList{"Clip copies as/c0ffc0"});
+        QCOMPARE(services.menus.first().checked, (QStringList{"Clip copies as/c0ffc0", "View/As in the file"}));
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
         QCOMPARE(codeBox(window.get())->text(), QStringLiteral("c0ffc0"));
         QVERIFY(!codeBox(window.get())->hasFocus());
@@ -225,7 +227,7 @@ private slots:
         QCOMPARE(window->clipFormat(), *ColorFormats::formatOfKey(key));
         auto *grid = child<SwatchGrid>(window.get(), "lblA");
         rightClick(grid, 1);
-        QCOMPARE(services.menus.last().checked, QStringList{QStringLiteral("Clip copies as/") + format});
+        QCOMPARE(services.menus.last().checked, (QStringList{QStringLiteral("Clip copies as/") + format, QStringLiteral("View/As in the file")}));
 
         clickCentre(child<QCheckBox>(window.get(), "chkClip"));
         QCOMPARE(clipboard(), ColorFormats::formatted(0xc0ffc0, *ColorFormats::formatOfKey(key)));
@@ -273,7 +275,7 @@ private slots:
 
         // The menu shows it checked; unchecking takes the badges away.
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
-        QCOMPARE(services.menus.last().checked.last(), QStringLiteral("Contrast with the preview"));
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("Contrast with the preview")));
         QVERIFY(!window->contrastShown());
         QCOMPARE(frameColor(), QColor(0x00, 0x00, 0x80));
     }

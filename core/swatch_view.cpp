@@ -1,0 +1,151 @@
+#include "swatch_view.h"
+
+#include "color_formats.h"
+#include "color_spaces.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace SwatchView {
+
+namespace {
+
+constexpr double greyChroma = 0.02;
+
+ColorSpaces::Coords oklab(QRgb color)
+{
+    return ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+}
+
+bool isHex(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return ColorFormats::hexDigit(c) >= 0; });
+}
+
+} // namespace
+
+QString folded(QStringView text)
+{
+    QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : std::as_const(decomposed)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            result.append(c.toLower());
+    }
+    return result;
+}
+
+Filter filterOf(const QString &text)
+{
+    Filter filter;
+    filter.words = folded(text).split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : filter.words)
+        word = word.trimmed();
+    filter.words.removeAll(QString());
+    const QString trimmed = text.trimmed();
+    QStringView digits(trimmed);
+    if (digits.startsWith(u'#'))
+        digits = digits.sliced(1);
+    if (!digits.isEmpty() && digits.size() <= 6 && isHex(digits))
+        filter.hexPrefix = digits.toString().toLower();
+    filter.color = ColorFormats::parsePasted(trimmed);
+    return filter;
+}
+
+View viewOf(const Colors &colors, const Options &options)
+{
+    View view;
+    view.entries.reserve(colors.count);
+    if (options.hideRepeats) {
+        QSet<QRgb> seen;
+        seen.reserve(colors.count);
+        for (int i = 0; i < colors.count; ++i) {
+            const QRgb color = colors.color(i) & 0xffffff;
+            if (seen.contains(color)) {
+                ++view.hiddenRepeats;
+                continue;
+            }
+            seen.insert(color);
+            view.entries.append(i);
+        }
+    } else {
+        for (int i = 0; i < colors.count; ++i)
+            view.entries.append(i);
+    }
+
+    const Filter filter = filterOf(options.filter);
+    if (!filter.isEmpty()) {
+        QList<std::pair<double, int>> near;
+        QList<int> matching;
+        const ColorSpaces::Coords typed = filter.color ? oklab(*filter.color) : ColorSpaces::Coords {};
+        for (const int entry : std::as_const(view.entries)) {
+            if (filter.color) {
+                const double distance = ColorSpaces::deltaEok(typed, oklab(colors.color(entry)));
+                if (distance <= nearby) {
+                    near.append({distance, entry});
+                    continue;
+                }
+            }
+            if (!filter.hexPrefix.isEmpty() && colors.code(entry).startsWith(filter.hexPrefix)) {
+                matching.append(entry);
+                continue;
+            }
+            const QString description = colors.foldedDescription(entry);
+            if (std::all_of(filter.words.begin(), filter.words.end(), [&](const QString &word) { return description.contains(word); }))
+                matching.append(entry);
+        }
+        std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        view.entries.clear();
+        for (const auto &[distance, entry] : std::as_const(near))
+            view.entries.append(entry);
+        view.entries.append(matching);
+    }
+
+    if (options.order != Order::AsInFile) {
+        // The key of each shown entry once, then a stable sort of the places by it.
+        struct Keyed
+        {
+            double first;
+            double second;
+            int entry;
+        };
+        QList<Keyed> keyed;
+        keyed.reserve(view.entries.size());
+        for (const int entry : std::as_const(view.entries)) {
+            const ColorSpaces::Coords lab = oklab(colors.color(entry));
+            const double chroma = std::hypot(lab[1], lab[2]);
+            switch (options.order) {
+            case Order::ByHue: {
+                // Greys first, light to dark; then the hues from 0 degrees round.
+                const bool grey = chroma < greyChroma;
+                double hue = std::atan2(lab[2], lab[1]) * 180 / std::numbers::pi;
+                if (hue < 0)
+                    hue += 360;
+                keyed.append({grey ? -1.0 : hue, grey ? -lab[0] : 0.0, entry});
+                break;
+            }
+            case Order::ByLightness:
+                keyed.append({-lab[0], 0, entry});
+                break;
+            case Order::ByChroma:
+                keyed.append({chroma, -lab[0], entry});
+                break;
+            case Order::AsInFile:
+                break;
+            }
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+            return a.first != b.first ? a.first < b.first : a.second < b.second;
+        });
+        for (qsizetype i = 0; i < keyed.size(); ++i)
+            view.entries[i] = keyed[i].entry;
+    }
+    return view;
+}
+
+} // namespace SwatchView
