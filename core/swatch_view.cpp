@@ -133,7 +133,8 @@ View viewOf(const Colors &colors, const Options &options)
                 keyed.append({-lab[0], 0, entry});
                 break;
             case Order::ByChroma:
-                keyed.append({chroma, -lab[0], entry});
+                // Greys first, light to dark, as by hue; then from the least vivid.
+                keyed.append({chroma < greyChroma ? -1.0 : chroma, chroma < greyChroma ? -lab[0] : 0.0, entry});
                 break;
             case Order::AsInFile:
                 break;

@@ -59,8 +59,8 @@ struct View
 // The view of a list: repeats left out first (each color at its first place), then the filter
 // (the colors near a typed color first, nearest first; then, in their order, the others whose
 // description holds every word or whose code starts with the digits), then the order: by OKLCH
-// hue with the greys (chroma below 0.02) first, light to dark; by lightness from light to dark; or
-// by chroma from grey to vivid, each keeping the list's order among equals. A filter orders its
+// hue or by chroma (least vivid first), the greys (chroma below 0.02) before either, light to
+// dark; or by lightness from light to dark; each keeping the list's order among equals. A filter orders its
 // near colors only where the order is AsInFile.
 View viewOf(const Colors &colors, const Options &options);
 
