@@ -1,0 +1,141 @@
+#include "main_fixture.h"
+
+#include "color_formats.h"
+#include "scripted_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+constexpr int second = 3000;
+
+// The codes of the swatches as shown, in order.
+QStringList shown(const SwatchGrid *grid)
+{
+    QStringList codes;
+    for (int i = 0; i < grid->layout().count; ++i)
+        codes << ColorFormats::hexCode(grid->rgb(i));
+    return codes;
+}
+
+void rightClick(SwatchGrid *grid, int index)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, swatchCentre(grid, index), grid->mapToGlobal(swatchCentre(grid, index)));
+    QApplication::sendEvent(grid, &event);
+}
+
+} // namespace
+
+class TestBigPalettes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    // Ctrl+F opens the filter bar; the grid shows what matches, the counter says of how many;
+    // clicks and Ctrl+C act on what is shown; Esc brings every swatch back. The file stays.
+    void filterBar()
+    {
+        ListFolder folder;
+        const QByteArray list = "00ffff aqua\n000080 navy\nd3d3d3 light grey\n000081 navy too\n";
+        folder.put(QStringLiteral("a.vtrl"), list);
+        ScriptedServices services;
+        const auto window = openMain();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *bar = child<QFrame>(window.get(), "filterBar");
+        auto *field = child<QLineEdit>(window.get(), "filterEdit");
+        QVERIFY(!bar->isVisible());
+
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("NAVY"));
+        QCOMPARE(shown(grid), (QStringList{"000080", "000081"}));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2 of 4"));
+        // The bar takes its room from the bottom of the grid area.
+        QVERIFY(grid->layout().cellPixels(grid->layout().rows - 1).bottom() < bar->geometry().top());
+
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QStringLiteral("000081"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("000080"));
+
+        // A color as the code box takes it: the colors near it, nearest first.
+        field->setText(QStringLiteral("#000081"));
+        QCOMPARE(shown(grid), (QStringList{"000081", "000080"}));
+        field->setText(QStringLiteral("d3"));
+        QCOMPARE(shown(grid), QStringList{"d3d3d3"});
+        field->setText(QStringLiteral("nothing like it"));
+        QCOMPARE(shown(grid), QStringList());
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0 of 4"));
+
+        // Live reload keeps the filter.
+        field->setText(QStringLiteral("navy"));
+        folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"000080", "000081", "000082"}), second);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
+
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(shown(grid).size(), 5);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 5"));
+        QVERIFY(grid->layout().cellPixels(grid->layout().rows - 1).bottom() >= bar->geometry().top());
+
+        // "Filter..." in the grid's menu; an emptied field hides the bar as Esc does.
+        services.menuChoices.enqueue(QStringLiteral("Filter..."));
+        rightClick(grid, 0);
+        QVERIFY(bar->isVisible());
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), list + "000082 navy three\n");
+    }
+
+    // View: the orders and the repeats, kept while the list is shown (read again too), back to
+    // the file's order for another list.
+    void sortAndRepeats()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n");
+        folder.put(QStringLiteral("b.vtrl"), "000000\nffffff\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+
+        services.menuChoices.enqueue(QStringLiteral("View/By lightness"));
+        rightClick(grid, 0);
+        QCOMPARE(shown(grid), (QStringList{"ffffff", "ffffff", "808080", "000000"}));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4"));
+        services.menuChoices.enqueue(QStringLiteral("View/Hide repeated colors"));
+        rightClick(grid, 0);
+        QCOMPARE(shown(grid), (QStringList{"ffffff", "808080", "000000"}));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 4 (1 repeated)"));
+        rightClick(grid, 0);
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/By lightness")));
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/Hide repeated colors")));
+
+        // The same list read again keeps the view.
+        folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n404040\n");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"ffffff", "808080", "404040", "000000"}), second);
+
+        // Another list: as in its file.
+        clickFile(window.get(), 1);
+        QCOMPARE(shown(grid), (QStringList{"000000", "ffffff"}));
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
+        rightClick(grid, 0);
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/As in the file")));
+        QVERIFY(!services.menus.last().checked.contains(QStringLiteral("View/Hide repeated colors")));
+    }
+};
+
+QTEST_MAIN(TestBigPalettes)
+#include "tst_big_palettes.moc"
