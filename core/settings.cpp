@@ -6,6 +6,7 @@ namespace {
 
 const QString clipFormatKey = QStringLiteral("clip/format");
 const QString windowGeometryKey = QStringLiteral("window/geometry");
+const QString keepReadableKey = QStringLiteral("view/keepSwatchesReadable");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -16,6 +17,16 @@ void Settings::read()
     const QSettings settings(name, name);
     m_clipFormat = ColorFormats::formatOfKey(settings.value(clipFormatKey).toString()).value_or(m_clipFormat);
     m_windowGeometry = settings.value(windowGeometryKey).toByteArray();
+    m_keepReadable = settings.value(keepReadableKey, false).toBool();
+}
+
+void Settings::setKeepSwatchesReadable(bool keep)
+{
+    if (keep == m_keepReadable)
+        return;
+    m_keepReadable = keep;
+    QSettings settings(name, name);
+    settings.setValue(keepReadableKey, keep);
 }
 
 void Settings::setWindowGeometry(const QByteArray &geometry)

@@ -20,7 +20,13 @@ public:
     QByteArray windowGeometry() const { return m_windowGeometry; }
     void setWindowGeometry(const QByteArray &geometry);
 
+    // Whether the grid keeps every swatch high enough for its caption, scrolling where the
+    // window is too low for them all: off at first.
+    bool keepSwatchesReadable() const { return m_keepReadable; }
+    void setKeepSwatchesReadable(bool keep);
+
 private:
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
+    bool m_keepReadable = false;
     QByteArray m_windowGeometry;
 };

@@ -86,7 +86,7 @@ void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Ag
         connect(preview, &QAction::triggered, this, [this, nearest = *aa] { emit previewChosen(nearest); });
 }
 
-void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden)
+void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable)
 {
     addSeparator();
     connect(addAction(QStringLiteral("Filter...")), &QAction::triggered, this, &ColorMenu::filterChosen);
@@ -110,4 +110,9 @@ void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden)
     repeats->setCheckable(true);
     repeats->setChecked(repeatsHidden);
     connect(repeats, &QAction::toggled, this, &ColorMenu::repeatsHiddenToggled);
+    view->addSeparator();
+    QAction *readable = view->addAction(QStringLiteral("Keep swatches readable"));
+    readable->setCheckable(true);
+    readable->setChecked(keepReadable);
+    connect(readable, &QAction::toggled, this, &ColorMenu::keepReadableToggled);
 }

@@ -32,7 +32,7 @@ public:
               std::optional<ColorVision::Deficiency> simulation, QWidget *parent = nullptr);
 
     // The grid's own items, at the end: "Filter..." and "View" (the order and the repeats).
-    void addViewItems(SwatchView::Order order, bool repeatsHidden);
+    void addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable);
 
 signals:
     void copyChosen(const QString &text);
@@ -43,6 +43,7 @@ signals:
     void filterChosen();
     void orderChosen(SwatchView::Order order);
     void repeatsHiddenToggled(bool hidden);
+    void keepReadableToggled(bool keep);
 
 private:
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);

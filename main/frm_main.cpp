@@ -299,7 +299,9 @@ void frmMain::Form_Resize()
         Twips::place(lstF, 0, 1860, 1095, H - 1860);
         Twips::place(lstG, 0, 1860, 1095, H - 1860);
     }
-    Twips::place(lblA, 1140, 600, std::max(0.0, W - 1140), std::max(0.0, H - 600));
+    // The filter bar, while shown, takes its height from the bottom of the grid area.
+    const double bar = filterBar->isVisible() ? Twips::fromPixels(filterBar->sizeHint().height()) : 0;
+    Twips::place(lblA, 1140, 600, std::max(0.0, W - 1140), std::max(0.0, H - 600 - bar));
     placeFilterBar();
     ReDo();
 }
@@ -317,8 +319,7 @@ void frmMain::showFilter()
 {
     if (!filterBar->isVisible()) {
         filterBar->show();
-        placeFilterBar();
-        ReDo();
+        Form_Resize();
     }
     filterEdit->setFocus(Qt::ShortcutFocusReason);
     filterEdit->selectAll();
@@ -336,7 +337,7 @@ void frmMain::hideFilter()
         filterEdit->clear();
         applyView();
     }
-    ReDo();
+    Form_Resize();
     if (hadFocus)
         lblA->setFocus(Qt::OtherFocusReason);
 }
@@ -487,10 +488,14 @@ void frmMain::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
     ColorMenu menu(color, m_settings.clipFormat(), lblA->badgesShown(), against,
                    forPreview ? std::optional(lblA->simulation()) : std::nullopt, this);
     if (!forPreview)
-        menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats);
+        menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats, m_settings.keepSwatchesReadable());
     connect(&menu, &ColorMenu::filterChosen, this, &frmMain::showFilter);
     connect(&menu, &ColorMenu::orderChosen, this, &frmMain::setOrder);
     connect(&menu, &ColorMenu::repeatsHiddenToggled, this, &frmMain::setRepeatsHidden);
+    connect(&menu, &ColorMenu::keepReadableToggled, this, [this](bool keep) {
+        m_settings.setKeepSwatchesReadable(keep);
+        ReDo();
+    });
     connect(&menu, &ColorMenu::copyChosen, this, [](const QString &text) { Services::instance().setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
     connect(&menu, &ColorMenu::contrastToggled, lblA, &SwatchGrid::setBadgesShown);
@@ -646,7 +651,7 @@ void frmMain::ReDo()
     // The filter bar, while shown, takes its height from the bottom of the grid area.
     const int bottom = height() - (filterBar->isVisible() ? filterBar->height() : 0);
     lblA->arrange(nCols, Twips::fromPixels(width()), Twips::fromPixels(bottom), chkCode->isChecked(),
-                  chkDescr->isChecked());
+                  chkDescr->isChecked(), m_settings.keepSwatchesReadable() ? lblA->readableHeight() : 0);
 }
 
 void frmMain::GetFileList()

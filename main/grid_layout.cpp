@@ -13,7 +13,7 @@ int GridLayout::rowsFor(int count, int columns)
     return rows;
 }
 
-void GridLayout::arrange(int entries, int cols, double scaleWidth, double scaleHeight)
+void GridLayout::arrange(int entries, int cols, double scaleWidth, double scaleHeight, double minHeight)
 {
     count = entries;
     columns = cols;
@@ -21,7 +21,7 @@ void GridLayout::arrange(int entries, int cols, double scaleWidth, double scaleH
     const double newWidth = (scaleWidth - left) / cols;
     if (newWidth > 0)
         width = newWidth;
-    const double newHeight = (scaleHeight - top) / rows;
+    const double newHeight = std::max((scaleHeight - top) / rows, minHeight);
     if (newHeight > 0)
         height = newHeight;
 }

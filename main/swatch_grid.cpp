@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -86,6 +88,19 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     SwatchGridAccessible::install();
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Swatches"));
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setObjectName(QStringLiteral("swatchScroll"));
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_scroll = value;
+        update();
+    });
+}
+
+double SwatchGrid::readableHeight() const
+{
+    return Twips::fromPixels(fontMetrics().height() + 4);
 }
 
 int SwatchGrid::backColor(int index) const
@@ -234,6 +249,7 @@ void SwatchGrid::unloadSwatches()
 {
     m_count = 1;
     m_layout.count = 0;
+    updateScrollBar();
     setFocusedSwatch(-1);
     update();
 }
@@ -248,17 +264,24 @@ void SwatchGrid::loadSwatches()
     simulateColors();
 }
 
-void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr)
+void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr, double minCellHeight)
 {
     const int entries = m_table->nColors();
     if (entries == 0)
         return;
     const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
     // A view that shows nothing keeps the sizes, as an arrangement of nothing has none.
-    if (shown > 0)
-        m_layout.arrange(shown, nCols, scaleWidth, scaleHeight);
-    else
+    if (shown > 0) {
+        m_layout.arrange(shown, nCols, scaleWidth, scaleHeight, minCellHeight);
+        // Cells that reach below the client area leave room for the scroll bar beside them.
+        if (m_layout.rows * m_layout.height > scaleHeight - m_layout.top + 0.5) {
+            const double bar = Twips::fromPixels(m_scrollBar->sizeHint().width());
+            m_layout.arrange(shown, nCols, scaleWidth - bar, scaleHeight, minCellHeight);
+        }
+    } else {
         m_layout.count = 0;
+    }
+    updateScrollBar();
     m_showCode = showCode;
     m_showDescr = showDescr;
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
@@ -270,7 +293,47 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
 
 QPoint SwatchGrid::origin() const
 {
-    return QPoint(Twips::toPixels(m_layout.left), Twips::toPixels(m_layout.top));
+    return QPoint(Twips::toPixels(m_layout.left), Twips::toPixels(m_layout.top) + m_scroll);
+}
+
+// The scroll bar shows while the cells reach below the widget; its range is what lies below.
+void SwatchGrid::updateScrollBar()
+{
+    const int content = m_layout.count > 0 ? m_layout.cellPixels(m_layout.rows - 1).bottom() + 1 - Twips::toPixels(m_layout.top) : 0;
+    const int below = std::max(0, content - height());
+    m_scrollBar->setGeometry(width() - m_scrollBar->sizeHint().width(), 0, m_scrollBar->sizeHint().width(), height());
+    m_scrollBar->setRange(0, below);
+    m_scrollBar->setPageStep(std::max(1, height()));
+    m_scrollBar->setSingleStep(std::max(1, Twips::toPixels(m_layout.height)));
+    m_scrollBar->setVisible(below > 0);
+    m_scroll = m_scrollBar->value();
+}
+
+// Scrolls as little as brings a swatch's cell into view.
+void SwatchGrid::scrollTo(int index)
+{
+    if (!isShown(index) || !m_scrollBar->isVisible())
+        return;
+    const QRect cell = cellRect(index);
+    if (cell.top() < 0)
+        m_scrollBar->setValue(m_scroll + cell.top());
+    else if (cell.bottom() >= height())
+        m_scrollBar->setValue(m_scroll + cell.bottom() + 1 - height());
+}
+
+void SwatchGrid::wheelEvent(QWheelEvent *event)
+{
+    if (!m_scrollBar->isVisible()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QApplication::sendEvent(m_scrollBar, event);
+}
+
+void SwatchGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateScrollBar();
 }
 
 int SwatchGrid::swatchAt(QPoint widgetPos) const
@@ -388,6 +451,7 @@ void SwatchGrid::setFocusedSwatch(int index)
         return;
     updateSwatch(m_focused);
     m_focused = index;
+    scrollTo(m_focused);
     updateSwatch(m_focused);
     announceFocusedSwatch(true);
 }

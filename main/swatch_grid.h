@@ -12,6 +12,7 @@
 #include <optional>
 
 class ColorTable;
+class QScrollBar;
 
 // The swatches lblA(0), lblA(1), ...: one painted widget that shows the color table's entries as
 // labels would (color, caption, place and whether each is shown) and paints only the cells that
@@ -76,8 +77,14 @@ public:
     // One swatch per entry of the table, hidden.
     void loadSwatches();
     // Sizes, places, captions and shows the swatches for nColors entries in nCols columns inside
-    // a client area of scaleWidth x scaleHeight twips; nothing with an empty table.
-    void arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr);
+    // a client area of scaleWidth x scaleHeight twips; nothing with an empty table. Given a
+    // least cell height (twips), cells that would be lower take it, and where they then reach
+    // below the client area the grid scrolls down to them (a scroll bar at its right edge).
+    void arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr, double minCellHeight = 0);
+    // The least cell height in which a code's caption reads (twips).
+    double readableHeight() const;
+    // How far the grid is scrolled down, in pixels.
+    int scrolled() const { return m_scroll; }
 
 signals:
     // Each gives the entry of the table, not the place shown.
@@ -97,6 +104,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -125,5 +134,9 @@ private:
     QList<QRgb> m_seen;      // the entries' colors as seen, while simulating
     QRgb m_seenPreview = 0xc0ffc0;
     std::optional<QList<int>> m_view; // the entries shown, in order, while filtered or sorted
+    QScrollBar *m_scrollBar = nullptr; // shown while the cells reach below the grid
+    int m_scroll = 0;
+    void updateScrollBar();
+    void scrollTo(int index);
     void simulateColors();
 };

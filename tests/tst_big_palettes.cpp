@@ -2,10 +2,14 @@
 
 #include "color_formats.h"
 #include "scripted_services.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace {
@@ -34,7 +38,12 @@ class TestBigPalettes : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QGuiApplication::clipboard()->clear(); }
+    // Each test starts with nothing kept from another.
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("view"));
+    }
 
     // Ctrl+F opens the filter bar; the grid shows what matches, the counter says of how many;
     // clicks and Ctrl+C act on what is shown; Esc brings every swatch back. The file stays.
@@ -134,6 +143,60 @@ private slots:
         rightClick(grid, 0);
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/As in the file")));
         QVERIFY(!services.menus.last().checked.contains(QStringLiteral("View/Hide repeated colors")));
+    }
+
+    // Keep swatches readable: no cell lower than a caption, the grid scrolls (wheel, keys, the
+    // outline kept in view); off, the grid fits every swatch as before. Kept across starts.
+    void keepSwatchesReadable()
+    {
+        ListFolder folder;
+        QByteArray list;
+        for (int i = 0; i < 2000; ++i)
+            list += QByteArray::number(0x100000 + i, 16) + " color " + QByteArray::number(i) + "\n";
+        folder.put(QStringLiteral("a.vtrl"), list);
+        ScriptedServices services;
+        auto window = openMain();
+        window->resize(900, 700);
+        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *bar = child<QScrollBar>(window.get(), "swatchScroll");
+        QTRY_COMPARE(grid->width(), 900 - Twips::toPixels(1140));
+        QVERIFY(grid->layout().height < grid->readableHeight());
+        QVERIFY(!bar->isVisible());
+
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
+        QCOMPARE(grid->layout().height, grid->readableHeight());
+        QCOMPARE(grid->layout().columns, 4);
+        QVERIFY(bar->isVisible());
+        QVERIFY(swatchCellRect(grid, 0).right() < bar->geometry().left()); // beside the bar
+        QCOMPARE(grid->scrolled(), 0);
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(grid->focusedSwatch(), 1999);
+        QVERIFY(grid->rect().contains(swatchCellRect(grid, 1999).translated(0, -grid->scrolled())));
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(grid->scrolled(), 0);
+        QWheelEvent wheel(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &wheel);
+        QVERIFY(grid->scrolled() > 0);
+        // What is under the pointer after scrolling is what a click takes.
+        const int under = grid->swatchAt(QPoint(20, 20));
+        QVERIFY(under > 0);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QString::number(0x100000 + under, 16));
+
+        // The next start keeps it; turned off, every swatch fits again.
+        window.reset();
+        window = openMain();
+        window->resize(900, 700);
+        grid = child<SwatchGrid>(window.get(), "lblA");
+        QTRY_COMPARE(grid->layout().height, grid->readableHeight());
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
+        QVERIFY(grid->layout().height < grid->readableHeight());
+        QVERIFY(!child<QScrollBar>(window.get(), "swatchScroll")->isVisible());
     }
 };
 

@@ -49,7 +49,7 @@ const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 25
                                         "Clip copies as/color(display-p3 0.8043 0.9931 0.7744)|"
                                         "-|Contrast with the preview|"
                                         "-|Filter...|View|View/As in the file|View/By hue|View/By lightness|View/By chroma|"
-                                        "View/-|View/Hide repeated colors");
+                                        "View/-|View/Hide repeated colors|View/-|View/Keep swatches readable");
 
 QString clipboard()
 {
