@@ -361,17 +361,22 @@ bool frmEdit::importFile(const QString &path)
                                     imported.message.failed ? Services::Warning : Services::Information);
         return false;
     }
+    insertLines(imported.lines);
+    if (!imported.message.text.isEmpty())
+        Services::instance().msgBox(imported.message.text, Services::Information);
+    return true;
+}
+
+void frmEdit::insertLines(const QString &lines)
+{
     // Whole lines go in: a cursor inside a line starts a new one first.
     QTextCursor cursor = txtEdit->textCursor();
     cursor.beginEditBlock();
     if (!cursor.atBlockStart())
         cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(imported.lines);
+    cursor.insertText(lines);
     cursor.endEditBlock();
     txtEdit->setTextCursor(cursor);
-    if (!imported.message.text.isEmpty())
-        Services::instance().msgBox(imported.message.text, Services::Information);
-    return true;
 }
 
 void frmEdit::mnuFileExport_Click()

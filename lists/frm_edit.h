@@ -40,6 +40,9 @@ public:
     // Inserts the color lines of a palette file at the cursor, as one step to undo; tells the
     // user when the file gives none. True when lines were inserted.
     bool importFile(const QString &path);
+    // Inserts color list lines (each ending in a line feed) at the cursor, as whole lines, one
+    // step to undo.
+    void insertLines(const QString &lines);
     void mnuFileCancel_Click();
     void mnuFileSave_Click();
     void mnuInfo_Click();

@@ -51,6 +51,9 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 
     if (simulation) {
         addSeparator();
+        QMenu *scale = addMenu(QStringLiteral("Make a scale"));
+        connect(scale->addAction(QStringLiteral("11 steps, 50 to 950")), &QAction::triggered, this, [this] { emit scaleChosen(false); });
+        connect(scale->addAction(QStringLiteral("12 steps, 1 to 12")), &QAction::triggered, this, [this] { emit scaleChosen(true); });
         QMenu *simulate = addMenu(QStringLiteral("Simulate"));
         auto *deficiencies = new QActionGroup(simulate);
         for (const ColorVision::Deficiency deficiency : ColorVision::allDeficiencies) {

@@ -44,6 +44,8 @@ signals:
     void orderChosen(SwatchView::Order order);
     void repeatsHiddenToggled(bool hidden);
     void keepReadableToggled(bool keep);
+    // Make a scale: false for 11 steps (50 ... 950), true for 12 (1 ... 12).
+    void scaleChosen(bool twelve);
 
 private:
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);

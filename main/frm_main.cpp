@@ -5,6 +5,7 @@
 #include "color_details.h"
 #include "color_formats.h"
 #include "color_menu.h"
+#include "color_scales.h"
 #include "conversions.h"
 #include "file_names.h"
 #include "file_services.h"
@@ -504,6 +505,7 @@ void frmMain::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
         TryColor();
     });
     connect(&menu, &ColorMenu::simulationChosen, this, &frmMain::setSimulation);
+    connect(&menu, &ColorMenu::scaleChosen, this, &frmMain::makeScale);
     Services::instance().popupMenu(menu, globalPos);
 }
 
@@ -581,8 +583,13 @@ void frmMain::importDropped(const QStringList &files)
     bool any = false;
     for (const QString &file : files)
         any = edit.importFile(file) || any;
-    if (!any)
-        return;
+    if (any)
+        editNewText(edit);
+}
+
+// The editor on a new text the program made: whatever it saves shows as any edit does.
+void frmMain::editNewText(frmEdit &edit)
+{
     nFileIndex = lstF->ListIndex();
     runModal(edit);
     // In Auto mode the list of files is read again when the user goes back to it.
@@ -591,6 +598,17 @@ void frmMain::importDropped(const QStringList &files)
         GetFileList();
     }
     followLater();
+}
+
+// A scale of the previewed color comes into the editor as a new text, named after the nearest
+// CSS name.
+void frmMain::makeScale(bool twelve)
+{
+    const QList<ColorScales::Step> steps = twelve ? ColorScales::twelveSteps(m_preview) : ColorScales::elevenSteps(m_preview);
+    frmEdit edit(QString(), this);
+    edit.Form_Load();
+    edit.insertLines(ColorScales::scaleText(m_preview, steps, ColorFormats::nearestCssName(m_preview)));
+    editNewText(edit);
 }
 
 void frmMain::cmdHelp_Click()

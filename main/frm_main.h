@@ -18,6 +18,7 @@ class ListBox;
 class QDialog;
 class QCheckBox;
 class QFrame;
+class frmEdit;
 class QLabel;
 class QLineEdit;
 class ColorButton;
@@ -103,6 +104,8 @@ private:
     void setOrder(SwatchView::Order order);
     void setRepeatsHidden(bool hidden);
     void applyView();
+    void makeScale(bool twelve);
+    void editNewText(frmEdit &edit);
     // An entry's color.
     QRgb entryColor(int index) const;
     void copySwatch(int index);

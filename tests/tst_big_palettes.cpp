@@ -1,11 +1,15 @@
 #include "main_fixture.h"
 
 #include "color_formats.h"
+#include "color_scales.h"
 #include "scripted_services.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
@@ -197,6 +201,34 @@ private slots:
         rightClick(grid, 0);
         QVERIFY(grid->layout().height < grid->readableHeight());
         QVERIFY(!child<QScrollBar>(window.get(), "swatchScroll")->isVisible());
+    }
+
+    // Make a scale, in the preview strip's menu: the editor opens on a new text holding the
+    // scale of the previewed color; nothing is written unless it is saved.
+    void makeAScale()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "000080 navy\n");
+        ScriptedServices services;
+        const auto window = openMain();
+        auto *code = child<QLineEdit>(window.get(), "txtA");
+        code->setText(QStringLiteral("#3b82f6"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QString caption;
+        QString text;
+        services.modalActions.enqueue([&](QDialog &editor) {
+            caption = editor.windowTitle();
+            text = child<QPlainTextEdit>(&editor, "txtEdit")->toPlainText();
+        });
+        services.menuChoices.enqueue(QStringLiteral("Make a scale/11 steps, 50 to 950"));
+        auto *strip = child<QFrame>(window.get(), "fraShow");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(strip, &event);
+        QCOMPARE(caption, QStringLiteral("New file (no name yet)"));
+        const QString name = ColorFormats::nearestCssName(0x3b82f6);
+        QCOMPARE(text, ColorScales::scaleText(0x3b82f6, ColorScales::elevenSteps(0x3b82f6), name));
+        QVERIFY(text.contains(QStringLiteral("\n3b82f6 ") + name + QStringLiteral("-500\n")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.vtrl"});
     }
 };
 
