@@ -46,7 +46,7 @@ $(ASAN_BUILD)/CMakeCache.txt:
 FUZZ_BUILD   = build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS      = fuzz_color_list fuzz_conversions fuzz_editor_text fuzz_help_file \
-               fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml \
+               fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml fuzz_palette_picture \
                fuzz_palette_round_trip
 
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt

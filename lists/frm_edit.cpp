@@ -60,7 +60,8 @@ QString titleText(const QString &caption)
 }
 
 const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
-                                            "*.tokens *.soc *.xml *.hex *.vtrl);;All files (*)");
+                                            "*.tokens *.soc *.xml *.hex *.vtrl);;"
+                                            "Pictures (*.png *.jpg *.jpeg *.gif *.webp *.bmp);;All files (*)");
 
 // The formats Export offers, each with its file dialog filter; a color list is the whole text,
 // written as Save writes it, so that a list of a folder that cannot be written can go anywhere.

@@ -56,7 +56,8 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     Import result;
     // A text in UTF-16 says so with its byte order mark; the readers take UTF-8.
     QByteArray text = bytes;
-    if (Palettes::kindOf(name) != Palettes::Kind::Ase && (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))) {
+    const Palettes::Kind kind = Palettes::kindOf(name);
+    if (kind != Palettes::Kind::Ase && kind != Palettes::Kind::Picture && (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))) {
         QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
     }

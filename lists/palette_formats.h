@@ -44,8 +44,9 @@ struct Imported
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
 // color list (.vtrl, .hex), design tokens (.tokens, .tokens.json; a .json file may hold them
-// too), a LibreOffice color table (.soc), or any other text (a Scribus color set is an .xml).
-enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Text };
+// too), a LibreOffice color table (.soc), a picture (.png, .jpg, .jpeg, .gif, .webp, .bmp), or
+// any other text (a Scribus color set is an .xml).
+enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Picture, Text };
 Kind kindOf(const QString &fileName);
 
 // GIMP palette: the header line "GIMP Palette" is required; "Name:", "Columns:", comments and
@@ -73,6 +74,10 @@ Imported readAse(const QByteArray &bytes);
 Imported readLibreOffice(const QByteArray &bytes);
 // Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.
 Imported readScribus(const QByteArray &bytes);
+// A picture's 16 dominant colors (k-means in OKLab on a copy of at most 256 pixels a side, the
+// same each time), the largest share first, each described "from NAME, 23 %". Pictures over
+// 100 megapixels, and bytes that are no picture, are refused.
+Imported readPicture(const QByteArray &bytes, const QString &name);
 // A color list: its color lines and its column line.
 Imported readColorList(const QByteArray &bytes);
 // The reader the name says.

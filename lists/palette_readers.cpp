@@ -623,6 +623,10 @@ Kind kindOf(const QString &fileName)
         return Kind::Tokens;
     if (lower.endsWith(QStringLiteral(".soc")))
         return Kind::LibreOffice;
+    for (const char *picture : {".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp"}) {
+        if (lower.endsWith(QLatin1String(picture)))
+            return Kind::Picture;
+    }
     return Kind::Text;
 }
 
@@ -997,6 +1001,8 @@ Imported read(const QString &fileName, const QByteArray &bytes)
         return readColorList(bytes);
     case Kind::LibreOffice:
         return readLibreOffice(bytes);
+    case Kind::Picture:
+        return readPicture(bytes, QFileInfo(fileName).fileName());
     case Kind::Tokens:
     case Kind::Text:
         break;

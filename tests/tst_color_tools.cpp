@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -565,6 +566,10 @@ private slots:
         QTemporaryDir elsewhere;
         put(elsewhere.filePath(QStringLiteral("a.gpl")), "GIMP Palette\n255 0 0 red\n");
         put(elsewhere.filePath(QStringLiteral("b.css")), "--x: #00f;\n");
+        QImage picture(4, 1, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.setPixel(0, 0, qRgb(255, 0, 0));
+        QVERIFY(picture.save(elsewhere.filePath(QStringLiteral("c.png"))));
         QString caption;
         QString text;
         services.modalActions.enqueue([&](QDialog &editor) {
@@ -574,7 +579,8 @@ private slots:
         });
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("a.gpl"))),
-                      QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("b.css")))});
+                      QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("b.css"))),
+                      QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("c.png")))});
         const QPoint at(window->width() / 2, window->height() / 2);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &enter);
@@ -583,7 +589,8 @@ private slots:
         QApplication::sendEvent(window.get(), &drop);
         QCOMPARE(services.modalsShown, 1);
         QCOMPARE(caption, QStringLiteral("New file (no name yet)"));
-        QCOMPARE(text, QStringLiteral("# Imported from a.gpl\nff0000 red\n# Imported from b.css\n0000ff --x\n"));
+        QCOMPARE(text, QStringLiteral("# Imported from a.gpl\nff0000 red\n# Imported from b.css\n0000ff --x\n"
+                                      "# Imported from c.png\n0000ff from c.png, 75 %\nff0000 from c.png, 25 %\n"));
         QCOMPARE(listed(window.get()), QStringList{"a"});
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3"));
     }

@@ -8,6 +8,9 @@
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QBuffer>
+#include <QImage>
+#include <QFile>
 #include <QTest>
 #include <QtEndian>
 
@@ -25,6 +28,18 @@ QByteArray json(const char *text)
     return QByteArray(text).replace('\'', '"');
 }
 
+
+// CRC-32 as PNG chunks carry it.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320 : crc >> 1;
+    }
+    return ~crc;
+}
 
 // What a color list holding the import shows, without the comment naming its source.
 QString listed(const Imported &imported)
@@ -198,6 +213,108 @@ private slots:
         const Imported bad = readGpl("GIMP Palette\n" + QByteArray("12 x 3 bad\n").repeated(100000));
         QVERIFY(bad.refusal.isEmpty());
         QCOMPARE(bad.lines.size(), 0);
+    }
+
+    // A picture's dominant colors, the largest share first, each with its share; the same
+    // picture gives the same colors each time; transparent pixels do not count.
+    void picture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("lines");
+        // Red and blue squares of 100 x 100 over a green band of 200 x 60.
+        QImage blocks(200, 160, QImage::Format_RGB32);
+        blocks.fill(QColor(0x00, 0xa0, 0x00));
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                blocks.setPixel(x, y, x < 100 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        const auto encoded = [&](const QImage &image, const char *format, int quality = -1) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format, quality);
+            return bytes;
+        };
+        const QString shares = QStringLiteral("00a000 from %1, 38 %\nff0000 from %1, 31 %\n0000ff from %1, 31 %\n");
+        QTest::newRow("png") << "blocks.png" << encoded(blocks, "PNG") << shares.arg(QStringLiteral("blocks.png"));
+        QTest::newRow("bmp") << "blocks.bmp" << encoded(blocks, "BMP") << shares.arg(QStringLiteral("blocks.bmp"));
+        QTest::newRow("webp, lossless") << "blocks.webp" << encoded(blocks, "WEBP", 100) << shares.arg(QStringLiteral("blocks.webp"));
+        QFile gif(QStringLiteral(VANTREL_FIXTURES "/blocks.gif"));
+        QVERIFY(gif.open(QIODevice::ReadOnly));
+        QTest::newRow("gif") << "blocks.gif" << gif.readAll() << shares.arg(QStringLiteral("blocks.gif"));
+        QImage half = blocks.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 100; y < 160; ++y)
+            for (int x = 0; x < 200; ++x)
+                half.setPixel(x, y, qRgba(0, 0, 0, 0));
+        QTest::newRow("transparent pixels") << "half.png" << encoded(half, "PNG")
+                                            << QStringLiteral("ff0000 from half.png, 50 %\n0000ff from half.png, 50 %\n");
+        QImage clear(8, 8, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QTest::newRow("nothing shows") << "clear.png" << encoded(clear, "PNG") << QString();
+    }
+
+    void picture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, lines);
+        const Imported imported = read(name, bytes);
+        QVERIFY(imported.refusal.isEmpty());
+        QCOMPARE(listed(imported), lines);
+    }
+
+    // A photograph-like picture: 16 colors, the same each time, its largest share first.
+    void pictureOfManyColors()
+    {
+        QImage image(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, (x + y) % 256));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPEG", 85));
+        const Imported first = readPicture(jpeg, QStringLiteral("photo.jpg"));
+        QCOMPARE(first.lines.size(), 16);
+        QCOMPARE(listed(readPicture(jpeg, QStringLiteral("photo.jpg"))), listed(first));
+        int previous = 101;
+        for (const Line &line : first.lines) {
+            const int share = line.text.section(u',', 1).section(u' ', 1, 1).toInt();
+            QVERIFY(share <= previous);
+            previous = share;
+        }
+    }
+
+    void pictureRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        // A PNG that says it is 20000 x 6000: refused from its header, before anything decodes.
+        const auto chunk = [](const QByteArray &type, const QByteArray &data) {
+            QByteArray bytes(4, '\0');
+            qToBigEndian(quint32(data.size()), bytes.data());
+            bytes += type + data;
+            QByteArray crc(4, '\0');
+            qToBigEndian(crc32(type + data), crc.data());
+            return bytes + crc;
+        };
+        QByteArray header(13, '\0');
+        qToBigEndian(quint32(20000), header.data());
+        qToBigEndian(quint32(6000), header.data() + 4);
+        header[8] = 8;
+        header[9] = 2;
+        const QByteArray huge = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(QByteArray(10, '\0')).mid(4))
+                                + chunk("IEND", QByteArray());
+        QTest::newRow("over 100 megapixels") << huge << "is a picture of more than 100 megapixels";
+        QTest::newRow("not a picture") << QByteArray("GIMP Palette\n") << "is not a picture that can be read";
+        QTest::newRow("cut short") << huge.left(20) << "is not a picture that can be read";
+    }
+
+    void pictureRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        QCOMPARE(read(QStringLiteral("p.png"), bytes).refusal, refusal);
     }
 
     void text_data()

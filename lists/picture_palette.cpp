@@ -1,0 +1,179 @@
+// The dominant colors of a picture: k-means in OKLab on a small copy of it.
+#include "palette_formats.h"
+
+#include "color_spaces.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Palettes {
+
+namespace {
+
+constexpr qint64 maxPixels = 100'000'000;
+constexpr int clusters = 16;
+// The copy the colors are found in: at most this many pixels along its longer side.
+constexpr int sampleSide = 256;
+constexpr int rounds = 24;
+
+using Lab = std::array<float, 3>;
+
+float distance2(const Lab &a, const Lab &b)
+{
+    const float dl = a[0] - b[0], da = a[1] - b[1], db = a[2] - b[2];
+    return dl * dl + da * da + db * db;
+}
+
+// The pixels that show (alpha from one half), in OKLab.
+std::vector<Lab> pixelsOf(const QImage &image)
+{
+    std::vector<Lab> pixels;
+    pixels.reserve(size_t(image.width()) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 128)
+                continue;
+            const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(line[x]));
+            pixels.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
+        }
+    }
+    return pixels;
+}
+
+// k-means++ seeding from a fixed seed, then Lloyd's rounds: the same pixels give the same
+// centres. Gives each centre with the number of pixels nearest to it.
+std::vector<std::pair<Lab, int>> clustered(const std::vector<Lab> &pixels, int k)
+{
+    QRandomGenerator random(0x5eed);
+    std::vector<Lab> centres {pixels[random.bounded(quint32(pixels.size()))]};
+    std::vector<float> nearest(pixels.size(), std::numeric_limits<float>::max());
+    while (int(centres.size()) < k) {
+        double total = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            nearest[i] = std::min(nearest[i], distance2(pixels[i], centres.back()));
+            total += nearest[i];
+        }
+        if (total <= 0)
+            break; // fewer distinct colors than clusters
+        double pick = random.generateDouble() * total;
+        size_t chosen = 0;
+        for (; chosen + 1 < pixels.size(); ++chosen) {
+            pick -= nearest[chosen];
+            if (pick <= 0)
+                break;
+        }
+        centres.push_back(pixels[chosen]);
+    }
+    std::vector<int> owner(pixels.size(), -1);
+    std::vector<int> counts(centres.size());
+    for (int round = 0; round < rounds; ++round) {
+        bool moved = false;
+        std::vector<std::array<double, 3>> sums(centres.size(), {0, 0, 0});
+        std::fill(counts.begin(), counts.end(), 0);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            int best = 0;
+            float bestDistance = distance2(pixels[i], centres[0]);
+            for (size_t c = 1; c < centres.size(); ++c) {
+                const float d = distance2(pixels[i], centres[c]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = int(c);
+                }
+            }
+            moved = moved || owner[i] != best;
+            owner[i] = best;
+            ++counts[size_t(best)];
+            for (size_t j = 0; j < 3; ++j)
+                sums[size_t(best)][j] += pixels[i][j];
+        }
+        for (size_t c = 0; c < centres.size(); ++c) {
+            if (counts[c] > 0)
+                centres[c] = {float(sums[c][0] / counts[c]), float(sums[c][1] / counts[c]), float(sums[c][2] / counts[c])};
+        }
+        if (!moved)
+            break;
+    }
+    std::vector<std::pair<Lab, int>> result;
+    for (size_t c = 0; c < centres.size(); ++c) {
+        if (counts[c] > 0)
+            result.push_back({centres[c], counts[c]});
+    }
+    // The largest share first; equal shares by lightness, so that the order is the same each time.
+    std::stable_sort(result.begin(), result.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first[0] > b.first[0];
+    });
+    return result;
+}
+
+// While a picture is decoded, the decoders' own complaints (libpng's, Qt's) are not printed:
+// what went wrong is said once, as the reader's refusal.
+class QuietDecoders
+{
+public:
+    QuietDecoders()
+        : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
+    {
+    }
+    ~QuietDecoders() { qInstallMessageHandler(m_previous); }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+Imported readPicture(const QByteArray &bytes, const QString &name)
+{
+    Imported imported;
+    // Up to 100 megapixels of 32 bits decode; Qt's own limit would stop at 64.
+    constexpr int limitMegabytes = int(maxPixels * 4 / (1 << 20)) + 16;
+    if (QImageReader::allocationLimit() < limitMegabytes)
+        QImageReader::setAllocationLimit(limitMegabytes);
+    const QuietDecoders quiet;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
+        imported.refusal = QStringLiteral("is a picture of more than 100 megapixels");
+        return imported;
+    }
+    // Formats that can decode straight to a smaller size (JPEG) do so.
+    if (size.isValid() && std::max(size.width(), size.height()) > 2 * sampleSide && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(size.scaled(2 * sampleSide, 2 * sampleSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        imported.refusal = QStringLiteral("is not a picture that can be read");
+        return imported;
+    }
+    if (qint64(image.width()) * image.height() > maxPixels) {
+        imported.refusal = QStringLiteral("is a picture of more than 100 megapixels");
+        return imported;
+    }
+    // Every n-th pixel of every n-th row: colors that are in the picture, none blended.
+    if (std::max(image.width(), image.height()) > sampleSide)
+        image = image.scaled(QSize(sampleSide, sampleSide), Qt::KeepAspectRatio, Qt::FastTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const std::vector<Lab> pixels = pixelsOf(image);
+    if (pixels.empty())
+        return imported; // nothing shows: no colors
+    for (const auto &[centre, count] : clustered(pixels, clusters)) {
+        const QRgb color = ColorSpaces::rgbOfLinear(ColorSpaces::linearOfOklab({centre[0], centre[1], centre[2]}));
+        const double share = 100.0 * count / double(pixels.size());
+        const QString percent = share < 0.5 ? QStringLiteral("< 1 %") : QString::number(std::lround(share)) + QStringLiteral(" %");
+        imported.lines.append({false, color, QStringLiteral("from ") + name + QStringLiteral(", ") + percent});
+    }
+    return imported;
+}
+
+} // namespace Palettes
