@@ -22,6 +22,9 @@
 #include "swatch_grid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -414,6 +417,99 @@ Figure nearestAaFigure(const ListFolder &)
     std::sort(times.begin(), times.end());
     return {QStringLiteral("nearest_aa_1600"), QStringLiteral("ms"), times.at(times.size() / 2), 1000.0 / 60, 1,
             QStringLiteral("nearest AA of 1600 random colors against 336699, median of 21; reference: one frame at 60 Hz")};
+}
+
+// One character typed into the filter with 32768 swatches, until the grid has painted what
+// matches; the reference is a repaint of the same swatches.
+Figure filterFigure(const ListFolder &)
+{
+    auto window = openMain(fullHd);
+    readList(*window, bigList);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    setColumns(*window, 32);
+    FrameWatch frames(grid);
+    frames.waitForFrame();
+    auto *field = child<QLineEdit>(window.get(), "filterEdit");
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_S);
+    frames.waitForFrame();
+    const Measure::Pair times = Measure::alternate(
+        21,
+        [&] {
+            if (field->text() != u"s") {
+                field->setText(QStringLiteral("s"));
+                frames.waitForFrame();
+            }
+        },
+        [&] {
+            QTest::keyClick(field, Qt::Key_T);
+            frames.waitForFrame();
+        },
+        {}, [&] { grid->repaint(); });
+    require(field->text() == u"st" && grid->layout().count > 0, "filter typed");
+    return {QStringLiteral("filter_32768"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+            QStringLiteral("\"s\" to \"st\" in the filter until painted, 32 columns; reference: a repaint of the 32768 swatches")};
+}
+
+// View, By hue, with 32768 swatches, until painted; the reference is std::sort of 32768 keys and
+// a repaint.
+Figure sortFigure(const ListFolder &)
+{
+    auto window = openMain(fullHd);
+    readList(*window, bigList);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    setColumns(*window, 32);
+    FrameWatch frames(grid);
+    frames.waitForFrame();
+    ScriptedServices services;
+    const auto choose = [&](const QString &item) {
+        services.menuChoices.enqueue(item);
+        const QPoint at = swatchCentre(grid, 0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &event);
+    };
+    QList<double> keys;
+    QRandomGenerator random(32768);
+    for (int i = 0; i < entries; ++i)
+        keys.append(random.generateDouble());
+    QList<double> sorted;
+    const Measure::Pair times = Measure::alternate(
+        11, [&] { choose(QStringLiteral("View/As in the file")); frames.waitForFrame(); },
+        [&] {
+            choose(QStringLiteral("View/By hue"));
+            frames.waitForFrame();
+        },
+        [&] { sorted = keys; },
+        [&] {
+            std::sort(sorted.begin(), sorted.end());
+            grid->repaint();
+        });
+    require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
+    return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
+            QStringLiteral("View, By hue, until painted, 32 columns; reference: std::sort of 32768 doubles and a repaint")};
+}
+
+// The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.
+Figure pictureFigure(const ListFolder &)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator random(12);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x / 16 + int(random.bounded(24))) % 256, (y / 12 + int(random.bounded(24))) % 256, (x + y) / 28 % 256);
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    require(image.save(&buffer, "JPEG", 90), "picture encoded");
+    int colors = 0;
+    const Measure::Pair times = Measure::alternate(
+        7, {}, [&] { colors = int(Palettes::readPicture(jpeg, QStringLiteral("photo.jpg")).lines.size()); }, {},
+        [&] { require(!QImage::fromData(jpeg, "JPEG").isNull(), "picture decoded"); });
+    require(colors == 16, "16 colors");
+    return {QStringLiteral("image_12mp"), QStringLiteral("ms"), times.product, times.reference, 3,
+            QStringLiteral("16 colors of a 4000 x 3000 JPEG; reference: decoding it")};
 }
 
 Figure importCssFigure(const ListFolder &folder)

@@ -27,6 +27,9 @@ Figure paintFigure(const ListFolder &folder);
 Figure paintContrastFigure(const ListFolder &folder);
 Figure paintSimulatedFigure(const ListFolder &folder);
 Figure nearestAaFigure(const ListFolder &folder);
+Figure filterFigure(const ListFolder &folder);
+Figure sortFigure(const ListFolder &folder);
+Figure pictureFigure(const ListFolder &folder);
 Figure relayoutFigure(const ListFolder &folder);
 Figure reloadFigure(const ListFolder &folder);
 // Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.

@@ -387,7 +387,7 @@ void frmMain::applyView()
     }
     SwatchView::Colors colors;
     colors.count = m_table.nColors();
-    colors.color = [this](int entry) { return ColorFormats::rgbOfCode(m_table.sCode(entry)); };
+    colors.color = [this](int entry) { return toQColor(m_table.colorValue(entry)).rgb(); };
     colors.code = [this](int entry) { return m_table.sCode(entry); };
     colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
     const SwatchView::View view = SwatchView::viewOf(colors, options);
