@@ -182,6 +182,7 @@ frmMain::frmMain(QWidget *parent)
     QFont counterFont = Fonts::sansSerif(9.75);
     counterFont.setStretch(QFont::SemiCondensed);
     lblNN->setFont(counterFont);
+    m_counterFont = counterFont;
 
     lblA = named(new SwatchGrid(&m_table, this), "lblA");
     lblA->lower();
@@ -430,8 +431,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A counter longer than its box ("Colors: 12 of 703" while filtered) takes a smaller size of the
+// same face, so that it shows whole; the usual texts keep the counter's own size.
 void frmMain::showCounter(const QString &text)
 {
+    QFont font = m_counterFont;
+    const int room = lblNN->width() - 2;
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    lblNN->setFont(font);
     lblNN->setText(text);
 }
 

@@ -8,6 +8,7 @@
 #include "settings.h"
 #include "swatch_view.h"
 
+#include <QFont>
 #include <QSet>
 #include <QWidget>
 
@@ -127,6 +128,7 @@ private:
     Settings m_settings;
     QRgb m_preview = 0xc0ffc0;
     QString m_title; // the caption without a simulation's words
+    QFont m_counterFont;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
     QStringList m_foldedDescriptions;  // the table's descriptions as the filter compares them
     FileListBox filA;

@@ -95,6 +95,13 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
         QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"000080", "000081", "000082"}), second);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
+        // Whole in its box, however long.
+        auto *count = child<QLabel>(window.get(), "lblNN");
+        folder.put(QStringLiteral("a.vtrl"), list + QByteArray("000082 navy three\n").repeated(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(counter(window.get()), QStringLiteral("Colors: 20002 of 20004"), second);
+        QVERIFY(QFontMetrics(count->font()).horizontalAdvance(count->text()) <= count->width());
+        folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
+        QTRY_COMPARE_WITH_TIMEOUT(counter(window.get()), QStringLiteral("Colors: 3 of 5"), second);
 
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Escape);
