@@ -114,6 +114,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("filter_32768"), [&] { return filterFigure(folder); }},
         {QStringLiteral("sort_32768"), [&] { return sortFigure(folder); }},
         {QStringLiteral("image_12mp"), [&] { return pictureFigure(folder); }},
+        {QStringLiteral("editor_save_changed_14mb"), [&] { return editorSaveChangedFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},

@@ -741,3 +741,35 @@ Figure editorSaveFigure(const ListFolder &folder)
     return {QStringLiteral("editor_save_10mb"), QStringLiteral("ms"), times.product, times.reference, 2,
             QStringLiteral("Save and Exit of the unchanged text, which writes nothing now; reference: the same bytes through QSaveFile")};
 }
+
+// Save and Exit after one character typed into a 14 MB text: the text box's text made into the
+// file's bytes and written; the reference writes those bytes with QSaveFile.
+Figure editorSaveChangedFigure(const ListFolder &folder)
+{
+    const QString name = QStringLiteral("fourteen-mb");
+    const QString path = folder.filePath(name + QStringLiteral(".vtrl"));
+    const QByteArray original = colorListOfSize(14 * 1024 * 1024);
+    std::unique_ptr<frmEdit> editor;
+    const Measure::Pair times = Measure::alternate(
+        5,
+        [&] {
+            editor.reset();
+            drain();
+            folder.put(name + QStringLiteral(".vtrl"), original);
+            editor = openEditor(name);
+            auto *box = child<QPlainTextEdit>(editor.get(), "txtEdit");
+            box->moveCursor(QTextCursor::Start);
+            QTest::keyClick(box, Qt::Key_X);
+        },
+        [&] { editor->mnuFileSave_Click(); }, {},
+        [&] {
+            QSaveFile file(folder.filePath(QStringLiteral("copy.bin")));
+            require(file.open(QIODevice::WriteOnly) && file.write("x" + original) == original.size() + 1 && file.commit(),
+                    "copy written");
+        });
+    require(!editor->isVisible() && fileBytes(path) == "x" + original, "saved with the character typed");
+    editor.reset();
+    drain();
+    return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.product, times.reference, 2,
+            QStringLiteral("Save and Exit after one character typed into a 14 MB text; reference: the same bytes through QSaveFile")};
+}

@@ -17,5 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(!line.text.contains(u'\r') && !line.text.contains(u'\n'), "a line holds no break");
     }
     require(EditorText::toBytes(text) == bytes, "an unchanged text is saved byte for byte");
+
+    // The same text given whole, as the text box holds it: lines apart by U+2029.
+    QString raw;
+    QList<EditorText::Break> ends;
+    for (const EditorText::Line &line : text.lines) {
+        if (!ends.isEmpty())
+            raw += QChar::ParagraphSeparator;
+        raw += line.text;
+        ends.append(line.end);
+    }
+    require(EditorText::toBytes(raw, ends, text.format) == bytes, "the text given whole is saved byte for byte");
     return 0;
 }

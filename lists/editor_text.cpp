@@ -96,6 +96,25 @@ bool isSpecial(QStringView text, qsizetype i)
     return c.unicode() >= 0xDFFC && c.unicode() <= 0xDFFF && !(i > 0 && text[i - 1].isHighSurrogate());
 }
 
+// One line as the file has it: stand-ins turned back, typed breaks in the file's way, then its
+// own break. Runs of ordinary characters go over in one piece; only the special ones one by one.
+void appendLine(QString &all, QStringView line, Break end, Break typed)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!isSpecial(line, i))
+            continue;
+        all.append(line.sliced(start, i - start));
+        if (line[i] == lineSeparator)
+            all.append(breakText(typed));
+        else
+            all.append(stored(line[i]));
+        start = i + 1;
+    }
+    all.append(line.sliced(start));
+    all.append(breakText(end));
+}
+
 } // namespace
 
 QByteArray toBytes(const Text &text)
@@ -105,27 +124,31 @@ QByteArray toBytes(const Text &text)
         size += line.text.size() + 2;
     QString all;
     all.reserve(size);
-    for (const Line &line : text.lines) {
-        // Runs of ordinary characters go over in one piece; only the special ones one by one.
-        const QStringView rest(line.text);
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < rest.size(); ++i) {
-            const QChar c = rest[i];
-            if (!isSpecial(rest, i))
-                continue;
-            all.append(rest.sliced(start, i - start));
-            if (c == lineSeparator)
-                all.append(breakText(text.format.typed));
-            else
-                all.append(stored(c));
-            start = i + 1;
-        }
-        all.append(rest.sliced(start));
-        all.append(breakText(line.end));
-    }
+    for (const Line &line : text.lines)
+        appendLine(all, line.text, line.end, text.format.typed);
     if (!text.lines.constLast().text.isEmpty())
         all.append(breakText(text.format.final));
     return TextCodec::encode(all, text.format.encoding, text.format.byteOrderMark);
+}
+
+QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &format)
+{
+    QString all;
+    all.reserve(raw.size() + 2 * ends.size() + 2);
+    qsizetype start = 0;
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != QChar::ParagraphSeparator)
+            continue;
+        appendLine(all, raw.sliced(start, i - start), ends.value(line, format.typed), format.typed);
+        start = i + 1;
+        ++line;
+    }
+    const QStringView last = raw.sliced(start);
+    appendLine(all, last, Break::None, format.typed);
+    if (!last.isEmpty())
+        all.append(breakText(format.final));
+    return TextCodec::encode(all, format.encoding, format.byteOrderMark);
 }
 
 } // namespace EditorText

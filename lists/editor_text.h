@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 // The editor's text as lines with the break that ends each, so that a file opened and saved
 // unchanged keeps every byte. A line's text is in the text box's form: the few characters that
@@ -46,5 +47,8 @@ Text fromBytes(const QByteArray &bytes);
 // beyond U+00FF is written as UTF-8, so that nothing is lost. A file that ended with a line break
 // ends with one still.
 QByteArray toBytes(const Text &text);
+// The same for a text given whole, its lines apart by U+2029 (as a text document's raw text has
+// them), with the break that ends each line in order: one pass, no string a line.
+QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &format);
 
 } // namespace EditorText

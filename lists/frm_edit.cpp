@@ -228,7 +228,7 @@ void frmEdit::Form_Unload(bool &Cancel)
     }
     // A text left as it was loaded is those very bytes: no need to gather it from the text box.
     const bool unchanged = !m_loaded.isNull() && !txtEdit->document()->isModified();
-    const FileError error = FileServices::instance().write(sPath, unchanged ? m_loaded : EditorText::toBytes(text()));
+    const FileError error = FileServices::instance().write(sPath, unchanged ? m_loaded : bytes());
     if (error.failed()) {
         Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When writing "))),
                                     Services::Warning);
@@ -355,7 +355,7 @@ void frmEdit::mnuFileImport_Click()
 bool frmEdit::importFile(const QString &path)
 {
     // The text's own column line keeps counting: one imported after it would win as the last.
-    const bool hasColumns = Palettes::colorsOf(TextCodec::decodeText(EditorText::toBytes(text()))).columns.has_value();
+    const bool hasColumns = Palettes::colorsOf(TextCodec::decodeText(bytes())).columns.has_value();
     const PaletteFiles::Import imported = PaletteFiles::importFile(path, hasColumns);
     if (imported.lines.isEmpty()) {
         Services::instance().msgBox(imported.message.text,
@@ -403,16 +403,16 @@ void frmEdit::mnuFileExport_Click()
                    != Services::Yes)
             return;
     }
-    const QByteArray bytes = EditorText::toBytes(text());
+    const QByteArray written = bytes();
     if (!format) {
-        const FileError error = FileServices::instance().writeTo(path, bytes);
+        const FileError error = FileServices::instance().writeTo(path, written);
         if (error.failed())
             Services::instance().msgBox(failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
         return;
     }
     // The text as Save writes it and the list reader reads it: the text box's own plain text would
     // turn a no-break space into a space and leave its stand-ins in.
-    const PaletteFiles::Message message = PaletteFiles::exportTo(path, *format, TextCodec::decodeText(bytes), listName);
+    const PaletteFiles::Message message = PaletteFiles::exportTo(path, *format, TextCodec::decodeText(written), listName);
     if (!message.text.isEmpty())
         Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);
 }
@@ -456,20 +456,16 @@ void frmEdit::showText(const EditorText::Text &text)
     txtEdit->document()->setModified(false);
 }
 
-EditorText::Text frmEdit::text() const
+// The bytes Save writes: the text box's raw text and each block's break, in one pass.
+QByteArray frmEdit::bytes() const
 {
-    EditorText::Text text;
-    text.format = m_format;
-    // One copy of the whole text, cut at the blocks' places: much cheaper than each block's text().
-    const QString raw = txtEdit->document()->toRawText();
-    text.lines.reserve(txtEdit->document()->blockCount());
+    QList<EditorText::Break> ends;
+    ends.reserve(txtEdit->document()->blockCount());
     for (QTextBlock block = txtEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const bool last = !block.next().isValid();
         const int state = block.userState();
-        EditorText::Break end = state == typedState ? m_format.typed : EditorText::Break(state);
-        text.lines.append({raw.mid(block.position(), block.length() - 1), last ? EditorText::Break::None : end});
+        ends.append(state == typedState ? m_format.typed : EditorText::Break(state));
     }
-    return text;
+    return EditorText::toBytes(txtEdit->document()->toRawText(), ends, m_format);
 }
 
 // The text box keeps a split line's state on its first part, but the break read from the file

@@ -62,7 +62,7 @@ private:
     bool saveAndClose();
     void showCaption();
     void showText(const EditorText::Text &text);
-    EditorText::Text text() const;
+    QByteArray bytes() const;
     void keepLoadedBreaks(int position, int charsRemoved, int charsAdded);
 
     QString sFile;

@@ -78,12 +78,25 @@ private slots:
         QTest::newRow("truncated utf-8") << QByteArray("ok\xc3");
         // U+7FFFF is the surrogate pair D9BF DFFF: its second half is no stand-in (found by fuzzing).
         QTest::newRow("pair ending like a stand-in") << QByteArray("\xf1\xbf\xbf\xbf");
+        QTest::newRow("ending with a break") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("mixed breaks, empty lines") << QByteArray("\n\r\r\na\n\n");
     }
 
     void bytesRoundTrip()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(EditorText::toBytes(EditorText::fromBytes(bytes)), bytes);
+        const EditorText::Text text = EditorText::fromBytes(bytes);
+        QCOMPARE(EditorText::toBytes(text), bytes);
+        // Given whole, as the text box holds it (lines apart by U+2029), the same bytes.
+        QString raw;
+        QList<EditorText::Break> ends;
+        for (const EditorText::Line &line : text.lines) {
+            if (!ends.isEmpty())
+                raw += QChar::ParagraphSeparator;
+            raw += line.text;
+            ends.append(line.end);
+        }
+        QCOMPARE(EditorText::toBytes(raw, ends, text.format), bytes);
     }
 
     // The text box would break a line at these characters; a line read from a file stays whole.
