@@ -115,6 +115,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("sort_32768"), [&] { return sortFigure(folder); }},
         {QStringLiteral("image_12mp"), [&] { return pictureFigure(folder); }},
         {QStringLiteral("editor_save_changed_14mb"), [&] { return editorSaveChangedFigure(folder); }},
+        {QStringLiteral("import_gpl_10mb"), [&] { return importGplFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},

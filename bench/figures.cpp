@@ -773,3 +773,35 @@ Figure editorSaveChangedFigure(const ListFolder &folder)
     return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.product, times.reference, 2,
             QStringLiteral("Save and Exit after one character typed into a 14 MB text; reference: the same bytes through QSaveFile")};
 }
+
+// Importing a 10 MB GIMP palette (411 531 rows as GIMP writes them); the reference reads its bytes
+// and counts its lines with memchr, the least an import can do.
+Figure importGplFigure(const ListFolder &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("big.gpl"));
+    {
+        QByteArray gpl = "GIMP Palette\nName: big\nColumns: 16\n#\n";
+        char row[64];
+        for (int n = 0; gpl.size() < 10 * 1024 * 1024; ++n) {
+            const unsigned v = (unsigned(n) * 2654435761u) & 0xFFFFFFu;
+            std::snprintf(row, sizeof row, "%3u %3u %3u\tcolor %d\n", v >> 16, (v >> 8) & 0xff, v & 0xff, n);
+            gpl += row;
+        }
+        folder.put(QStringLiteral("big.gpl"), gpl);
+    }
+    qsizetype lines = 0;
+    qsizetype counted = 0;
+    const Measure::Pair times = Measure::alternate(
+        7, {}, [&] { lines = PaletteFiles::importFile(path).lines.count(u'\n'); }, {},
+        [&] {
+            const QByteArray bytes = fileBytes(path);
+            counted = 0;
+            for (const char *at = bytes.constData(), *end = at + bytes.size(); (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
+                ++counted;
+                ++at;
+            }
+        });
+    require(lines > 400000 && counted > 400000, "every row imported");
+    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5,
+            QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
+}

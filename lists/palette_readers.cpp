@@ -639,8 +639,20 @@ Imported readGpl(const QByteArray &bytes)
         imported.refusal = QStringLiteral("is not a GIMP palette");
         return imported;
     }
+    imported.lines.reserve(lines.size());
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QStringView line = lines[n];
+        // Most lines are rows: a digit after the blanks goes straight to the row's reading.
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        if (first < line.size() && line[first] >= u'0' && line[first] <= u'9') {
+            if (const std::optional<Line> row = gplRow(line))
+                imported.lines.append(*row);
+            else
+                imported.leftOut.append(int(n + 1));
+            continue;
+        }
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
             continue;
