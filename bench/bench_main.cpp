@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("image_12mp"), [&] { return pictureFigure(folder); }},
         {QStringLiteral("editor_save_changed_14mb"), [&] { return editorSaveChangedFigure(folder); }},
         {QStringLiteral("import_gpl_10mb"), [&] { return importGplFigure(folder); }},
+        {QStringLiteral("switch_lists_19"), [&] { return switchListsFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},

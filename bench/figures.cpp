@@ -805,3 +805,49 @@ Figure importGplFigure(const ListFolder &folder)
     return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5,
             QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
 }
+
+// Down held through 20 lists of 32768 colors: 19 key presses in the file list, until the grid has
+// painted the last; the reference reads the 19 files (counting their lines with memchr) and fills
+// the last grid's cells once.
+Figure switchListsFigure(const ListFolder &)
+{
+    const ListFolder lists;
+    for (int i = 0; i < 20; ++i)
+        lists.put(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0')), colorListOf(entries));
+    auto window = openMain(fullHd);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *names = child<ListBox>(window.get(), "lstF");
+    FrameWatch frames(grid);
+    const Measure::Pair times = Measure::alternate(
+        7,
+        [&] {
+            names->setFocus();
+            if (names->ListIndex() != 0) {
+                names->setListIndex(0);
+                frames.waitForFrame();
+            }
+        },
+        [&] {
+            for (int i = 0; i < 19; ++i)
+                QTest::keyClick(names, Qt::Key_Down);
+            frames.waitForFrame();
+        },
+        {},
+        [&] {
+            qsizetype lines = 0;
+            for (int i = 1; i < 20; ++i) {
+                const QByteArray bytes = fileBytes(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0')));
+                for (const char *at = bytes.constData(), *end = at + bytes.size();
+                     (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
+                    ++lines;
+                    ++at;
+                }
+            }
+            require(lines == 19 * entries, "lists read");
+            QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+            fillCells(image, cellsOf(*grid));
+        });
+    require(window->file() == u"list-19" && window->table().nColors() == entries, "the last list shown");
+    return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+            QStringLiteral("Down 19 times through lists of 32768 colors until painted; reference: reading the 19 files and one fill")};
+}

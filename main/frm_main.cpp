@@ -723,6 +723,9 @@ void frmMain::lstF_Click()
     GetFileAndReDo();
 }
 
+// A list of this many bytes (some 30 000 colors) takes a moment to read.
+constexpr qint64 waitShownFrom = qint64(1) << 20;
+
 void frmMain::GetFileAndReDo()
 {
     const QString path = sFile + sExt;
@@ -754,7 +757,11 @@ void frmMain::GetFileAndReDo()
         m_viewOptions = {};
     m_shownList = sFile;
     showCounter(QStringLiteral("Wait..."));
-    lblNN->repaint();
+    // Painted at once only where the read takes a while one sees: a repaint paints whatever else
+    // of the window waits to be painted too, the grid of the list before among it, and keys held
+    // down through small lists would pay that for every list.
+    if (m_shownStamp.size >= waitShownFrom)
+        lblNN->repaint();
     LabelsUnload();
     const ColorListRead list = file.parseInto(m_table, hsbA->minimum(), hsbA->maximum());
     if (list.columns)

@@ -656,6 +656,36 @@ private slots:
         QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("123456 one"));
     }
 
+    // "Wait..." is painted at once where a list takes a while to read, not for every small list
+    // (a repaint then paints the rest of the window too).
+    void waitIsPaintedForBigListsOnly()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "000000 small\n");
+        folder.put(QStringLiteral("b.vtrl"), QByteArray("123456 a color of a big list\n").repeated(40000));
+        ScriptedServices services;
+        const auto window = openMain();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *counterLabel = child<QLabel>(window.get(), "lblNN");
+        struct PaintedTexts : QObject
+        {
+            QStringList texts;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    texts << static_cast<QLabel *>(watched)->text();
+                return false;
+            }
+        } painted;
+        counterLabel->installEventFilter(&painted);
+        clickFile(window.get(), 1);
+        QCOMPARE(painted.texts, QStringList{"Wait..."});
+        painted.texts.clear();
+        clickFile(window.get(), 0);
+        QCOMPARE(painted.texts, QStringList());
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+
     void helpButtonShowsTheHelpWindow()
     {
         ListFolder folder;
