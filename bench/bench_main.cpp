@@ -117,6 +117,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("editor_save_changed_14mb"), [&] { return editorSaveChangedFigure(folder); }},
         {QStringLiteral("import_gpl_10mb"), [&] { return importGplFigure(folder); }},
         {QStringLiteral("switch_lists_19"), [&] { return switchListsFigure(folder); }},
+        {QStringLiteral("reload_append_10000_lists"), [&] { return reloadAppendFigure(folder); }},
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},

@@ -851,3 +851,38 @@ Figure switchListsFigure(const ListFolder &)
     return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.5,
             QStringLiteral("Down 19 times through lists of 32768 colors until painted; reference: reading the 19 files and one fill")};
 }
+
+// The shown list appended to by another program, with 10 000 other lists in the folder, until
+// painted; the reference is a click on the list (its read) and a repaint.
+Figure reloadAppendFigure(const ListFolder &)
+{
+    const ListFolder lists;
+    for (int i = 0; i < 10000; ++i)
+        lists.put(QStringLiteral("other-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "c0ffc0 other\n");
+    const QString shown = QStringLiteral("a-shown");
+    QByteArray text = colorListOf(1000);
+    lists.put(shown + QStringLiteral(".vtrl"), text);
+    auto window = openMain(fullHd);
+    readList(*window, shown);
+    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    FrameWatch frames(grid);
+    frames.waitForFrame();
+    int expected = 1000;
+    const Measure::Pair times = Measure::alternate(
+        11,
+        [&] {
+            drain();
+            QThread::msleep(300);
+            QFile file(lists.filePath(shown + QStringLiteral(".vtrl")));
+            require(file.open(QIODevice::Append) && file.write("123456 appended\n") > 0, "appended");
+            file.close();
+            ++expected;
+        },
+        [&] { frames.waitForFrame([&] { return window->table().nColors() == expected; }); }, {},
+        [&] {
+            readList(*window, shown);
+            grid->repaint();
+        });
+    return {QStringLiteral("reload_append_10000_lists"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+            QStringLiteral("the shown list appended to, 10 000 other lists in the folder, until painted; reference: its read and a repaint")};
+}

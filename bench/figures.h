@@ -33,6 +33,7 @@ Figure pictureFigure(const ListFolder &folder);
 Figure editorSaveChangedFigure(const ListFolder &folder);
 Figure importGplFigure(const ListFolder &folder);
 Figure switchListsFigure(const ListFolder &folder);
+Figure reloadAppendFigure(const ListFolder &folder);
 Figure relayoutFigure(const ListFolder &folder);
 Figure reloadFigure(const ListFolder &folder);
 // Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.

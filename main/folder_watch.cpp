@@ -51,6 +51,7 @@ void FolderWatch::fileChanged()
 
 void FolderWatch::folderChanged()
 {
+    m_entriesChanged = true;
     if (!m_folderTimer.isActive())
         m_sinceFolderBurst.start();
     const qint64 left = folderLatest - m_sinceFolderBurst.elapsed();
@@ -66,5 +67,7 @@ void FolderWatch::tell()
     // A file replaced by a rename (as most editors save) is no longer watched: watch the new one.
     if (!m_file.isEmpty() && !m_watcher.files().contains(m_file) && QFileInfo::exists(m_file))
         m_watcher.addPath(m_file);
-    emit changed();
+    const bool entries = m_entriesChanged;
+    m_entriesChanged = false;
+    emit changed(entries);
 }

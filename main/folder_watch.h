@@ -22,7 +22,9 @@ public:
     void watchFile(const QString &path);
 
 signals:
-    void changed();
+    // entries: the folder's entries changed (a file made, deleted or renamed in it) since the
+    // last telling; false when only the watched file's content did.
+    void changed(bool entries);
 
 private:
     void fileChanged();
@@ -35,4 +37,5 @@ private:
     QElapsedTimer m_sinceTold;
     QElapsedTimer m_sinceFolderBurst; // since the first folder change not yet told
     QString m_file;
+    bool m_entriesChanged = false;
 };

@@ -904,23 +904,29 @@ void frmMain::showMessage(const QString &text, int style)
 void frmMain::followLater()
 {
     if (m_followPending && m_modalsOpen == 0)
-        followFolder();
+        followFolder(true);
 }
 
-void frmMain::followFolder()
+void frmMain::followFolder(bool entries)
 {
     if (m_modalsOpen > 0) {
         m_followPending = true;
+        m_followEntries = m_followEntries || entries;
         return;
     }
+    entries = entries || m_followEntries;
     m_followPending = false;
+    m_followEntries = false;
     // In Auto mode the list of files is read again when the user goes back to it.
     if (m_mode != Mode::Files)
         return;
     m_following = true;
-    if (colorListNames(QString(), sExt) != filA.List)
+    // The folder is listed again only where its entries changed, or the shown list is gone:
+    // a change inside the shown list needs no reading of 10 000 names.
+    const FileStamp shown = sFile.isEmpty() ? FileStamp() : FileServices::instance().stamp(sFile + sExt);
+    if ((entries || !shown.exists) && colorListNames(QString(), sExt) != filA.List)
         GetFileList();
-    else if (!sFile.isEmpty() && FileServices::instance().stamp(sFile + sExt) != m_shownStamp)
+    else if (!sFile.isEmpty() && shown != m_shownStamp)
         GetFileAndReDo();
     m_following = false;
 }

@@ -116,7 +116,8 @@ private:
     void runModal(QDialog &dialog);
     void showMessage(const QString &text, int style);
     // What another program did to the folder or the shown list, shown as a click would show it.
-    void followFolder();
+    // entries: the folder's entries may have changed, not only the shown list's content.
+    void followFolder(bool entries);
     void followLater();
     // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
     // anything else as it stands, lower-cased.
@@ -146,6 +147,7 @@ private:
     FileStamp m_shownStamp;        // the shown list as it was read
     int m_modalsOpen = 0;
     bool m_followPending = false;  // a change came while a modal window was open
+    bool m_followEntries = false;  // and the folder's entries changed meanwhile
     bool m_following = false;      // reading again what changed: a failure told before stays quiet
     QSet<QString> m_toldFailures;  // lists whose reading failed, and was told
     KwHelp *m_help;

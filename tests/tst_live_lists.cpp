@@ -1,5 +1,6 @@
 #include "file_faults.h"
 #include "main_fixture.h"
+#include "folder_watch.h"
 
 #include "scripted_services.h"
 
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +27,27 @@ class TestLiveLists : public QObject
     Q_OBJECT
 
 private slots:
+    // The watch tells whether the folder's entries changed or only the watched file: a change
+    // inside the shown list needs no new listing of the folder.
+    void theWatchTellsWhatChanged()
+    {
+        ListFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+        FolderWatch watch;
+        watch.watchFolder(folder.path());
+        watch.watchFile(folder.filePath(QStringLiteral("a.vtrl")));
+        QSignalSpy told(&watch, &FolderWatch::changed);
+        QFile file(folder.filePath(QStringLiteral("a.vtrl")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("bbbbbb\n");
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, second);
+        QCOMPARE(told.takeFirst().at(0).toBool(), false);
+        folder.put(QStringLiteral("b.vtrl"), "cccccc\n");
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, second);
+        QCOMPARE(told.takeFirst().at(0).toBool(), true);
+    }
+
     void listsComeAndGo()
     {
         ListFolder folder;
