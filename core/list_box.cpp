@@ -1,5 +1,6 @@
 #include "list_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ListBox::ListBox(QWidget *parent)
@@ -59,4 +60,11 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
     QListWidget::mouseDoubleClickEvent(event);
     if (left && onItem)
         emit DblClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    m_keyPressing = true;
+    QListWidget::keyPressEvent(event);
+    m_keyPressing = false;
 }

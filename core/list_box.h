@@ -19,6 +19,8 @@ public:
     // The selected item's text, "" when none.
     QString Text() const;
     void Clear();
+    // Whether the Click now running comes from a key pressed in the list (an arrow, Page Down...).
+    bool clickedByKey() const { return m_keyPressing; }
 
 signals:
     void Click();
@@ -27,7 +29,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_clearing = false;
+    bool m_keyPressing = false;
 };

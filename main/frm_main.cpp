@@ -720,6 +720,19 @@ QString frmMain::fileName(int row) const
 void frmMain::lstF_Click()
 {
     sFile = fileName(lstF->ListIndex());
+    // A key held down through the lists: the list is read once the keys queued behind this one
+    // have moved the selection, so that they cost one read rather than one each.
+    if (lstF->clickedByKey()) {
+        if (!m_readPending) {
+            m_readPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_readPending = false;
+                if (m_mode == Mode::Files && !sFile.isEmpty())
+                    GetFileAndReDo();
+            });
+        }
+        return;
+    }
     GetFileAndReDo();
 }
 

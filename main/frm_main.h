@@ -148,6 +148,7 @@ private:
     int m_modalsOpen = 0;
     bool m_followPending = false;  // a change came while a modal window was open
     bool m_followEntries = false;  // and the folder's entries changed meanwhile
+    bool m_readPending = false;    // a list chosen by a key waits to be read
     bool m_following = false;      // reading again what changed: a failure told before stays quiet
     QSet<QString> m_toldFailures;  // lists whose reading failed, and was told
     KwHelp *m_help;

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -684,6 +686,41 @@ private slots:
         clickFile(window.get(), 0);
         QCOMPARE(painted.texts, QStringList());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+    }
+
+    // Keys through the file list: each moves the selection at once, and the keys queued behind
+    // one another cost one read, of the list they end on.
+    void keysThroughTheListsReadOnce()
+    {
+        ListFolder folder;
+        for (const char name : {'a', 'b', 'c', 'd', 'e'})
+            folder.put(QString(QLatin1Char(name)) + QStringLiteral(".vtrl"), QByteArray(6, name) + "\n");
+        struct CountingReads : FileServices
+        {
+            QStringList read;
+            ReadResult readAll(const QString &path) override
+            {
+                read << QFileInfo(path).fileName();
+                return FileServices::readAll(path);
+            }
+        } files;
+        FileServices::install(&files);
+        const auto restore = qScopeGuard([] { FileServices::install(nullptr); });
+        ScriptedServices services;
+        const auto window = openMain();
+        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+        auto *names = child<QListWidget>(window.get(), "lstF");
+        names->setFocus();
+        files.read.clear();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(names, Qt::Key_Down);
+        QCOMPARE(selectedRow(window.get()), 3);
+        QTRY_COMPARE(codes(window.get()), QStringList{"dddddd"});
+        QCOMPARE(files.read, QStringList{"d.vtrl"});
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
+        // A click still reads at once.
+        clickFile(window.get(), 4);
+        QCOMPARE(codes(window.get()), QStringList{"eeeeee"});
     }
 
     void helpButtonShowsTheHelpWindow()
