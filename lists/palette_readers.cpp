@@ -22,6 +22,12 @@ namespace Palettes {
 
 namespace {
 
+// A space or a tab: what separates the parts of a line in every format read here.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
 // A control character other than the tab (NUL, BEL, ESC, the C1 controls): a hostile palette
 // could send escape sequences to a terminal with it.
 bool isControl(QChar c)
@@ -97,10 +103,6 @@ QList<QStringView> linesOf(QStringView text)
 // its leading digits as C's atoi reads them ("1.5" is 1, "3name" is 3, "0x10" is 0), then the
 // name after the blanks. A row without three such numbers, or with one out of 0-255, is not a
 // color (GIMP warns of those).
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
 
 std::optional<Line> gplRow(QStringView line)
 {
@@ -173,16 +175,11 @@ std::optional<Found> hashColor(QStringView text, qsizetype i)
     return found;
 }
 
-bool isBlankChar(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 // GTK themes name their colors "@define-color NAME VALUE;": the name the line gives it.
 QStringView definedColorName(QStringView before)
 {
     const QStringView line = before.trimmed();
-    if (!line.startsWith(u"@define-color") || line.size() <= 13 || !isBlankChar(line[13]))
+    if (!line.startsWith(u"@define-color") || line.size() <= 13 || !isBlank(line[13]))
         return {};
     QStringView rest = line.sliced(14).trimmed();
     qsizetype end = 0;
@@ -194,7 +191,7 @@ QStringView definedColorName(QStringView before)
 // The attribute or property name that ends just before position end (blanks skipped).
 QStringView nameBefore(QStringView text, qsizetype end)
 {
-    while (end > 0 && isBlankChar(text[end - 1]))
+    while (end > 0 && isBlank(text[end - 1]))
         --end;
     qsizetype start = end;
     while (start > 0 && (isIdentifierChar(text[start - 1]) || text[start - 1] == u':'))
@@ -213,7 +210,7 @@ bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
         if (end >= text.size() || text[end] != text[k])
             return false;
         qsizetype before = k - 1;
-        while (before >= 0 && isBlankChar(text[before]))
+        while (before >= 0 && isBlank(text[before]))
             --before;
         if (before >= 0 && text[before] == u'=') {
             const QStringView attribute = nameBefore(text, before);
@@ -225,7 +222,7 @@ bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
     }
     // Alone at the start of a line (no block after it): a line of a list of codes.
     qsizetype lineStart = at;
-    while (lineStart > 0 && isBlankChar(text[lineStart - 1]))
+    while (lineStart > 0 && isBlank(text[lineStart - 1]))
         --lineStart;
     const bool startsLine = lineStart == 0 || text[lineStart - 1] == u'\n' || text[lineStart - 1] == u'\r';
     // What follows on the line: a "{" first makes the color part of a selector.
@@ -296,7 +293,7 @@ FunctionFound functionColor(QStringView text, qsizetype i)
 std::optional<Found> namedValue(QStringView text, qsizetype i)
 {
     qsizetype at = i + 1;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+    while (at < text.size() && isBlank(text[at]))
         ++at;
     const qsizetype start = at;
     while (at < text.size() && text[at].isLetter() && text[at].unicode() < 0x80)
@@ -304,7 +301,7 @@ std::optional<Found> namedValue(QStringView text, qsizetype i)
     if (at == start || at - start > 20)
         return std::nullopt;
     const qsizetype end = at;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+    while (at < text.size() && isBlank(text[at]))
         ++at;
     if (at < text.size() && !QStringView(u";}!\r\n").contains(text[at]))
         return std::nullopt;
@@ -325,7 +322,7 @@ QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
     if (colon < 0)
         return QString();
     qsizetype end = colon;
-    while (end > 0 && (before[end - 1] == u' ' || before[end - 1] == u'\t'))
+    while (end > 0 && isBlank(before[end - 1]))
         --end;
     if (end > 0 && (before[end - 1] == u'"' || before[end - 1] == u'\'')) {
         const QChar quote = before[end - 1];
@@ -353,11 +350,11 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
 {
     if (!property.startsWith(u"--"))
         return std::nullopt;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+    while (at < text.size() && isBlank(text[at]))
         ++at;
     if (at < text.size() && text[at] == u';')
         ++at;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+    while (at < text.size() && isBlank(text[at]))
         ++at;
     if (at + 3 > text.size() || text[at] != u'/' || text[at + 1] != u'*' || text[at + 2] != u' ')
         return std::nullopt;
