@@ -18,6 +18,7 @@ namespace Palettes {
 namespace {
 
 constexpr qint64 maxPixels = 100'000'000;
+const QString tooBig = QStringLiteral("is a picture of more than 100 megapixels");
 constexpr int clusters = 16;
 // The copy the colors are found in: at most this many pixels along its longer side.
 constexpr int sampleSide = 256;
@@ -145,7 +146,7 @@ Imported readPicture(const QByteArray &bytes, const QString &name)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
-        imported.refusal = QStringLiteral("is a picture of more than 100 megapixels");
+        imported.refusal = tooBig;
         return imported;
     }
     // Formats that can decode straight to a smaller size (JPEG) do so.
@@ -157,7 +158,7 @@ Imported readPicture(const QByteArray &bytes, const QString &name)
         return imported;
     }
     if (qint64(image.width()) * image.height() > maxPixels) {
-        imported.refusal = QStringLiteral("is a picture of more than 100 megapixels");
+        imported.refusal = tooBig;
         return imported;
     }
     // Every n-th pixel of every n-th row: colors that are in the picture, none blended.
@@ -171,7 +172,8 @@ Imported readPicture(const QByteArray &bytes, const QString &name)
         const QRgb color = ColorSpaces::rgbOfLinear(ColorSpaces::linearOfOklab({centre[0], centre[1], centre[2]}));
         const double share = 100.0 * count / double(pixels.size());
         const QString percent = share < 0.5 ? QStringLiteral("< 1 %") : QString::number(std::lround(share)) + QStringLiteral(" %");
-        imported.lines.append({false, color, QStringLiteral("from ") + name + QStringLiteral(", ") + percent});
+        // As every reader's descriptions: one line, printable, whatever the file's name holds.
+        imported.lines.append(colorLineOf(color, QStringLiteral("from ") + name + QStringLiteral(", ") + percent));
     }
     return imported;
 }

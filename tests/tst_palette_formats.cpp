@@ -263,6 +263,19 @@ private slots:
         QCOMPARE(listed(imported), lines);
     }
 
+    // A file's name goes into each description: a line break or an escape in it does not.
+    void pictureNamedOddly()
+    {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "PNG"));
+        QCOMPARE(listed(readPicture(png, QStringLiteral("two\nlines\x1b.png"))),
+                 QStringLiteral("ff0000 from two lines\ufffd.png, 100 %\n"));
+    }
+
     // A photograph-like picture: 16 colors, the same each time, its largest share first.
     void pictureOfManyColors()
     {
