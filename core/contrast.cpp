@@ -97,7 +97,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
     const auto passes = [&](QRgb candidate) { return ratio(candidate, against) >= minimum; };
     if (passes(color))
         return color;
-    const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
     const double chroma = std::hypot(lab[1], lab[2]);
     const double cosHue = chroma > 0 ? lab[1] / chroma : 1;
     const double sinHue = chroma > 0 ? lab[2] / chroma : 0;
@@ -109,7 +109,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
     double nearestDistance = 0;
     // Toward white and toward black. Luminance need not grow with lightness all the way (where
     // the gamut takes chroma away from a blue, the grey it moves toward is brighter), so lightness
-    // is walked in steps of 1/64 to the first that passes, and the step before it halved down to
+    // is walked in steps of 1/128 to the first that passes, and the step before it halved down to
     // 1/65536; where the end fails, nothing on that side passes.
     for (const double end : {1.0, 0.0}) {
         QRgb found = end > 0 ? 0xffffff : 0x000000;
@@ -137,7 +137,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
                 failing = middle;
             }
         }
-        const double distance = ColorSpaces::deltaEok(lab, ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(found)));
+        const double distance = ColorSpaces::deltaEok(lab, ColorSpaces::fromRgb(found, ColorSpaces::Space::Oklab));
         if (!nearest || distance < nearestDistance) {
             nearest = found;
             nearestDistance = distance;
