@@ -361,11 +361,11 @@ QString nearestCssName(QRgb color)
     static const QList<Named> named = [] {
         QList<Named> all;
         for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it)
-            all.append({ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(it.key())), it.value().first()});
+            all.append({ColorSpaces::fromRgb(it.key(), ColorSpaces::Space::Oklab), it.value().first()});
         std::sort(all.begin(), all.end(), [](const Named &a, const Named &b) { return a.name < b.name; });
         return all;
     }();
-    const ColorSpaces::Coords oklab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const ColorSpaces::Coords oklab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
     const Named *nearest = &named.first();
     double nearestDistance = ColorSpaces::deltaEok(oklab, nearest->oklab);
     for (const Named &candidate : named) {

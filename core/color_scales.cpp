@@ -27,7 +27,7 @@ template<size_t N>
 QList<Step> scale(QRgb color, const Target (&targets)[N])
 {
     color &= 0xffffff;
-    const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
     const double lightness = std::clamp(lab[0], 0.0, 1.0);
     const double chroma = std::hypot(lab[1], lab[2]);
     const double cosHue = chroma > 0 ? lab[1] / chroma : 1;

@@ -334,6 +334,30 @@ int byteOfLinear(double v)
 // A color whose 8-bit value rounding alone gives is inside: half a step of tolerance.
 constexpr double halfStep = 0.5 / 255;
 
+// The OKLCH colors of one lightness and hue, in linear sRGB by their chroma: at a fixed lightness
+// and hue the cone responses before cubing are linear in chroma, so each costs a cube and a
+// matrix, without trigonometry.
+class ChromaLine
+{
+public:
+    ChromaLine(double lightness, double cosHue, double sinHue)
+        : m_atZero(times(oklabToLms, Coords {lightness, 0, 0}))
+        , m_perChroma(times(oklabToLms, Coords {0, cosHue, sinHue}))
+    {
+    }
+
+    Coords operator()(double chroma) const
+    {
+        const Coords lms {m_atZero[0] + chroma * m_perChroma[0], m_atZero[1] + chroma * m_perChroma[1],
+                          m_atZero[2] + chroma * m_perChroma[2]};
+        return times(lmsToLinSrgb, each(lms, [](double v) { return v * v * v; }));
+    }
+
+private:
+    Coords m_atZero;
+    Coords m_perChroma;
+};
+
 } // namespace
 
 QRgb rgbOfLinear(const Coords &linear)
@@ -345,11 +369,6 @@ Coords linearOf(QRgb color)
 {
     const std::array<double, 256> &linear = linearTables().ofByte;
     return {linear[size_t(qRed(color))], linear[size_t(qGreen(color))], linear[size_t(qBlue(color))]};
-}
-
-Coords oklabOfLinear(const Coords &linear)
-{
-    return linSrgbToOklab(linear);
 }
 
 Coords linearOfOklab(const Coords &oklab)
@@ -364,13 +383,7 @@ double deltaEok(const Coords &a, const Coords &b)
 
 Coords linearWithinGamut(double lightness, double chroma, double cosHue, double sinHue)
 {
-    // At a fixed lightness and hue the cone responses before cubing are linear in chroma.
-    const Coords lmsAtZero = times(oklabToLms, Coords {lightness, 0, 0});
-    const Coords lmsPerChroma = times(oklabToLms, Coords {0, cosHue, sinHue});
-    const auto linearAt = [&](double c) {
-        const Coords lms {lmsAtZero[0] + c * lmsPerChroma[0], lmsAtZero[1] + c * lmsPerChroma[1], lmsAtZero[2] + c * lmsPerChroma[2]};
-        return times(lmsToLinSrgb, each(lms, [](double v) { return v * v * v; }));
-    };
+    const ChromaLine linearAt(lightness, cosHue, sinHue);
     constexpr double tolerance = 1e-9;
     Coords linear = linearAt(chroma);
     if (inUnitCube(linear, tolerance))
@@ -557,14 +570,7 @@ Mapped toRgb(Space space, const Coords &coords)
     const double sinHue = sameHue ? oklabOrigin[2] / origin[1] : std::sin(hue);
     const auto oklabAt = [&](double chroma) { return Coords {origin[0], chroma * cosHue, chroma * sinHue}; };
     const auto clip = [](const Coords &lin) { return each(lin, [](double v) { return std::clamp(v, 0.0, 1.0); }); };
-    // At a fixed lightness and hue the cone responses before cubing are linear in chroma.
-    const Coords lmsAtZero = times(oklabToLms, Coords {origin[0], 0, 0});
-    const Coords lmsPerChroma = times(oklabToLms, Coords {0, cosHue, sinHue});
-    const auto linearAt = [&](double chroma) {
-        const Coords lms {lmsAtZero[0] + chroma * lmsPerChroma[0], lmsAtZero[1] + chroma * lmsPerChroma[1],
-                          lmsAtZero[2] + chroma * lmsPerChroma[2]};
-        return times(lmsToLinSrgb, each(lms, [](double v) { return v * v * v; }));
-    };
+    const ChromaLine linearAt(origin[0], cosHue, sinHue);
 
     double min = 0, max = origin[1];
     bool minInGamut = true;

@@ -46,11 +46,10 @@ QRgb rgbOfSrgb(const Coords &srgb);
 // The 8-bit color in a space.
 Coords fromRgb(QRgb color, Space space);
 
-// Linear-light sRGB and OKLab the fast way, for loops over many colors: an 8-bit color in
-// linear light, OKLab of linear sRGB and back, and the 8-bit color of linear values (clipped,
-// then rounded half up as encoded values).
+// Linear-light sRGB the fast way, for loops over many colors: an 8-bit color in linear light,
+// linear sRGB of OKLab, and the 8-bit color of linear values (clipped, then rounded half up as
+// encoded values). fromRgb(color, Space::Oklab) gives OKLab of an 8-bit color as fast.
 Coords linearOf(QRgb color);
-Coords oklabOfLinear(const Coords &linear);
 Coords linearOfOklab(const Coords &oklab);
 QRgb rgbOfLinear(const Coords &linear);
 // deltaEOK: the Euclidean distance of two OKLab colors.

@@ -18,7 +18,7 @@ constexpr double greyChroma = 0.02;
 
 ColorSpaces::Coords oklab(QRgb color)
 {
-    return ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    return ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
 }
 
 bool isHex(QStringView text)

@@ -42,7 +42,7 @@ std::vector<Lab> pixelsOf(const QImage &image)
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 128)
                 continue;
-            const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(line[x]));
+            const ColorSpaces::Coords lab = ColorSpaces::fromRgb(line[x], ColorSpaces::Space::Oklab);
             pixels.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
         }
     }

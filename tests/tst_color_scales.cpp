@@ -10,7 +10,7 @@ namespace {
 
 ColorSpaces::Coords oklch(QRgb color)
 {
-    const ColorSpaces::Coords lab = ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
     return {lab[0], std::hypot(lab[1], lab[2]), std::atan2(lab[2], lab[1]) * 180 / M_PI};
 }
 

@@ -21,7 +21,7 @@ constexpr int randomPairs = 100000;
 
 Coords oklab(QRgb color)
 {
-    return ColorSpaces::oklabOfLinear(ColorSpaces::linearOf(color));
+    return ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
 }
 
 // The color the search meets at a lightness, for a color of that chroma and hue.
