@@ -1,6 +1,7 @@
 #include "color_table.h"
 
 #include "module1.h"
+#include "twips.h"
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ QStringView ColorTable::sDescr(int index) const
 int ColorTable::colorValue(int index) const
 {
     return m_entries.at(index).colorValue;
+}
+
+QRgb ColorTable::rgb(int index) const
+{
+    return toQColor(colorValue(index)).rgb() & 0xffffff;
 }
 
 void ColorTable::clear()

@@ -3,6 +3,7 @@
 #include "color_list.h"
 
 #include <QList>
+#include <QRgb>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,8 @@ public:
     QString sCode(int index) const;
     QStringView sDescr(int index) const;
     int colorValue(int index) const;
+    // The entry's color as red, green and blue.
+    QRgb rgb(int index) const;
 
     // Empties the table.
     void clear();

@@ -225,7 +225,7 @@ frmMain::frmMain(QWidget *parent)
     connect(lblA, &SwatchGrid::clicked, this, &frmMain::lblA_Click);
     connect(&m_watch, &FolderWatch::changed, this, &frmMain::followFolder);
     connect(lblA, &SwatchGrid::menuRequested, this,
-            [this](int index, QPoint globalPos) { showColorMenu(entryColor(index), globalPos, false); });
+            [this](int index, QPoint globalPos) { showColorMenu(m_table.rgb(index), globalPos, false); });
     connect(lblA, &SwatchGrid::copyRequested, this, &frmMain::copySwatch);
     connect(lblA, &SwatchGrid::dragRequested, this, &frmMain::dragSwatch);
     fraShow->installEventFilter(this);
@@ -388,7 +388,7 @@ void frmMain::applyView()
     }
     SwatchView::Colors colors;
     colors.count = m_table.nColors();
-    colors.color = [this](int entry) { return toQColor(m_table.colorValue(entry)).rgb(); };
+    colors.color = [this](int entry) { return m_table.rgb(entry); };
     colors.code = [this](int entry) { return m_table.sCode(entry); };
     colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
     const SwatchView::View view = SwatchView::viewOf(colors, options);
@@ -539,22 +539,17 @@ void frmMain::showPreviewColor()
     setBackColor(fraShow, toColorValue(QColor::fromRgb(ColorVision::simulate(m_preview, lblA->simulation()))));
 }
 
-QRgb frmMain::entryColor(int index) const
-{
-    return ColorFormats::rgbOfCode(m_table.sCode(index));
-}
-
 void frmMain::copySwatch(int index)
 {
-    Services::instance().setClipboardText(ColorFormats::formatted(entryColor(index), m_settings.clipFormat()));
+    Services::instance().setClipboardText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
 }
 
 // A swatch carries its color, and its code as Clip would copy it.
 void frmMain::dragSwatch(int index)
 {
     auto *data = new QMimeData;
-    data->setColorData(QColor(entryColor(index)));
-    data->setText(ColorFormats::formatted(entryColor(index), m_settings.clipFormat()));
+    data->setColorData(QColor(m_table.rgb(index)));
+    data->setText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
     // On the heap: a program it is dropped on reads the data after the drop.
     auto *drag = new QDrag(lblA);
     drag->setMimeData(data);

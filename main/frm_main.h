@@ -107,8 +107,6 @@ private:
     void applyView();
     void makeScale(bool twelve);
     void editNewText(frmEdit &edit);
-    // An entry's color.
-    QRgb entryColor(int index) const;
     void copySwatch(int index);
     void dragSwatch(int index);
     void importDropped(const QStringList &files);

@@ -185,7 +185,7 @@ void SwatchGrid::simulateColors()
     const int entries = m_table->nColors();
     m_seen.reserve(entries);
     for (int i = 0; i < entries; ++i)
-        m_seen.append(ColorVision::simulate(toQColor(m_table->colorValue(i)).rgb(), m_simulation));
+        m_seen.append(ColorVision::simulate(m_table->rgb(i), m_simulation));
 }
 
 QRect SwatchGrid::badgeRect(int index) const
