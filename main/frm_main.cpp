@@ -302,13 +302,19 @@ void frmMain::Form_Resize()
         Twips::place(lstG, 0, 1860, 1095, H - 1860);
     }
     // The filter bar, while shown, takes its height from the bottom of the grid area.
-    const double bar = filterBar->isVisible() ? Twips::fromPixels(filterBar->sizeHint().height()) : 0;
+    const double bar = Twips::fromPixels(filterBarHeight());
     Twips::place(lblA, 1140, 600, std::max(0.0, W - 1140), std::max(0.0, H - 600 - bar));
     placeFilterBar();
     ReDo();
 }
 
-// Across the bottom of the grid area, as high as its field needs.
+// The filter bar's height while shown (as high as its field needs); 0 while hidden.
+int frmMain::filterBarHeight() const
+{
+    return filterBar->isVisible() ? filterBar->sizeHint().height() : 0;
+}
+
+// Across the bottom of the grid area.
 void frmMain::placeFilterBar()
 {
     const int barHeight = filterBar->sizeHint().height();
@@ -380,7 +386,7 @@ void frmMain::applyView()
         return;
     }
     // The descriptions as the filter compares them, worked out once for the table's colors.
-    if (!SwatchView::filterOf(options.filter).isEmpty() && m_foldedDescriptions.size() != m_table.nColors()) {
+    if (!options.filter.trimmed().isEmpty() && m_foldedDescriptions.size() != m_table.nColors()) {
         m_foldedDescriptions.clear();
         m_foldedDescriptions.reserve(m_table.nColors());
         for (int i = 0; i < m_table.nColors(); ++i)
@@ -669,8 +675,7 @@ void frmMain::ReDo()
 {
     if (m_table.nColors() == 0)
         return;
-    // The filter bar, while shown, takes its height from the bottom of the grid area.
-    const int bottom = height() - (filterBar->isVisible() ? filterBar->height() : 0);
+    const int bottom = height() - filterBarHeight();
     lblA->arrange(nCols, Twips::fromPixels(width()), Twips::fromPixels(bottom), chkCode->isChecked(),
                   chkDescr->isChecked(), m_settings.keepSwatchesReadable() ? lblA->readableHeight() : 0);
 }

@@ -98,6 +98,7 @@ private:
     void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
     void showPreviewColor();
     // The filter bar, the order and the repeats: what the grid shows of the table.
+    int filterBarHeight() const;
     void placeFilterBar();
     void showFilter();
     void hideFilter();

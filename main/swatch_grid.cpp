@@ -499,7 +499,7 @@ void SwatchGrid::announceFocusedSwatch(bool moved)
 
 QPoint SwatchGrid::cellCentre(int index) const
 {
-    return m_layout.cellPixels(index).translated(-origin()).center();
+    return cellRect(index).center();
 }
 
 bool SwatchGrid::event(QEvent *event)
