@@ -4,6 +4,21 @@
 
 #include <QActionGroup>
 
+namespace {
+
+// A checkable item, one of a group of choices where a group is given.
+QAction *addCheckable(QMenu *menu, const QString &text, bool checked, QActionGroup *group = nullptr)
+{
+    QAction *item = menu->addAction(text);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    if (group)
+        group->addAction(item);
+    return item;
+}
+
+} // namespace
+
 ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent)
     : ColorMenu(color, clipFormat, contrastShown, {}, std::nullopt, parent)
 {
@@ -30,17 +45,12 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
     for (const ColorFormats::Format format : ColorFormats::allFormats) {
         if (format == ColorFormats::moreFormats[0])
             formats->addSeparator();
-        QAction *item = formats->addAction(ColorFormats::example(format));
-        item->setCheckable(true);
-        item->setChecked(format == clipFormat);
-        group->addAction(item);
+        QAction *item = addCheckable(formats, ColorFormats::example(format), format == clipFormat, group);
         connect(item, &QAction::triggered, this, [this, format] { emit clipFormatChosen(format); });
     }
     addSeparator();
 
-    QAction *contrast = addAction(QStringLiteral("Contrast with the preview"));
-    contrast->setCheckable(true);
-    contrast->setChecked(contrastShown);
+    QAction *contrast = addCheckable(this, QStringLiteral("Contrast with the preview"), contrastShown);
     connect(contrast, &QAction::toggled, this, &ColorMenu::contrastToggled);
 
     if (contrastShown && !against.isEmpty()) {
@@ -57,10 +67,7 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
         QMenu *simulate = addMenu(QStringLiteral("Simulate"));
         auto *deficiencies = new QActionGroup(simulate);
         for (const ColorVision::Deficiency deficiency : ColorVision::allDeficiencies) {
-            QAction *item = simulate->addAction(ColorVision::name(deficiency));
-            item->setCheckable(true);
-            item->setChecked(deficiency == *simulation);
-            deficiencies->addAction(item);
+            QAction *item = addCheckable(simulate, ColorVision::name(deficiency), deficiency == *simulation, deficiencies);
             connect(item, &QAction::triggered, this, [this, deficiency] { emit simulationChosen(deficiency); });
         }
     }
@@ -72,8 +79,8 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against)
 {
     const std::optional<QRgb> aa = Contrast::nearestPassing(color, against.color, Contrast::aaRatio);
-    for (const auto &[level, minimum] : {std::pair(QStringLiteral("AA"), Contrast::aaRatio), std::pair(QStringLiteral("AAA"), Contrast::aaaRatio)}) {
-        const std::optional<QRgb> nearest = minimum == Contrast::aaRatio ? aa : Contrast::nearestPassing(color, against.color, minimum);
+    const std::optional<QRgb> aaa = Contrast::nearestPassing(color, against.color, Contrast::aaaRatio);
+    for (const auto &[level, nearest] : {std::pair(QStringLiteral("AA"), aa), std::pair(QStringLiteral("AAA"), aaa)}) {
         const QString title = QStringLiteral("Nearest ") + level + against.words + QStringLiteral(": ");
         if (!nearest || *nearest == (color & 0xffffff)) {
             addAction(title + (nearest ? QStringLiteral("passes") : QStringLiteral("none")))->setEnabled(false);
@@ -102,20 +109,13 @@ void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden, bool k
         {SwatchView::Order::ByChroma, QStringLiteral("By chroma")},
     };
     for (const auto &[choice, text] : choices) {
-        QAction *item = view->addAction(text);
-        item->setCheckable(true);
-        item->setChecked(choice == order);
-        orders->addAction(item);
+        QAction *item = addCheckable(view, text, choice == order, orders);
         connect(item, &QAction::triggered, this, [this, choice] { emit orderChosen(choice); });
     }
     view->addSeparator();
-    QAction *repeats = view->addAction(QStringLiteral("Hide repeated colors"));
-    repeats->setCheckable(true);
-    repeats->setChecked(repeatsHidden);
+    QAction *repeats = addCheckable(view, QStringLiteral("Hide repeated colors"), repeatsHidden);
     connect(repeats, &QAction::toggled, this, &ColorMenu::repeatsHiddenToggled);
     view->addSeparator();
-    QAction *readable = view->addAction(QStringLiteral("Keep swatches readable"));
-    readable->setCheckable(true);
-    readable->setChecked(keepReadable);
+    QAction *readable = addCheckable(view, QStringLiteral("Keep swatches readable"), keepReadable);
     connect(readable, &QAction::toggled, this, &ColorMenu::keepReadableToggled);
 }

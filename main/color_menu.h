@@ -28,6 +28,7 @@ public:
     };
 
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent = nullptr);
+    // Given the simulation shown, the menu is the preview strip's: it has Make a scale and Simulate.
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
               std::optional<ColorVision::Deficiency> simulation, QWidget *parent = nullptr);
 
