@@ -25,8 +25,7 @@ void Settings::setKeepSwatchesReadable(bool keep)
     if (keep == m_keepReadable)
         return;
     m_keepReadable = keep;
-    QSettings settings(name, name);
-    settings.setValue(keepReadableKey, keep);
+    write(keepReadableKey, keep);
 }
 
 void Settings::setWindowGeometry(const QByteArray &geometry)
@@ -34,8 +33,7 @@ void Settings::setWindowGeometry(const QByteArray &geometry)
     if (geometry == m_windowGeometry)
         return;
     m_windowGeometry = geometry;
-    QSettings settings(name, name);
-    settings.setValue(windowGeometryKey, geometry);
+    write(windowGeometryKey, geometry);
 }
 
 void Settings::setClipFormat(ColorFormats::Format format)
@@ -43,6 +41,10 @@ void Settings::setClipFormat(ColorFormats::Format format)
     if (format == m_clipFormat)
         return;
     m_clipFormat = format;
-    QSettings settings(name, name);
-    settings.setValue(clipFormatKey, ColorFormats::key(format));
+    write(clipFormatKey, ColorFormats::key(format));
+}
+
+void Settings::write(const QString &key, const QVariant &value)
+{
+    QSettings(name, name).setValue(key, value);
 }

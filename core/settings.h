@@ -3,6 +3,7 @@
 #include "color_formats.h"
 
 #include <QByteArray>
+#include <QVariant>
 
 // What the program keeps across runs, in its settings file (QSettings, organization and
 // application "Vantrel", under $XDG_CONFIG_HOME). Read once at start; written when a value
@@ -26,6 +27,9 @@ public:
     void setKeepSwatchesReadable(bool keep);
 
 private:
+    // One value into the settings file, as it changes.
+    static void write(const QString &key, const QVariant &value);
+
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
     bool m_keepReadable = false;
     QByteArray m_windowGeometry;
