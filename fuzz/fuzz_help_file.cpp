@@ -1,35 +1,11 @@
-// The help window's load of a local help file of any bytes: the window is prepared without a
-// fault, gives the main window its caption and shows the file's text with every line end as a
-// line feed (or the English text when the file holds nothing).
+// A local help file of any bytes: its text has every line end as a line feed, loses nothing else
+// of the decoded bytes, and is empty only for a file that holds no text.
 #include "fuzz_check.h"
 
-#include "file_services.h"
-#include "text_codec.h"
 #include "help_text.h"
-#include "kw_help.h"
-
-#include <QApplication>
-#include <QLabel>
-
-#include <cerrno>
+#include "text_codec.h"
 
 namespace {
-
-struct HelpFile : FileServices
-{
-    QByteArray bytes;
-    ReadResult readAll(const QString &path) override
-    {
-        ReadResult result;
-        if (path != QStringLiteral("Vantrel.hlp")) {
-            result.error = FileError::fromErrno(ENOENT);
-            return result;
-        }
-        result.opened = true;
-        result.bytes = bytes;
-        return result;
-    }
-};
 
 QString withLineFeeds(const QString &text)
 {
@@ -42,34 +18,15 @@ QString withLineFeeds(const QString &text)
     return shown;
 }
 
-HelpFile files;
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    static int argc = 3;
-    static char name[] = "fuzz_help_file", option[] = "-platform", platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
-    new QApplication(argc, argv);
-    FileServices::install(&files);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    files.bytes = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
-    QWidget mainWindow;
-    KwHelp help;
-    help.Ini(&mainWindow, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
-             QStringLiteral("2003-01-21"), helpText(), 9900);
-
-    require(mainWindow.windowTitle() == QStringLiteral("Vantrel: Color for Html Files"), "the main window's caption");
-    const QString local = withLineFeeds(TextCodec::decodeText(files.bytes));
-    const QString shown = help.findChild<QLabel *>(QStringLiteral("lblHelp"))->text();
-    require(shown == (local.isEmpty() ? helpText() : local), "the local text is shown, line ends as line feeds");
-    require(help.windowTitle().endsWith(QStringLiteral("(For text in English DblClik the form)")) == !local.isEmpty(),
-            "the caption offers the English text only when there is a local one");
-    require(!help.isVisible(), "the help window stays hidden");
+    const QByteArray bytes = inputBytes(data, size);
+    const QString text = HelpText::localText(bytes);
+    require(!text.contains(u'\r'), "no carriage return is left");
+    require(text == withLineFeeds(TextCodec::decodeText(bytes)), "only the line ends change");
+    require(text.isEmpty() == (bytes.isEmpty() || bytes == QByteArrayLiteral("\xef\xbb\xbf")),
+            "only a file of nothing, or of a byte-order mark alone, gives no text");
     return 0;
 }

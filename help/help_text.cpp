@@ -1,5 +1,7 @@
 #include "help_text.h"
 
+#include "text_codec.h"
+
 #include <QStringList>
 
 namespace {
@@ -110,5 +112,12 @@ QString beyondTheBasics()
 QString helpText()
 {
     static const QString text = HelpText::firstPart() + HelpText::secondPart();
+    return text;
+}
+
+QString HelpText::localText(const QByteArray &bytes)
+{
+    QString text = TextCodec::decodeText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The built-in English help text, kept as two stored texts; lines end in a line feed alone.
@@ -11,6 +12,10 @@ QString firstPart();
 QString secondPart();
 // What the program does besides: the section the help window shows below the English text.
 QString beyondTheBasics();
+
+// The text of a local help file's bytes: decoded as UTF-8 or Latin-1, every line end (CR LF, CR,
+// LF) a line feed.
+QString localText(const QByteArray &bytes);
 
 } // namespace HelpText
 

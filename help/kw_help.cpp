@@ -1,7 +1,7 @@
 #include "kw_help.h"
 
 #include "file_services.h"
-#include "text_codec.h"
+#include "help_text.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -73,9 +73,7 @@ void KwHelp::Ini(QWidget *mainWindow, const QString &pN, const QString &pT, cons
     // From here on a failure only skips its step: the help window reports nothing.
     const ReadResult file = FileServices::instance().readAll(fileName);
     if (file.complete()) {
-        // Every line end the file may use (CR LF, CR, LF) shows as a line break.
-        sHelp = TextCodec::decodeText(file.bytes);
-        sHelp.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        sHelp = HelpText::localText(file.bytes);
     }
     QString caption = pN + QStringLiteral("  ") + pD;
     // An empty local text counts as none, so the English text stays shown.
