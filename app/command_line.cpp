@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "file_names.h"
 #include "file_services.h"
 #include "palette_files.h"
 #include "text_codec.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -207,9 +209,9 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
         if (!info.exists()) {
             place.error = command.place + QStringLiteral(": no such folder or file");
         } else if (info.isDir()) {
-            place.folder = info.absoluteFilePath();
+            place.folder = info.canonicalFilePath();
         } else if (info.suffix() == QStringLiteral("vtrl")) {
-            place.folder = info.absolutePath();
+            place.folder = info.canonicalPath();
             place.list = info.completeBaseName();
         } else {
             place.error = command.place + QStringLiteral(": not a folder or a color list (*.vtrl)");
@@ -221,11 +223,11 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
             return place;
         }
         place.error = makeLibrary(programPath);
-        place.folder = libraryFolder();
+        place.folder = QFileInfo(libraryFolder()).canonicalFilePath();
     } else {
-        place.folder = QDir::currentPath();
+        place.folder = FileServices::currentFolder();
     }
-    if (place.error.isEmpty() && !QDir::setCurrent(place.folder))
+    if (place.error.isEmpty() && ::access(FileNames::toBytes(place.folder).constData(), X_OK) != 0)
         place.error = place.folder + QStringLiteral(": cannot be entered");
     if (place.error.isEmpty() && !command.display)
         place.error = noDisplay();
@@ -260,7 +262,8 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
         failure = file + QStringLiteral(": ") + FileError::fromErrno(EFBIG).description;
         return std::nullopt;
     }
-    const ReadResult read = FileServices::instance().readAll(file);
+    // Relative to the folder the command was given in.
+    const ReadResult read = FileServices(FileServices::currentFolder()).readAll(file);
     if (!read.complete()) {
         failure = file + QStringLiteral(": ") + read.error.description;
         return std::nullopt;

@@ -22,8 +22,8 @@ struct CommandLine
     bool display = true;
 };
 
-// Where the window starts: the folder to work in, made the current folder, and the list to show
-// first ("" for the first in name order).
+// Where the window starts: the folder to work in (an absolute path, links resolved) and the list
+// to show first ("" for the first in name order).
 struct StartPlace
 {
     QString folder;

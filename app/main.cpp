@@ -1,5 +1,7 @@
 #include "command_line.h"
-#include "frm_main.h"
+#include "file_services.h"
+#include "main_window.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -49,9 +51,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
                                                  QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
-    frmMain window;
+    FileServices files(place.folder);
+    QtServices services;
+    MainWindow window(files, services);
     window.setFirstList(place.list);
-    window.Form_Load();
+    window.start();
     window.show();
     return app.exec();
 }

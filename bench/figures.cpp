@@ -6,13 +6,13 @@
 #include "measure.h"
 #include "list_box.h"
 #include "main_fixture.h"
-#include "module1.h"
+#include "color_code.h"
 #include "scripted_services.h"
 #include "text_codec.h"
 #include "twips.h"
-#include "frm_edit.h"
-#include "frm_main.h"
-#include "palette.h"
+#include "list_editor.h"
+#include "main_window.h"
+#include "color_cube.h"
 #include "file_services.h"
 #include "palette_files.h"
 #include "color_list.h"
@@ -72,9 +72,9 @@ void require(bool condition, const char *what)
 }
 
 // The main window as the program opens it in the current folder, at a size, painted once.
-std::unique_ptr<frmMain> openMain(QSize size)
+std::unique_ptr<MainWindow> openMain(QSize size)
 {
-    auto window = std::make_unique<frmMain>();
+    auto window = std::make_unique<MainWindow>();
     window->resize(size);
     window->Form_Load();
     FrameWatch frames(window.get());
@@ -95,9 +95,9 @@ struct KeepAll : ColorSink
 };
 
 // What a click on a name in the file list does: the list's Click, on that name selected.
-void readList(frmMain &window, const QString &name)
+void readList(MainWindow &window, const QString &name)
 {
-    auto *list = child<ListBox>(&window, "lstF");
+    auto *list = child<ListBox>(&window, MainWindow::listNamesName);
     const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
     require(items.size() == 1, "list listed");
     const int row = list->row(items.first());
@@ -108,9 +108,9 @@ void readList(frmMain &window, const QString &name)
     require(window.file() == name, "list read");
 }
 
-void setColumns(frmMain &window, int columns)
+void setColumns(MainWindow &window, int columns)
 {
-    child<QScrollBar>(&window, "hsbA")->setValue(columns);
+    child<QScrollBar>(&window, MainWindow::columnsBarName)->setValue(columns);
     require(window.columns() == columns, "columns set");
 }
 
@@ -205,11 +205,11 @@ std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
 }
 
 // The editor opened on a list as the main window opens it, until its text is shown.
-std::unique_ptr<frmEdit> openEditor(const QString &name)
+std::unique_ptr<ListEditor> openEditor(const QString &name)
 {
-    auto editor = std::make_unique<frmEdit>(name);
+    auto editor = std::make_unique<ListEditor>(name);
     editor->Form_Load();
-    FrameWatch frames(child<QPlainTextEdit>(editor.get(), "txtEdit")->viewport());
+    FrameWatch frames(child<QPlainTextEdit>(editor.get(), ListEditor::textEditName)->viewport());
     editor->show();
     frames.waitForFrame();
     return editor;
@@ -217,20 +217,20 @@ std::unique_ptr<frmEdit> openEditor(const QString &name)
 
 } // namespace
 
-Figure memoryFigure(const ListFolder &)
+Figure memoryFigure(const TestFolder &)
 {
     // A fresh window each time: the table keeps its capacity once grown, and that counts too.
     QList<double> perEntry;
     for (int i = 0; i < 5; ++i) {
         auto window = openMain(fullHd);
         setColumns(*window, 32);
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         FrameWatch frames(grid);
         const qint64 before = Measure::residentBytes();
         readList(*window, bigList);
         frames.waitForFrame();
         const qint64 after = Measure::residentBytes();
-        require(window->table().nColors() == entries, "big list read");
+        require(window->table().count() == entries, "big list read");
         perEntry.append(double(after - before) / entries);
         window.reset();
         drain();
@@ -239,9 +239,9 @@ Figure memoryFigure(const ListFolder &)
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
 }
 
-Figure readFigure(const ListFolder &)
+Figure readFigure(const TestFolder &)
 {
-    frmMain window;
+    MainWindow window;
     window.Form_Load();
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
@@ -258,16 +258,16 @@ Figure readFigure(const ListFolder &)
                 ++at;
             }
         });
-    require(window.table().nColors() == entries && lines == entries, "big list read");
+    require(window.table().count() == entries && lines == entries, "big list read");
     return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 8,
             QStringLiteral("GetFileAndReDo, window hidden; reference: read and count lines with memchr")};
 }
 
-Figure showFigure(const ListFolder &)
+Figure showFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     setColumns(*window, 32);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     auto labels = openLabels(fullHd);
     const Measure::Pair times = Measure::alternate(
@@ -284,21 +284,21 @@ Figure showFigure(const ListFolder &)
             readColorList(TextCodec::decodeText(fileBytes(bigList + QStringLiteral(".vtrl"))), *labels);
             paintLabels(*labels, 32);
         });
-    require(window->table().nColors() == entries && labels->nColors() == entries, "big list shown");
+    require(window->table().count() == entries && labels->nColors() == entries, "big list shown");
     return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.05,
             QStringLiteral("read, LabelsLoad, ReDo, first paint, 32 columns; reference: a QLabel each")};
 }
 
-Figure generateFigure(const ListFolder &)
+Figure generateFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     ScriptedServices services;
-    QTest::mouseClick(child<QAbstractButton>(window.get(), "lblFG"), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window.get(), MainWindow::modeLabelName), Qt::LeftButton);
     services.inputs.enqueue(QStringLiteral("16"));
-    QTest::mouseClick(child<QAbstractButton>(window.get(), "lblFGEdit"), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName), Qt::LeftButton);
     require(window->step() == 16, "increment 16");
     setColumns(*window, 16);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     auto labels = openLabels(fullHd);
     const Measure::Pair times = Measure::alternate(
@@ -315,16 +315,16 @@ Figure generateFigure(const ListFolder &)
             generatePalette(16, *labels);
             paintLabels(*labels, 16);
         });
-    require(window->table().nColors() == 4096 && labels->nColors() == 4096, "palette of 4096");
+    require(window->table().count() == 4096 && labels->nColors() == 4096, "palette of 4096");
     return {QStringLiteral("generate_16_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.15,
             QStringLiteral("Generate 16 until painted, 16 columns; reference: a QLabel each")};
 }
 
-Figure paintFigure(const ListFolder &)
+Figure paintFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     Figure worse;
     QStringList ratios;
@@ -349,10 +349,10 @@ Figure paintFigure(const ListFolder &)
 
 // At 32768 swatches the cells are too small for badges; 1600 swatches in 32 columns all show
 // theirs. The worse of the two counts.
-Figure paintContrastFigure(const ListFolder &)
+Figure paintContrastFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     setColumns(*window, 32);
     Figure worse;
@@ -379,11 +379,11 @@ Figure paintContrastFigure(const ListFolder &)
 
 // Simulating a color-vision deficiency works the colors out once; a repaint paints them as it
 // paints the real ones.
-Figure paintSimulatedFigure(const ListFolder &)
+Figure paintSimulatedFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     setColumns(*window, 32);
     frames.waitForFrame();
@@ -398,7 +398,7 @@ Figure paintSimulatedFigure(const ListFolder &)
 
 // The nearest colors that pass AA for 1600 swatches against one preview, as their menus work
 // them out; the reference is one frame at 60 Hz.
-Figure nearestAaFigure(const ListFolder &)
+Figure nearestAaFigure(const TestFolder &)
 {
     QList<QRgb> colors;
     QRandomGenerator random(1600);
@@ -421,15 +421,15 @@ Figure nearestAaFigure(const ListFolder &)
 
 // One character typed into the filter with 32768 swatches, until the grid has painted what
 // matches; the reference is a repaint of the same swatches.
-Figure filterFigure(const ListFolder &)
+Figure filterFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     setColumns(*window, 32);
     FrameWatch frames(grid);
     frames.waitForFrame();
-    auto *field = child<QLineEdit>(window.get(), "filterEdit");
+    auto *field = child<QLineEdit>(window.get(), MainWindow::filterEditName);
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_S);
     frames.waitForFrame();
@@ -453,11 +453,11 @@ Figure filterFigure(const ListFolder &)
 
 // View, By hue, with 32768 swatches, until painted; the reference is std::sort of 32768 keys and
 // a repaint.
-Figure sortFigure(const ListFolder &)
+Figure sortFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     setColumns(*window, 32);
     FrameWatch frames(grid);
     frames.waitForFrame();
@@ -490,7 +490,7 @@ Figure sortFigure(const ListFolder &)
 }
 
 // The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.
-Figure pictureFigure(const ListFolder &)
+Figure pictureFigure(const TestFolder &)
 {
     QImage image(4000, 3000, QImage::Format_RGB32);
     QRandomGenerator random(12);
@@ -512,7 +512,7 @@ Figure pictureFigure(const ListFolder &)
             QStringLiteral("16 colors of a 4000 x 3000 JPEG; reference: decoding it")};
 }
 
-Figure importCssFigure(const ListFolder &folder)
+Figure importCssFigure(const TestFolder &folder)
 {
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
@@ -529,7 +529,7 @@ Figure importCssFigure(const ListFolder &folder)
             QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
 }
 
-Figure importOklchFigure(const ListFolder &folder)
+Figure importOklchFigure(const TestFolder &folder)
 {
     // Made here rather than with the other files, so that the heap the earlier figures see is
     // as it was.
@@ -560,7 +560,7 @@ Figure importOklchFigure(const ListFolder &folder)
 
 // The program's part (making the bytes) is timed on its own and the save once beside it, so
 // that the ratio compares the program with its floor and not one fsync with another.
-Figure exportTokensFigure(const ListFolder &folder)
+Figure exportTokensFigure(const TestFolder &folder)
 {
     const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
     require(colors.entries.size() == entries, "big list read");
@@ -577,7 +577,7 @@ Figure exportTokensFigure(const ListFolder &folder)
             QStringLiteral("32768 entries written as design tokens and saved; reference: the same bytes through QSaveFile")};
 }
 
-Figure exportGplFigure(const ListFolder &folder)
+Figure exportGplFigure(const TestFolder &folder)
 {
     const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
     require(colors.entries.size() == entries, "big list read");
@@ -587,7 +587,7 @@ Figure exportGplFigure(const ListFolder &folder)
         21, {},
         [&] {
             const QByteArray bytes = Palettes::write(Palettes::Format::Gpl, colors.entries, bigList, colors.columns);
-            require(!FileServices::instance().writeTo(target, bytes).failed(), "exported");
+            require(!Fileservices.writeTo(target, bytes).failed(), "exported");
         },
         [&] { written = fileBytes(target); },
         [&] {
@@ -600,12 +600,12 @@ Figure exportGplFigure(const ListFolder &folder)
 
 // The shown list rewritten by another program after a quiet spell (a burst's first change is
 // read at once), from the write until the grid has painted its new colors.
-Figure reloadFigure(const ListFolder &)
+Figure reloadFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     setColumns(*window, 32);
     readList(*window, bigList);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     frames.waitForFrame();
     const QString path = bigList + QStringLiteral(".vtrl");
@@ -624,7 +624,7 @@ Figure reloadFigure(const ListFolder &)
             put(path, reversed ? backward : forward);
             firstCode = QString::fromLatin1(QByteArrayView(reversed ? backward : forward).trimmed().first(6)).toLower();
         },
-        [&] { frames.waitForFrame([&] { return window->table().sCode(0) == firstCode; }); }, {},
+        [&] { frames.waitForFrame([&] { return window->table().code(0) == firstCode; }); }, {},
         [&] {
             readList(*window, bigList);
             grid->repaint();
@@ -634,12 +634,12 @@ Figure reloadFigure(const ListFolder &)
             QStringLiteral("the shown list rewritten on disk, until painted; reference: read_32768's read and a repaint")};
 }
 
-Figure relayoutFigure(const ListFolder &)
+Figure relayoutFigure(const TestFolder &)
 {
     auto window = openMain(fullHd);
     readList(*window, bigList);
     setColumns(*window, 32);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     const auto resizeTo = [&](QSize size) {
         window->resize(size);
@@ -676,7 +676,7 @@ Figure startupFigure(const QString &palettes)
     const Measure::Pair times = Measure::alternate(
         101, close,
         [&] {
-            auto window = std::make_unique<frmMain>();
+            auto window = std::make_unique<MainWindow>();
             window->Form_Load();
             showUntilPainted(std::move(window));
         },
@@ -684,10 +684,10 @@ Figure startupFigure(const QString &palettes)
     close();
     QDir::setCurrent(previous);
     return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.5,
-            QStringLiteral("frmMain in palettes/ until its first frame; reference: bare QWidget, same controls")};
+            QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
 }
 
-Figure editorLoadFigure(const ListFolder &folder)
+Figure editorLoadFigure(const TestFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     std::unique_ptr<QWidget> shown;
@@ -714,14 +714,14 @@ Figure editorLoadFigure(const ListFolder &folder)
         });
     close();
     return {QStringLiteral("editor_load_10mb"), QStringLiteral("ms"), times.product, times.reference, 1.5,
-            QStringLiteral("frmEdit on a 10 MB list until shown; reference: readAll + setPlainText")};
+            QStringLiteral("ListEditor on a 10 MB list until shown; reference: readAll + setPlainText")};
 }
 
-Figure editorSaveFigure(const ListFolder &folder)
+Figure editorSaveFigure(const TestFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     const QByteArray original = fileBytes(path);
-    std::unique_ptr<frmEdit> editor;
+    std::unique_ptr<ListEditor> editor;
     const Measure::Pair times = Measure::alternate(
         7,
         [&] {
@@ -744,12 +744,12 @@ Figure editorSaveFigure(const ListFolder &folder)
 
 // Save and Exit after one character typed into a 14 MB text: the text box's text made into the
 // file's bytes and written; the reference writes those bytes with QSaveFile.
-Figure editorSaveChangedFigure(const ListFolder &folder)
+Figure editorSaveChangedFigure(const TestFolder &folder)
 {
     const QString name = QStringLiteral("fourteen-mb");
     const QString path = folder.filePath(name + QStringLiteral(".vtrl"));
     const QByteArray original = colorListOfSize(14 * 1024 * 1024);
-    std::unique_ptr<frmEdit> editor;
+    std::unique_ptr<ListEditor> editor;
     const Measure::Pair times = Measure::alternate(
         5,
         [&] {
@@ -757,7 +757,7 @@ Figure editorSaveChangedFigure(const ListFolder &folder)
             drain();
             folder.put(name + QStringLiteral(".vtrl"), original);
             editor = openEditor(name);
-            auto *box = child<QPlainTextEdit>(editor.get(), "txtEdit");
+            auto *box = child<QPlainTextEdit>(editor.get(), ListEditor::textEditName);
             box->moveCursor(QTextCursor::Start);
             QTest::keyClick(box, Qt::Key_X);
         },
@@ -776,7 +776,7 @@ Figure editorSaveChangedFigure(const ListFolder &folder)
 
 // Importing a 10 MB GIMP palette (411 531 rows as GIMP writes them); the reference reads its bytes
 // and counts its lines with memchr, the least an import can do.
-Figure importGplFigure(const ListFolder &folder)
+Figure importGplFigure(const TestFolder &folder)
 {
     const QString path = folder.filePath(QStringLiteral("big.gpl"));
     {
@@ -809,14 +809,14 @@ Figure importGplFigure(const ListFolder &folder)
 // Down held through 20 lists of 32768 colors: 19 key presses in the file list, until the grid has
 // painted the last; the reference reads the 19 files (counting their lines with memchr) and fills
 // the last grid's cells once.
-Figure switchListsFigure(const ListFolder &)
+Figure switchListsFigure(const TestFolder &)
 {
-    const ListFolder lists;
+    const TestFolder lists;
     for (int i = 0; i < 20; ++i)
         lists.put(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0')), colorListOf(entries));
     auto window = openMain(fullHd);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
-    auto *names = child<ListBox>(window.get(), "lstF");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+    auto *names = child<ListBox>(window.get(), MainWindow::listNamesName);
     FrameWatch frames(grid);
     const Measure::Pair times = Measure::alternate(
         7,
@@ -847,16 +847,16 @@ Figure switchListsFigure(const ListFolder &)
             QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
             fillCells(image, cellsOf(*grid));
         });
-    require(window->file() == u"list-19" && window->table().nColors() == entries, "the last list shown");
+    require(window->listName() == u"list-19" && window->table().count() == entries, "the last list shown");
     return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.5,
             QStringLiteral("Down 19 times through lists of 32768 colors until painted; reference: reading the 19 files and one fill")};
 }
 
 // The shown list appended to by another program, with 10 000 other lists in the folder, until
 // painted; the reference is a click on the list (its read) and a repaint.
-Figure reloadAppendFigure(const ListFolder &)
+Figure reloadAppendFigure(const TestFolder &)
 {
-    const ListFolder lists;
+    const TestFolder lists;
     for (int i = 0; i < 10000; ++i)
         lists.put(QStringLiteral("other-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "c0ffc0 other\n");
     const QString shown = QStringLiteral("a-shown");
@@ -864,7 +864,7 @@ Figure reloadAppendFigure(const ListFolder &)
     lists.put(shown + QStringLiteral(".vtrl"), text);
     auto window = openMain(fullHd);
     readList(*window, shown);
-    auto *grid = child<SwatchGrid>(window.get(), "lblA");
+    auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     frames.waitForFrame();
     int expected = 1000;
@@ -878,7 +878,7 @@ Figure reloadAppendFigure(const ListFolder &)
             file.close();
             ++expected;
         },
-        [&] { frames.waitForFrame([&] { return window->table().nColors() == expected; }); }, {},
+        [&] { frames.waitForFrame([&] { return window->table().count() == expected; }); }, {},
         [&] {
             readList(*window, shown);
             grid->repaint();

@@ -1,6 +1,6 @@
 #include "label_grid.h"
 
-#include "module1.h"
+#include "color_code.h"
 #include "twips.h"
 
 #include <QApplication>

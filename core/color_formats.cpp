@@ -1,5 +1,6 @@
 #include "color_formats.h"
 
+#include "color_code.h"
 #include "color_spaces.h"
 #include "css_color.h"
 
@@ -69,27 +70,11 @@ const QHash<QRgb, QStringList> &namesByColor()
     return names;
 }
 
-} // namespace
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-namespace {
-
 std::optional<QRgb> hexDigits(QStringView digits)
 {
     QRgb value = 0;
     for (const QChar c : digits) {
-        const int digit = hexDigit(c);
+        const int digit = ColorCode::hexDigit(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + QRgb(digit);
@@ -143,24 +128,6 @@ std::optional<QRgb> rgbFunction(QStringView text)
     }
     return qRgb(values[0], values[1], values[2]) & 0xffffff;
 }
-
-} // namespace
-
-QString hexCode(QRgb color)
-{
-    static constexpr char16_t digits[] = u"0123456789abcdef";
-    char16_t code[6];
-    for (int k = 5; k >= 0; --k, color >>= 4)
-        code[k] = digits[color & 0xf];
-    return QString(reinterpret_cast<const QChar *>(code), 6);
-}
-
-QRgb rgbOfCode(QStringView code)
-{
-    return hexDigits(code.first(6)).value_or(0);
-}
-
-namespace {
 
 // A number with at most decimals digits after the point, rounded half away from zero, without
 // trailing zeros and never "-0".
@@ -289,9 +256,9 @@ QString formatted(QRgb color, Format format)
 {
     switch (format) {
     case Format::Hex:
-        return hexCode(color);
+        return ColorCode::fromRgb(color);
     case Format::HashHex:
-        return u'#' + hexCode(color);
+        return u'#' + ColorCode::fromRgb(color);
     case Format::Rgb:
         return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color));
     case Format::Hsl: {

@@ -53,11 +53,4 @@ std::optional<QRgb> parsePasted(const QString &pasted);
 // The color of a CSS color name (any letter case), not transparent.
 std::optional<QRgb> namedColor(QStringView name);
 
-// The value of a hexadecimal digit, 0-9, a-f or A-F; -1 for any other character.
-int hexDigit(QChar c);
-
-// Six lower-case hexadecimal digits, and back (code must be six hexadecimal digits).
-QString hexCode(QRgb color);
-QRgb rgbOfCode(QStringView code);
-
 } // namespace ColorFormats

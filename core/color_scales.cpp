@@ -1,5 +1,6 @@
 #include "color_scales.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 
@@ -65,14 +66,14 @@ QList<Step> twelveSteps(QRgb color)
 
 QString scaleText(QRgb color, const QList<Step> &steps, const QString &name)
 {
-    const QString code = ColorFormats::hexCode(color);
+    const QString code = ColorCode::fromRgb(color);
     const auto own = std::find_if(steps.begin(), steps.end(), [&](const Step &step) { return step.color == (color & 0xffffff); });
     QString text = QStringLiteral("# A scale of ") + code + QStringLiteral(" in OKLCH, its hue kept");
     if (own != steps.end())
         text += QStringLiteral(", ") + code + QStringLiteral(" itself at ") + own->name;
     text += QStringLiteral("\n");
     for (const Step &step : steps)
-        text += ColorFormats::hexCode(step.color) + u' ' + name + u'-' + step.name + u'\n';
+        text += ColorCode::fromRgb(step.color) + u' ' + name + u'-' + step.name + u'\n';
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "css_color.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 
@@ -253,7 +254,7 @@ private:
         int digits[8];
         int n = 0;
         while (m_at < m_text.size() && n < 8) {
-            const int digit = ColorFormats::hexDigit(m_text[m_at]);
+            const int digit = ColorCode::hexDigit(m_text[m_at]);
             if (digit < 0)
                 break;
             digits[n++] = digit;

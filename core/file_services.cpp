@@ -17,13 +17,6 @@
 
 namespace {
 
-FileServices *installed = nullptr;
-
-QByteArray nativePath(const QString &path)
-{
-    return FileNames::toBytes(path);
-}
-
 int lastErrorOr(int fallback)
 {
     return errno != 0 ? errno : fallback;
@@ -77,15 +70,15 @@ QByteArray realPath(const QByteArray &path)
     return result;
 }
 
-// Gives 0 when the folder that holds path is the current folder or lies inside it.
-int staysInFolder(const QByteArray &path)
+// Gives 0 when the folder that holds path is the folder given or lies inside it.
+int staysInFolder(const QByteArray &path, const QByteArray &inside)
 {
-    const QByteArray folder = realPath(".");
+    const QByteArray folder = realPath(inside);
     const QByteArray parent = realPath(parentOf(path));
     if (folder.isEmpty() || parent.isEmpty())
         return ENOENT;
-    const bool inside = parent == folder || parent.startsWith(folder == "/" ? folder : folder + '/');
-    return inside ? 0 : EPERM;
+    const bool within = parent == folder || parent.startsWith(folder == "/" ? folder : folder + '/');
+    return within ? 0 : EPERM;
 }
 
 // Unbuffered, so that a short write shows here: the save file would commit a buffer whose last
@@ -137,20 +130,31 @@ FileError FileError::fromErrno(int number)
     return {number, QString::fromLocal8Bit(std::strerror(number))};
 }
 
-FileServices &FileServices::instance()
+FileServices::FileServices(const QString &folder)
+    : m_folder(folder)
 {
-    static FileServices real;
-    return installed ? *installed : real;
 }
 
-void FileServices::install(FileServices *services)
+QString FileServices::currentFolder()
 {
-    installed = services;
+    char *name = ::getcwd(nullptr, 0);
+    if (!name)
+        return QDir::currentPath();
+    const QString folder = FileNames::fromBytes(QByteArray(name));
+    std::free(name);
+    return folder;
+}
+
+QByteArray FileServices::nativePath(const QString &path) const
+{
+    if (path.startsWith(u'/') || m_folder.isEmpty())
+        return FileNames::toBytes(path);
+    return FileNames::toBytes(m_folder) + '/' + FileNames::toBytes(path);
 }
 
 bool FileServices::folderWritable()
 {
-    return ::access(".", W_OK) == 0;
+    return ::access(FileNames::toBytes(m_folder).constData(), W_OK) == 0;
 }
 
 bool FileServices::exists(const QString &path)
@@ -216,7 +220,7 @@ FileError FileServices::write(const QString &path, const QByteArray &bytes)
     if (const int error = followLinks(target))
         return FileError::fromErrno(error);
     if (target != name) {
-        if (const int error = staysInFolder(target))
+        if (const int error = staysInFolder(target, FileNames::toBytes(m_folder)))
             return FileError::fromErrno(error);
     }
     const QString text = QFile::decodeName(target);
@@ -229,7 +233,7 @@ FileError FileServices::writeTo(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileError::fromErrno(ENOENT);
-    return saveFile(path, bytes);
+    return saveFile(QFile::decodeName(nativePath(path)), bytes);
 }
 
 FileError FileServices::remove(const QString &path)
@@ -274,19 +278,10 @@ FileError FileServices::rename(const QString &from, const QString &to)
     return {};
 }
 
-QString workingFolder()
-{
-    static QString lastSeen;
-    const QString now = QDir::currentPath();
-    if (!now.isEmpty())
-        lastSeen = now;
-    return lastSeen;
-}
-
-QString failureMessage(const FileError &error, const QString &middle)
+QString FileServices::failureMessage(const FileError &error, const QString &middle) const
 {
     return error.description + QStringLiteral(" (") + Conv::numberToText(error.number) + QStringLiteral(")\n")
-        + middle + QStringLiteral("\nin: ") + workingFolder();
+        + middle + QStringLiteral("\nin: ") + FileNames::shown(m_folder);
 }
 
 QString quotedPath(const QString &path, const QString &action)

@@ -32,13 +32,20 @@ struct ReadResult
     bool complete() const { return opened && !error.failed(); }
 };
 
-// The file operations of the program, all relative to the current directory. Paths are names as
-// FileNames holds them, so that a name that is not UTF-8 reaches its own file. Tests install a
+// The file operations of the program inside one folder: a relative path is a name in it, an
+// absolute one (a file the user chose) is used as it is. Paths and the folder are names as
+// FileNames holds them, so that a name that is not UTF-8 reaches its own file. Tests hand in a
 // subclass that makes an operation fail.
 class FileServices
 {
 public:
+    explicit FileServices(const QString &folder);
     virtual ~FileServices() = default;
+
+    // The folder, as an absolute path.
+    const QString &folder() const { return m_folder; }
+    // The folder the process was started in, as the platform names it.
+    static QString currentFolder();
 
     // True for any directory entry of that name, a dangling link included.
     virtual bool exists(const QString &path);
@@ -48,7 +55,7 @@ public:
     virtual ReadResult readAll(const QString &path);
     // Replaces the file's content atomically: on failure the old file is whole. A symbolic link
     // is written through to its target and stays a link, unless the target lies outside the
-    // current folder (EPERM).
+    // folder (EPERM).
     virtual FileError write(const QString &path, const QByteArray &bytes);
     // Writes a file at a place the user chose, anywhere, atomically like write.
     virtual FileError writeTo(const QString &path, const QByteArray &bytes);
@@ -56,20 +63,18 @@ public:
     // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
     // name, or to the same file in another letter case, is done in place.
     virtual FileError rename(const QString &from, const QString &to);
-    // Whether the current folder takes new files.
+    // Whether the folder takes new files.
     virtual bool folderWritable();
 
-    static FileServices &instance();
-    // Installs file services (not owned); nullptr goes back to the real ones.
-    static void install(FileServices *services);
+    // The one shape of a file failure message: description (number), the middle part, and the
+    // folder.
+    QString failureMessage(const FileError &error, const QString &middle) const;
+
+private:
+    QByteArray nativePath(const QString &path) const;
+
+    QString m_folder;
 };
-
-// The folder the program works in, as the current directory names it. A folder removed while the
-// program works in it has no name any more: then the name it had when this was last asked.
-QString workingFolder();
-
-// The one shape of a file failure message: description (number), the middle part, and the folder.
-QString failureMessage(const FileError &error, const QString &middle);
 
 // The middle part that names a path in double quotes, with an optional action before it.
 QString quotedPath(const QString &path, const QString &action = QString());

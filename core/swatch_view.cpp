@@ -1,5 +1,6 @@
 #include "swatch_view.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 
@@ -23,7 +24,7 @@ ColorSpaces::Coords oklab(QRgb color)
 
 bool isHex(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return ColorFormats::hexDigit(c) >= 0; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return ColorCode::hexDigit(c) >= 0; });
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "conversions.h"
 #include "file_names.h"
-#include "module1.h"
+#include "color_code.h"
 #include "text_codec.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ bool takeCode(QStringView line, QString &code)
             c = char16_t(c + (u'a' - u'A'));
         lowered[i] = QChar(c);
     }
-    return Module1::IsColorCode(code);
+    return ColorCode::isColorCode(code);
 }
 
 QStringView trimmedSpaces(QStringView text)
@@ -115,10 +115,10 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
     return read;
 }
 
-ColorListFile ColorListFile::read(const QString &path)
+ColorListFile ColorListFile::read(FileServices &files, const QString &path)
 {
     ColorListFile file;
-    file.m_read = FileServices::instance().readAll(path);
+    file.m_read = files.readAll(path);
     return file;
 }
 

@@ -36,9 +36,11 @@ class ColorListFile
 {
 public:
     // Opens and reads the file; nothing is parsed yet.
-    static ColorListFile read(const QString &path);
+    static ColorListFile read(FileServices &files, const QString &path);
 
     bool opened() const { return m_read.opened; }
+    // The bytes read.
+    qsizetype size() const { return m_read.bytes.size(); }
     // Why it did not open, or why the read broke off.
     const FileError &error() const { return m_read.error; }
 
@@ -54,12 +56,3 @@ private:
 // to them, dangling links included, so that they fail visibly) whose names end in extension, in
 // name order, those that begin with a dot too. Directories, FIFOs, sockets and devices are left out.
 QStringList colorListNames(const QString &folder, const QString &extension);
-
-// The hidden file list of the main window: the current folder's names that match "*" + extension.
-struct FileListBox
-{
-    QString Pattern;
-    QStringList List;
-
-    void Refresh() { List = colorListNames(QString(), Pattern.mid(1)); }
-};

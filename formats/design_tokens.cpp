@@ -1,6 +1,7 @@
 // Design tokens in and out: the Design Tokens Format Module 2025.10 of the W3C Community Group.
 #include "palette_formats.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 #include "css_color.h"
@@ -262,7 +263,7 @@ private:
             return std::nullopt;
         char16_t unit = 0;
         for (int k = 0; k < 4; ++k) {
-            const int digit = ColorFormats::hexDigit(m_text[m_at++]);
+            const int digit = ColorCode::hexDigit(m_text[m_at++]);
             if (digit < 0)
                 return std::nullopt;
             unit = char16_t(unit * 16 + digit);

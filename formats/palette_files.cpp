@@ -36,16 +36,16 @@ QString leftOutMessage(const QString &name, const QList<int> &lines)
 
 } // namespace
 
-Import importFile(const QString &path, bool columnsAsComment)
+Import importFile(FileServices &files, const QString &path, bool columnsAsComment)
 {
     Import result;
-    if (QFileInfo(path).size() > maxImportBytes) {
-        result.message = {failureMessage(FileError::fromErrno(EFBIG), quotedPath(path, QStringLiteral("When reading "))), true};
+    if (files.stamp(path).size > maxImportBytes) {
+        result.message = {files.failureMessage(FileError::fromErrno(EFBIG), quotedPath(path, QStringLiteral("When reading "))), true};
         return result;
     }
-    const ReadResult read = FileServices::instance().readAll(path);
+    const ReadResult read = files.readAll(path);
     if (!read.complete()) {
-        result.message = {failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
+        result.message = {files.failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
         return result;
     }
     return importBytes(fileName(path), read.bytes, columnsAsComment);
@@ -76,15 +76,16 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     return result;
 }
 
-Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName)
+Message exportTo(FileServices &files, const QString &path, Palettes::Format format, const QString &text,
+                 const QString &listName)
 {
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return {QStringLiteral("The text holds no colors to export."), false};
     const FileError error =
-        FileServices::instance().writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
+        files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
-        return {failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), true};
+        return {files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), true};
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class FileServices;
+
 // Palette files read in and written out, with what to tell the user when that cannot be done.
 namespace PaletteFiles {
 
@@ -24,11 +26,12 @@ struct Import
 
 // Reads a palette file (any path) and converts it by the kind its name says; its column count
 // becomes a comment where the text it goes into has a column line already.
-Import importFile(const QString &path, bool columnsAsComment = false);
+Import importFile(FileServices &files, const QString &path, bool columnsAsComment = false);
 // The same for bytes read elsewhere (standard input), named for the messages and the comment.
 Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment = false);
 
 // Writes the colors of a color list text to path in a format (through a save file).
-Message exportTo(const QString &path, Palettes::Format format, const QString &text, const QString &listName);
+Message exportTo(FileServices &files, const QString &path, Palettes::Format format, const QString &text,
+                 const QString &listName);
 
 } // namespace PaletteFiles

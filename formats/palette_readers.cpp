@@ -1,5 +1,6 @@
 #include "palette_formats.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_list.h"
 #include "color_spaces.h"
@@ -155,13 +156,13 @@ struct Found
 std::optional<Found> hashColor(QStringView text, qsizetype i)
 {
     qsizetype n = 0;
-    while (i + 1 + n < text.size() && n < 9 && ColorFormats::hexDigit(text[i + 1 + n]) >= 0)
+    while (i + 1 + n < text.size() && n < 9 && ColorCode::hexDigit(text[i + 1 + n]) >= 0)
         ++n;
     if ((n != 3 && n != 4 && n != 6 && n != 8) || (i + 1 + n < text.size() && isIdentifierChar(text[i + 1 + n])))
         return std::nullopt;
     int digits[8];
     for (qsizetype k = 0; k < n; ++k)
-        digits[k] = ColorFormats::hexDigit(text[i + 1 + k]);
+        digits[k] = ColorCode::hexDigit(text[i + 1 + k]);
     Found found {0, std::nullopt, i + 1 + n, false};
     if (n <= 4) {
         found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
@@ -877,7 +878,7 @@ struct Collect : ColorSink
     QList<Entry> entries;
     bool appendColor(QStringView code, QStringView description) override
     {
-        entries.append({ColorFormats::rgbOfCode(code), description.toString()});
+        entries.append({ColorCode::toRgb(code), description.toString()});
         return true;
     }
 };
@@ -896,7 +897,7 @@ QString titleOf(const QString &text)
     for (const QStringView line : linesOf(text)) {
         if (line == u"****")
             break;
-        if (line.size() >= 6 && std::all_of(line.begin(), line.begin() + 6, [](QChar c) { return ColorFormats::hexDigit(c) >= 0; }))
+        if (line.size() >= 6 && std::all_of(line.begin(), line.begin() + 6, [](QChar c) { return ColorCode::hexDigit(c) >= 0; }))
             continue;
         if (line.startsWith(u"col=", Qt::CaseInsensitive))
             continue;
@@ -977,7 +978,7 @@ Imported readScribus(const QByteArray &bytes)
         int v[4];
         bool ok = true;
         for (int k = 0; k < 4; ++k) {
-            const int high = ColorFormats::hexDigit(cmyk[1 + 2 * k]), low = ColorFormats::hexDigit(cmyk[2 + 2 * k]);
+            const int high = ColorCode::hexDigit(cmyk[1 + 2 * k]), low = ColorCode::hexDigit(cmyk[2 + 2 * k]);
             ok = ok && high >= 0 && low >= 0;
             v[k] = high * 16 + low;
         }

@@ -1,5 +1,6 @@
 #include "palette_formats.h"
 
+#include "color_code.h"
 #include "color_formats.h"
 
 #include <QSet>
@@ -85,7 +86,7 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const Entry &entry = entries[n];
         const QString property = prefix + names[n];
-        bytes += "  " + property.toUtf8() + ": #" + ColorFormats::hexCode(entry.color).toLatin1() + ';';
+        bytes += "  " + property.toUtf8() + ": #" + ColorCode::fromRgb(entry.color).toLatin1() + ';';
         // CSS custom properties say in a comment what letters the name lost; a Tailwind theme
         // whatever its property alone would not give back, so that the theme reads back whole.
         const bool css = prefix == u"--";
@@ -148,7 +149,7 @@ QByteArray plainHex(const QList<Entry> &entries)
     QByteArray bytes;
     bytes.reserve(entries.size() * 7);
     for (const Entry &entry : entries)
-        bytes += ColorFormats::hexCode(entry.color).toLatin1() + '\n';
+        bytes += ColorCode::fromRgb(entry.color).toLatin1() + '\n';
     return bytes;
 }
 

@@ -3,7 +3,7 @@
 // stops the reading at the same place.
 #include "fuzz_check.h"
 
-#include "module1.h"
+#include "color_code.h"
 #include "text_codec.h"
 #include "color_list.h"
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(all.codes.size() <= read.lines, "no more entries than lines");
     require(read.colors == all.codes.size(), "a sink that takes everything gets every color line");
     for (qsizetype i = 0; i < all.codes.size(); ++i) {
-        require(Module1::IsColorCode(all.codes[i]), "every entry is a color code");
+        require(ColorCode::isColorCode(all.codes[i]), "every entry is a color code");
         const QString &description = all.descriptions[i];
         require(!description.contains(u'\r') && !description.contains(u'\n'), "a description is one line");
         require(!description.startsWith(u' ') && !description.endsWith(u' '), "a description is trimmed");

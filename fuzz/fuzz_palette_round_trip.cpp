@@ -2,6 +2,7 @@
 // and a Tailwind theme and read back: the same codes; the same descriptions where the format
 // keeps them (GIMP keeps no blanks around a name, a color line no spaces at its ends); the same
 // column count from the GIMP palette.
+#include "color_code.h"
 #include "palette_check.h"
 
 #include "text_codec.h"
@@ -49,7 +50,7 @@ QStringList rows(const QList<Palettes::Entry> &entries, Ends ends)
         const QString description = ends == Ends::Kept       ? entry.description
                                     : ends == Ends::NoBlanks ? withoutBlankEnds(entry.description)
                                                              : withoutSpaceEnds(entry.description);
-        all << ColorFormats::hexCode(entry.color) + u'|' + standIns(description);
+        all << ColorCode::fromRgb(entry.color) + u'|' + standIns(description);
     }
     return all;
 }
@@ -59,7 +60,7 @@ QStringList rows(const Palettes::Imported &imported)
     QStringList all;
     for (const Palettes::Line &line : imported.lines) {
         if (!line.comment)
-            all << ColorFormats::hexCode(line.color) + u'|' + line.text;
+            all << ColorCode::fromRgb(line.color) + u'|' + line.text;
     }
     return all;
 }

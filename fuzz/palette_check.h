@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color_code.h"
 #include "fuzz_check.h"
 
 #include "color_formats.h"
@@ -31,7 +32,7 @@ inline void checkImported(const Palettes::Imported &imported)
     QStringList expected;
     for (const Palettes::Line &line : imported.lines) {
         if (!line.comment)
-            expected << ColorFormats::hexCode(line.color) + u'|' + line.text;
+            expected << ColorCode::fromRgb(line.color) + u'|' + line.text;
     }
     ReadBack back;
     const ColorListRead read = readColorList(Palettes::colorListText(imported, QStringLiteral("source")), back);

@@ -1,29 +1,17 @@
 #include "color_table.h"
 
-#include "module1.h"
-#include "twips.h"
+#include "color_code.h"
 
 #include <algorithm>
 
-QString ColorTable::sCode(int index) const
+QString ColorTable::code(int index) const
 {
-    const auto &code = m_entries.at(index).code;
-    return QString(reinterpret_cast<const QChar *>(code.data()), 6);
+    return ColorCode::fromRgb(rgb(index));
 }
 
-QStringView ColorTable::sDescr(int index) const
+QStringView ColorTable::description(int index) const
 {
     return m_entries.at(index).description;
-}
-
-int ColorTable::colorValue(int index) const
-{
-    return m_entries.at(index).colorValue;
-}
-
-QRgb ColorTable::rgb(int index) const
-{
-    return toQColor(colorValue(index)).rgb() & 0xffffff;
 }
 
 void ColorTable::clear()
@@ -38,15 +26,7 @@ bool ColorTable::appendColor(QStringView code, QStringView description)
 {
     if (m_entries.size() >= capacity)
         return false;
-    Entry entry;
-    QChar *digits = m_code.data();
-    for (int i = 0; i < 6; ++i) {
-        entry.code[i] = code[i].unicode();
-        digits[i] = code[i];
-    }
-    entry.colorValue = Module1::CodeToColor(m_code);
-    entry.description = store(description);
-    m_entries.append(entry);
+    m_entries.append(Entry{ColorCode::toRgb(code), store(description)});
     return true;
 }
 

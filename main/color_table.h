@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,23 +17,22 @@ class ColorTable : public ColorSink
 public:
     static constexpr int capacity = 32768;
 
-    int nColors() const { return int(m_entries.size()); }
-    QString sCode(int index) const;
-    QStringView sDescr(int index) const;
-    int colorValue(int index) const;
-    // The entry's color as red, green and blue.
-    QRgb rgb(int index) const;
+    int count() const { return int(m_entries.size()); }
+    // The entry's code: its color's six digits.
+    QString code(int index) const;
+    QStringView description(int index) const;
+    QRgb rgb(int index) const { return m_entries.at(index).color; }
 
     // Empties the table.
     void clear();
-    // Appends one entry; false once the table is full (nothing is appended then).
+    // Appends one entry (code is a color code); false once the table is full (nothing is
+    // appended then).
     bool appendColor(QStringView code, QStringView description) override;
 
 private:
     struct Entry
     {
-        std::array<char16_t, 6> code;
-        int colorValue;          // of the code, worked out once
+        QRgb color;
         QStringView description; // in m_blocks
     };
     // A copy of text in the blocks, which never move: a growing table copies no description twice.
@@ -44,5 +42,4 @@ private:
     std::vector<std::unique_ptr<char16_t[]>> m_blocks; // the descriptions' characters
     char16_t *m_free = nullptr;                        // where the last block's free room starts
     qsizetype m_room = 0;                              // characters free there
-    QString m_code = QString(6, QChar());              // the code being appended, for the conversion
 };

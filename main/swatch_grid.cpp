@@ -25,12 +25,12 @@
 namespace {
 
 // The template's back color before it is first colored: the highlighted-text system color.
-constexpr int templateColor = 0xFFFFFF;
+constexpr QRgb templateColor = 0xffffff;
 
-QColor captionColorOn(const QColor &back)
+// Black or white, whichever has the higher contrast on the swatch's color.
+QColor captionColorOn(QRgb back)
 {
-    const int luminance = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
-    return luminance < 128 ? Qt::white : Qt::black;
+    return QColor::fromRgb(Contrast::readableOn(back));
 }
 
 // The gap between a badge and its swatch's bottom right corner, and the badge's inner margin.
@@ -103,9 +103,9 @@ double SwatchGrid::readableHeight() const
     return Twips::fromPixels(fontMetrics().height() + 4);
 }
 
-int SwatchGrid::backColor(int index) const
+QRgb SwatchGrid::rgb(int index) const
 {
-    return index == 0 && m_table->nColors() == 0 ? m_templateColor : m_table->colorValue(entryAt(index));
+    return index == 0 && m_table->count() == 0 ? m_templateColor : m_table->rgb(entryAt(index));
 }
 
 int SwatchGrid::entryAt(int index) const
@@ -118,16 +118,11 @@ void SwatchGrid::setView(std::optional<QList<int>> entries)
     m_view = std::move(entries);
 }
 
-QRgb SwatchGrid::rgb(int index) const
-{
-    return toQColor(backColor(index)).rgb() & 0xffffff;
-}
-
 QString SwatchGrid::details(int index) const
 {
     if (!isShown(index))
         return QString();
-    return colorDetails(rgb(index), m_table->sDescr(entryAt(index)), m_preview);
+    return colorDetails(rgb(index), m_table->description(entryAt(index)), m_preview);
 }
 
 void SwatchGrid::setPreviewColor(QRgb color)
@@ -182,7 +177,7 @@ void SwatchGrid::simulateColors()
     m_seen.clear();
     if (m_simulation == ColorVision::Deficiency::None)
         return;
-    const int entries = m_table->nColors();
+    const int entries = m_table->count();
     m_seen.reserve(entries);
     for (int i = 0; i < entries; ++i)
         m_seen.append(ColorVision::simulate(m_table->rgb(i), m_simulation));
@@ -230,10 +225,10 @@ QString SwatchGrid::caption(int index) const
     QString text;
     const int entry = entryAt(index);
     if (m_showCode)
-        text = m_table->sCode(entry);
+        text = m_table->code(entry);
     if (m_showDescr) {
         text += QLatin1Char(' ');
-        text += m_table->sDescr(entry);
+        text += m_table->description(entry);
     }
     return text;
 }
@@ -256,9 +251,9 @@ void SwatchGrid::unloadSwatches()
 
 void SwatchGrid::loadSwatches()
 {
-    const int entries = m_table->nColors();
+    const int entries = m_table->count();
     if (entries >= 1)
-        m_templateColor = m_table->colorValue(0);
+        m_templateColor = m_table->rgb(0);
     m_count = std::max(entries, 1);
     m_view.reset();
     simulateColors();
@@ -266,7 +261,7 @@ void SwatchGrid::loadSwatches()
 
 void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr, double minCellHeight)
 {
-    const int entries = m_table->nColors();
+    const int entries = m_table->count();
     if (entries == 0)
         return;
     const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
@@ -383,9 +378,9 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
             if (!cell.intersects(event->rect()))
                 continue;
             const int entry = entryAt(index);
-            const QColor back = m_seen.isEmpty() ? toQColor(m_table->colorValue(entry)) : QColor::fromRgb(m_seen.at(entry));
-            painter.fillRect(cell, back);
-            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back.rgb(), m_seenPreview)) : nullptr;
+            const QRgb back = m_seen.isEmpty() ? m_table->rgb(entry) : m_seen.at(entry);
+            painter.fillRect(cell, QColor::fromRgb(back));
+            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
             const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
             if (captions && cell.height() > inkTop && cell.width() > 0) {
                 painter.setPen(captionColorOn(back));
@@ -398,7 +393,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                     painter.drawText(cell, flags, text);
             }
             if (!place.isEmpty()) {
-                painter.fillRect(place, back);
+                painter.fillRect(place, QColor::fromRgb(back));
                 painter.drawPixmap(place.topLeft(), *badge);
             }
         }
@@ -406,7 +401,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     if (hasFocus() && isShown(m_focused)) {
         const QRect cell = grid.cellPixels(m_focused).translated(shift);
         if (cell.intersects(event->rect()) && cell.width() > 2 && cell.height() > 2) {
-            painter.setPen(QPen(captionColorOn(QColor::fromRgb(seenColor(m_focused))), 1, Qt::DashLine));
+            painter.setPen(QPen(captionColorOn(seenColor(m_focused)), 1, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(cell.adjusted(1, 1, -2, -2));
         }
@@ -461,8 +456,8 @@ QString SwatchGrid::spokenName(int index) const
     if (!isShown(index))
         return QString();
     const int entry = entryAt(index);
-    const QString description = m_table->sDescr(entry).toString();
-    QString name = description.isEmpty() ? m_table->sCode(entry) : m_table->sCode(entry) + QLatin1Char(' ') + description;
+    const QString description = m_table->description(entry).toString();
+    QString name = description.isEmpty() ? m_table->code(entry) : m_table->code(entry) + QLatin1Char(' ') + description;
     if (m_badges)
         name += QStringLiteral(", contrast ") + badgeText(index);
     return name;

@@ -29,15 +29,13 @@ public:
     // Swatches that exist: swatch 0 always, and one for every entry loaded since the last unload.
     int count() const { return m_count; }
     bool isShown(int index) const;
-    // The entry's color; swatch 0 keeps the color it last had while the table is empty.
-    int backColor(int index) const;
     QString caption(int index) const;
     // Left, top, width and height in twips.
     QRectF place(int index) const;
     const GridLayout &layout() const { return m_layout; }
     // The outlined swatch, -1 when none is shown.
     int focusedSwatch() const { return m_focused; }
-    // A swatch's color as red, green and blue.
+    // A swatch's color; swatch 0 keeps the color it last had while the table is empty.
     QRgb rgb(int index) const;
     // The text of a swatch's tooltip and of its accessible description.
     QString details(int index) const;
@@ -120,7 +118,7 @@ private:
 
     const ColorTable *m_table;
     int m_count = 1;
-    int m_templateColor;     // swatch 0's color while no entry gives it one
+    QRgb m_templateColor;    // swatch 0's color while no entry gives it one
     GridLayout m_layout;     // count is the number of swatches shown
     bool m_showCode = true;
     bool m_showDescr = true;

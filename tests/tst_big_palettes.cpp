@@ -1,3 +1,5 @@
+#include "color_code.h"
+#include "list_editor.h"
 #include "main_fixture.h"
 
 #include "color_formats.h"
@@ -25,7 +27,7 @@ QStringList shown(const SwatchGrid *grid)
 {
     QStringList codes;
     for (int i = 0; i < grid->layout().count; ++i)
-        codes << ColorFormats::hexCode(grid->rgb(i));
+        codes << ColorCode::fromRgb(grid->rgb(i));
     return codes;
 }
 
@@ -53,16 +55,16 @@ private slots:
     // clicks and Ctrl+C act on what is shown; Esc brings every swatch back. The file stays.
     void filterBar()
     {
-        ListFolder folder;
+        TestFolder folder;
         const QByteArray list = "00ffff aqua\n000080 navy\nd3d3d3 light grey\n000081 navy too\n";
         folder.put(QStringLiteral("a.vtrl"), list);
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
-        auto *bar = child<QFrame>(window.get(), "filterBar");
-        auto *field = child<QLineEdit>(window.get(), "filterEdit");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        auto *bar = child<QFrame>(window.get(), MainWindow::filterBarName);
+        auto *field = child<QLineEdit>(window.get(), MainWindow::filterEditName);
         QVERIFY(!bar->isVisible());
 
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
@@ -75,7 +77,7 @@ private slots:
         QVERIFY(grid->layout().cellPixels(grid->layout().rows - 1).bottom() < bar->geometry().top());
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
-        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QStringLiteral("000081"));
+        QCOMPARE(child<QLineEdit>(window.get(), MainWindow::codeEditName)->text(), QStringLiteral("000081"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Home);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -96,7 +98,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"000080", "000081", "000082"}), second);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
         // Whole in its box, however long.
-        auto *count = child<QLabel>(window.get(), "lblNN");
+        auto *count = child<QLabel>(window.get(), MainWindow::countLabelName);
         folder.put(QStringLiteral("a.vtrl"), list + QByteArray("000082 navy three\n").repeated(20000));
         QTRY_COMPARE_WITH_TIMEOUT(counter(window.get()), QStringLiteral("Colors: 20002 of 20004"), second);
         QVERIFY(QFontMetrics(count->font()).horizontalAdvance(count->text()) <= count->width());
@@ -124,12 +126,12 @@ private slots:
     // the file's order for another list.
     void sortAndRepeats()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n");
         folder.put(QStringLiteral("b.vtrl"), "000000\nffffff\n");
         ScriptedServices services;
-        const auto window = openMain();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openMain(folder.files(), services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
 
         services.menuChoices.enqueue(QStringLiteral("View/By lightness"));
         rightClick(grid, 0);
@@ -160,15 +162,15 @@ private slots:
     // outline kept in view); off, the grid fits every swatch as before. Kept across starts.
     void keepSwatchesReadable()
     {
-        ListFolder folder;
+        TestFolder folder;
         QByteArray list;
         for (int i = 0; i < 2000; ++i)
             list += QByteArray::number(0x100000 + i, 16) + " color " + QByteArray::number(i) + "\n";
         folder.put(QStringLiteral("a.vtrl"), list);
         ScriptedServices services;
-        auto window = openMain();
+        auto window = openMain(folder.files(), services);
         window->resize(900, 700);
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         auto *bar = child<QScrollBar>(window.get(), "swatchScroll");
         QTRY_COMPARE(grid->width(), 900 - Twips::toPixels(1140));
         QVERIFY(grid->layout().height < grid->readableHeight());
@@ -196,13 +198,13 @@ private slots:
         const int under = grid->swatchAt(QPoint(20, 20));
         QVERIFY(under > 0);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(child<QLineEdit>(window.get(), "txtA")->text(), QString::number(0x100000 + under, 16));
+        QCOMPARE(child<QLineEdit>(window.get(), MainWindow::codeEditName)->text(), QString::number(0x100000 + under, 16));
 
         // The next start keeps it; turned off, every swatch fits again.
         window.reset();
-        window = openMain();
+        window = openMain(folder.files(), services);
         window->resize(900, 700);
-        grid = child<SwatchGrid>(window.get(), "lblA");
+        grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTRY_COMPARE(grid->layout().height, grid->readableHeight());
         services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
         rightClick(grid, 0);
@@ -214,21 +216,21 @@ private slots:
     // scale of the previewed color; nothing is written unless it is saved.
     void makeAScale()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "000080 navy\n");
         ScriptedServices services;
-        const auto window = openMain();
-        auto *code = child<QLineEdit>(window.get(), "txtA");
+        const auto window = openMain(folder.files(), services);
+        auto *code = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         code->setText(QStringLiteral("#3b82f6"));
         QTest::keyClick(code, Qt::Key_Return);
         QString caption;
         QString text;
         services.modalActions.enqueue([&](QDialog &editor) {
             caption = editor.windowTitle();
-            text = child<QPlainTextEdit>(&editor, "txtEdit")->toPlainText();
+            text = child<QPlainTextEdit>(&editor, ListEditor::textEditName)->toPlainText();
         });
         services.menuChoices.enqueue(QStringLiteral("Make a scale/11 steps, 50 to 950"));
-        auto *strip = child<QFrame>(window.get(), "fraShow");
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(strip, &event);
         QCOMPARE(caption, QStringLiteral("New file (no name yet)"));

@@ -1,9 +1,9 @@
 #include "main_fixture.h"
 
 #include "click_label.h"
-#include "frm_edit.h"
-#include "frm_mix.h"
-#include "kw_help.h"
+#include "list_editor.h"
+#include "mixer_dialog.h"
+#include "help_window.h"
 #include "scripted_services.h"
 
 #include <QAbstractButton>
@@ -77,38 +77,38 @@ class TestCaptionsFit : public QObject
 private slots:
     void mainWindow()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(32768));
         ScriptedServices services;
-        const auto window = openMain();
-        child<QScrollBar>(window.get(), "hsbA")->setValue(32);
-        QCOMPARE(child<QLabel>(window.get(), "lblCol")->text(), QStringLiteral("Columns:32"));
+        const auto window = openMain(folder.files(), services);
+        child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(32);
+        QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:32"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
         QList<QWidget *> captions;
-        for (const char *name : {"cmdHelp", "chkClip", "lblCol", "chkCode", "chkDescr", "lblNN", "lblFG", "lblFGEdit",
-                                 "cmdSet", "cmdTry"})
+        for (const char *name : {MainWindow::helpButtonName, MainWindow::clipCheckName, MainWindow::columnsLabelName, MainWindow::showCodesName, MainWindow::showDescriptionsName, MainWindow::countLabelName, MainWindow::modeLabelName, MainWindow::modeActionLabelName,
+                                 MainWindow::setButtonName, MainWindow::tryButtonName})
             captions << child<QWidget>(window.get(), name);
         checkCaptions(captions);
         // The other mode's captions, in the same boxes.
-        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
-        checkCaptions({child<QWidget>(window.get(), "lblFG"), child<QWidget>(window.get(), "lblFGEdit")});
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
+        checkCaptions({child<QWidget>(window.get(), MainWindow::modeLabelName), child<QWidget>(window.get(), MainWindow::modeActionLabelName)});
     }
 
     // The editor's menus size themselves to their items; the help text wraps inside its label,
     // which is as tall as the text needs.
     void editorMenuAndHelp()
     {
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
-        clickCentre(child<QPushButton>(window.get(), "cmdHelp"));
-        auto *help = child<QLabel>(window->helpWindow(), "lblHelp");
+        const auto window = openMain(folder.files(), services);
+        clickCentre(child<QPushButton>(window.get(), MainWindow::helpButtonName));
+        auto *help = child<QLabel>(window->helpWindow(), HelpWindow::helpTextName);
         QVERIFY(help->heightForWidth(help->width()) <= help->height());
         QVERIFY(help->geometry().bottom() < help->parentWidget()->height());
         QVERIFY(window->helpWindow()->screen()->availableGeometry().contains(window->helpWindow()->frameGeometry()));
 
-        frmEdit edit{QString()};
-        edit.Form_Load();
+        ListEditor edit(QString(), folder.files(), services);
+        edit.load();
         edit.show();
         for (QMenu *menu : edit.findChildren<QMenu *>()) {
             for (QAction *action : menu->actions()) {
@@ -123,13 +123,14 @@ private slots:
 
     void mixer()
     {
-        frmMix mix(QStringLiteral("ffffff"));
+        ScriptedServices services;
+        MixerDialog mix(QStringLiteral("ffffff"), services);
         mix.show();
         QList<QWidget *> captions;
-        for (const char *name : {"lblRGB0", "lblRGB1", "lblRGB2", "lblHex0", "lblHex1", "lblHex2", "cmdSetColor", "cmdCancel",
-                                 "cmdExit"})
+        for (const char *name : {"decimalReadout0", "decimalReadout1", "decimalReadout2", "hexReadout0", "hexReadout1", "hexReadout2",
+                                 MixerDialog::colorDialogButtonName, MixerDialog::cancelButtonName, MixerDialog::exitButtonName})
             captions << child<QWidget>(&mix, name);
-        QCOMPARE(child<ClickLabel>(&mix, "lblRGB0")->caption(), QStringLiteral("255"));
+        QCOMPARE(child<ClickLabel>(&mix, "decimalReadout0")->caption(), QStringLiteral("255"));
         checkCaptions(captions);
     }
 };

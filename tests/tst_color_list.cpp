@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "color_code.h"
 #include "color_list.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_scales.h"
 #include "color_spaces.h"
@@ -49,7 +50,7 @@ private slots:
             got << step.name;
         QCOMPARE(got, names);
         const auto ownStep = std::find_if(steps.begin(), steps.end(), [&](const ColorScales::Step &s) { return s.name == own; });
-        QCOMPARE(ColorFormats::hexCode(ownStep->color), ColorFormats::hexCode(color));
+        QCOMPARE(ColorCode::fromRgb(ownStep->color), ColorCode::fromRgb(color));
         const ColorSpaces::Coords base = oklch(color);
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const ColorSpaces::Coords step = oklch(steps[i].color);

@@ -1,5 +1,6 @@
 // Color spaces, gamut mapping and the CSS color syntax, against the values CSS Color 4 and the
 // palettes built on it publish, and against pairs worked out by hand from its formulas.
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 #include "css_color.h"
@@ -147,7 +148,7 @@ private slots:
         QFETCH(uint, expected);
         QFETCH(bool, outside);
         const ColorSpaces::Mapped mapped = ColorSpaces::toRgb(space, coords);
-        QCOMPARE(ColorFormats::hexCode(mapped.rgb), ColorFormats::hexCode(expected));
+        QCOMPARE(ColorCode::fromRgb(mapped.rgb), ColorCode::fromRgb(expected));
         QCOMPARE(mapped.outside, outside);
     }
 
@@ -244,7 +245,7 @@ private slots:
         QFETCH(uint, rgb);
         QFETCH(double, alpha);
         QFETCH(bool, outside);
-        QCOMPARE(ColorFormats::hexCode(color->rgb), ColorFormats::hexCode(rgb));
+        QCOMPARE(ColorCode::fromRgb(color->rgb), ColorCode::fromRgb(rgb));
         QVERIFY(std::abs(color->alpha - alpha) < 1e-9);
         QCOMPARE(color->outside, outside);
     }
@@ -271,7 +272,7 @@ private slots:
                         const QRgb color = qRgb(r, g, b) & 0xffffff;
                         const QString copied = ColorFormats::formatted(color, format);
                         const std::optional<QRgb> back = format == ColorFormats::Format::Hex
-                                                             ? std::optional<QRgb>(ColorFormats::rgbOfCode(copied))
+                                                             ? std::optional<QRgb>(ColorCode::toRgb(copied))
                                                              : ColorFormats::parsePasted(copied);
                         QVERIFY2(back == color, qPrintable(copied));
                     }

@@ -1,3 +1,5 @@
+#include "color_code.h"
+#include "list_editor.h"
 #include "main_fixture.h"
 
 #include "scripted_services.h"
@@ -72,9 +74,9 @@ void choose(ScriptedServices &services, SwatchGrid *grid, int index, const QStri
     rightClick(grid, index);
 }
 
-QLineEdit *codeBox(const frmMain *window)
+QLineEdit *codeBox(const MainWindow *window)
 {
-    return child<QLineEdit>(window, "txtA");
+    return child<QLineEdit>(window, MainWindow::codeEditName);
 }
 
 } // namespace
@@ -83,16 +85,15 @@ class TestColorTools : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ListFolder> m_folder;
+    std::unique_ptr<TestFolder> m_folder;
     QTemporaryDir m_config;
 
     // A main window on a list of aqua, a dark blue and a light grey.
-    std::unique_ptr<frmMain> openOnColors()
+    std::unique_ptr<MainWindow> openOnColors(Services &services)
     {
-        m_folder.reset(); // the old folder first: it makes its own folder current no more
-        m_folder = std::make_unique<ListFolder>();
+        m_folder = std::make_unique<TestFolder>();
         m_folder->put(QStringLiteral("a.vtrl"), "00ffff aqua\n000080 navy\nd3d3d3\n");
-        return openMain();
+        return openMain(m_folder->files(), services);
     }
 
 private slots:
@@ -119,8 +120,8 @@ private slots:
     void rightClickOpensTheMenuOnly()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         grid->setFocus();
         rightClick(grid, 0);
         QCOMPARE(services.menus.size(), 1);
@@ -138,8 +139,8 @@ private slots:
     void rightClickLeavesTheFocus()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         codeBox(window.get())->setFocus();
         QVERIFY(codeBox(window.get())->hasFocus());
         rightClick(grid, 0);
@@ -154,8 +155,8 @@ private slots:
     void ctrlCInTheCodeBox()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
         QLineEdit *box = codeBox(window.get());
         QVERIFY(box->hasFocus());
@@ -187,8 +188,8 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, copied);
         ScriptedServices services;
-        const auto window = openOnColors();
-        choose(services, child<SwatchGrid>(window.get(), "lblA"), 0, item);
+        const auto window = openOnColors(services);
+        choose(services, child<SwatchGrid>(window.get(), MainWindow::swatchGridName), 0, item);
         QCOMPARE(clipboard(), copied);
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
     }
@@ -213,8 +214,8 @@ private slots:
         QFETCH(QString, key);
         ScriptedServices services;
         {
-            const auto window = openOnColors();
-            choose(services, child<SwatchGrid>(window.get(), "lblA"), 0, QStringLiteral("Clip copies as/") + format);
+            const auto window = openOnColors(services);
+            choose(services, child<SwatchGrid>(window.get(), MainWindow::swatchGridName), 0, QStringLiteral("Clip copies as/") + format);
         }
         const QString file = settingsFile();
         QVERIFY(!qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
@@ -224,13 +225,13 @@ private slots:
             QVERIFY(contents(file).contains("format=" + key.toLatin1()));
 
         // The next start.
-        const auto window = openOnColors();
+        const auto window = openOnColors(services);
         QCOMPARE(window->clipFormat(), *ColorFormats::formatOfKey(key));
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         rightClick(grid, 1);
         QCOMPARE(services.menus.last().checked, (QStringList{QStringLiteral("Clip copies as/") + format, QStringLiteral("View/As in the file")}));
 
-        clickCentre(child<QCheckBox>(window.get(), "chkClip"));
+        clickCentre(child<QCheckBox>(window.get(), MainWindow::clipCheckName));
         QCOMPARE(clipboard(), ColorFormats::formatted(0xc0ffc0, *ColorFormats::formatOfKey(key)));
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
         QCOMPARE(clipboard(), navy);
@@ -251,8 +252,8 @@ private slots:
     void contrastBadges()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QCOMPARE(grid->badgeRect(0), QRect());
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
         QVERIFY(window->contrastShown());
@@ -285,10 +286,10 @@ private slots:
     void smallSwatchesHaveNoBadge()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
-        child<QScrollBar>(window.get(), "hsbA")->setValue(32);
+        child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(32);
         QCOMPARE(grid->badgeRect(1), QRect());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Right);
@@ -300,12 +301,11 @@ private slots:
     void captionsWrapAroundTheBadge()
     {
         ScriptedServices services;
-        m_folder.reset();
-        m_folder = std::make_unique<ListFolder>();
+        m_folder = std::make_unique<TestFolder>();
         m_folder->put(QStringLiteral("a.vtrl"), "Col=8\n" + QByteArray("b8860b darkgoldenrod\n").repeated(148));
-        const auto window = openMain();
+        const auto window = openMain(m_folder->files(), services);
         window->resize(900, 700);
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTRY_VERIFY(swatchCellRect(grid, 0).height() < 3 * grid->fontMetrics().height());
         // The caption ink (black on dark goldenrod) in a cell, leaving out a rectangle.
         const auto ink = [&](const QRect &without) {
@@ -333,8 +333,8 @@ private slots:
     void tooltips()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QPoint at = swatchCentre(grid, 0);
         QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &help);
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(spoken(grid, 0, QAccessible::Description), aqua);
 
         // The preview strip tells the same of the previewed color.
-        auto *strip = child<QFrame>(window.get(), "fraShow");
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
         QHelpEvent stripHelp(QEvent::ToolTip, QPoint(2, 2), strip->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(strip, &stripHelp);
         QVERIFY(QToolTip::text().startsWith(QStringLiteral("c0ffc0\n#c0ffc0\n")));
@@ -362,14 +362,14 @@ private slots:
     void nearestPassingColors()
     {
         ScriptedServices services;
-        const auto window = openOnColors(); // the preview is c0ffc0
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services); // the preview is c0ffc0
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         rightClick(grid, 0);
         QVERIFY(!services.menus.last().items.join(u'|').contains(QStringLiteral("Nearest")));
 
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
         const QRgb aaa = *Contrast::nearestPassing(0x00ffff, 0xc0ffc0, 7);
-        const QString aaaItem = QStringLiteral("Nearest AAA: ") + ColorFormats::hexCode(aaa) + QStringLiteral(" (")
+        const QString aaaItem = QStringLiteral("Nearest AAA: ") + ColorCode::fromRgb(aaa) + QStringLiteral(" (")
                                 + Contrast::ratioText(Contrast::ratio(aaa, 0xc0ffc0)) + u')';
         choose(services, grid, 0, QStringLiteral("Nearest AA: 007a7a (4.5)"));
         QCOMPARE(clipboard(), QStringLiteral("007a7a"));
@@ -394,7 +394,7 @@ private slots:
 
         // The preview strip's menu measures the preview against white and black; AAA against
         // mid grey has no answer on either.
-        auto *strip = child<QFrame>(window.get(), "fraShow");
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(strip, &event);
         const QStringList items = services.menus.last().items;
@@ -409,9 +409,9 @@ private slots:
     void colorVisionSimulation()
     {
         ScriptedServices services;
-        auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
-        auto *strip = child<QFrame>(window.get(), "fraShow");
+        auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
         const QString caption = window->windowTitle();
         const auto stripMenu = [&](const QString &choice) {
             services.menuChoices.enqueue(choice);
@@ -446,7 +446,7 @@ private slots:
         // Not kept across starts.
         stripMenu(QStringLiteral("Simulate/Achromatopsia"));
         window.reset();
-        window = openOnColors();
+        window = openOnColors(services);
         QCOMPARE(window->simulation(), ColorVision::Deficiency::None);
         QCOMPARE(window->windowTitle(), caption);
     }
@@ -454,8 +454,8 @@ private slots:
     void menusByKeyboardAndOnThePreview()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End);
         services.menuChoices.enqueue(QStringLiteral("Copy #d3d3d3"));
@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(services.menus.at(0).position, grid->mapToGlobal(grid->layout().cellPixels(2).center() - grid->pos()));
         QCOMPARE(clipboard(), QStringLiteral("#d3d3d3"));
 
-        auto *strip = child<QFrame>(window.get(), "fraShow");
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
         services.menuChoices.enqueue(QStringLiteral("Copy rgb(192, 255, 192)"));
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(strip, &event);
@@ -507,11 +507,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, box);
         ScriptedServices services;
-        const auto window = openOnColors();
-        clickCentre(child<QCheckBox>(window.get(), "chkClip"));
+        const auto window = openOnColors(services);
+        clickCentre(child<QCheckBox>(window.get(), MainWindow::clipCheckName));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         codeBox(window.get())->setText(typed);
-        QTest::mouseClick(child<QPushButton>(window.get(), "cmdTry"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
         if (box.isEmpty()) {
             QCOMPARE(codeBox(window.get())->text(), typed);
             QCOMPARE(services.messages(), QStringList{QStringLiteral("Invalid color code: ") + typed.toLower()
@@ -533,8 +533,8 @@ private slots:
     void dragASwatch()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QPoint from = swatchCentre(grid, 1);
         QTest::mousePress(grid, Qt::LeftButton, {}, from);
         QTest::mouseMove(grid, from + QPoint(QApplication::startDragDistance() / 2, 0));
@@ -562,7 +562,7 @@ private slots:
     void droppedPaletteFiles()
     {
         ScriptedServices services;
-        const auto window = openOnColors();
+        const auto window = openOnColors(services);
         QTemporaryDir elsewhere;
         put(elsewhere.filePath(QStringLiteral("a.gpl")), "GIMP Palette\n255 0 0 red\n");
         put(elsewhere.filePath(QStringLiteral("b.css")), "--x: #00f;\n");
@@ -574,8 +574,8 @@ private slots:
         QString text;
         services.modalActions.enqueue([&](QDialog &editor) {
             caption = editor.windowTitle();
-            text = child<QPlainTextEdit>(&editor, "txtEdit")->toPlainText();
-            child<QAction>(&editor, "mnuFileCancel")->trigger();
+            text = child<QPlainTextEdit>(&editor, ListEditor::textEditName)->toPlainText();
+            child<QAction>(&editor, ListEditor::cancelActionName)->trigger();
         });
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("a.gpl"))),
@@ -617,7 +617,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, code);
         ScriptedServices services;
-        const auto window = openOnColors();
+        const auto window = openOnColors(services);
         QMimeData data;
         if (color.isValid())
             data.setColorData(color);

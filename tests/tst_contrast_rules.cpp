@@ -1,3 +1,4 @@
+#include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
 #include "color_vision.h"
@@ -75,7 +76,7 @@ private slots:
             return;
         }
         QVERIFY(found);
-        QCOMPARE(ColorFormats::hexCode(*found), ColorFormats::hexCode(nearest));
+        QCOMPARE(ColorCode::fromRgb(*found), ColorCode::fromRgb(nearest));
         QVERIFY(Contrast::ratio(*found, against) >= minimum);
     }
 
@@ -113,9 +114,9 @@ private slots:
                     if (ColorSpaces::deltaEok(lab, oklab(candidate)) < distance - justNoticeable
                         && Contrast::ratio(candidate, against) >= minimum)
                         QFAIL(qPrintable(QStringLiteral("%1 against %2 at %3: %4 found, %5 nearer")
-                                             .arg(ColorFormats::hexCode(color), ColorFormats::hexCode(against))
+                                             .arg(ColorCode::fromRgb(color), ColorCode::fromRgb(against))
                                              .arg(minimum)
-                                             .arg(ColorFormats::hexCode(*found), ColorFormats::hexCode(candidate))));
+                                             .arg(ColorCode::fromRgb(*found), ColorCode::fromRgb(candidate))));
                 }
             }
         }
@@ -146,8 +147,8 @@ private slots:
         QFETCH(int, deficiency);
         QFETCH(QRgb, color);
         QFETCH(QRgb, seen);
-        QCOMPARE(ColorFormats::hexCode(ColorVision::simulate(color, ColorVision::Deficiency(deficiency))),
-                 ColorFormats::hexCode(seen));
+        QCOMPARE(ColorCode::fromRgb(ColorVision::simulate(color, ColorVision::Deficiency(deficiency))),
+                 ColorCode::fromRgb(seen));
     }
 
     // White, black and every grey stay as they are under the three dichromacies (each matrix row
@@ -158,7 +159,7 @@ private slots:
         for (const Deficiency deficiency : ColorVision::allDeficiencies) {
             for (int v = 0; v < 256; ++v) {
                 const QRgb grey = qRgb(v, v, v) & 0xffffff;
-                QCOMPARE(ColorFormats::hexCode(ColorVision::simulate(grey, deficiency)), ColorFormats::hexCode(grey));
+                QCOMPARE(ColorCode::fromRgb(ColorVision::simulate(grey, deficiency)), ColorCode::fromRgb(grey));
             }
         }
         QRandomGenerator random(7);

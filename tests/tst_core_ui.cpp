@@ -1,5 +1,5 @@
 #include "click_label.h"
-#include "color_button.h"
+#include "shared_palette_button.h"
 #include "line_shape.h"
 #include "scripted_services.h"
 #include "twips.h"
@@ -26,12 +26,6 @@ private slots:
         const QRect a = Twips::rect(0, 0, 100.4, 10);
         const QRect b = Twips::rect(100.4, 0, 100.4, 10);
         QCOMPARE(a.right() + 1, b.left());
-    }
-
-    void colorValues()
-    {
-        QCOMPARE(toQColor(0xC0E0FF), QColor(0xff, 0xe0, 0xc0));
-        QCOMPARE(toColorValue(QColor(0x0e, 0xff, 0x00)), 65294);
     }
 
     void clickLabelSignals()
@@ -130,7 +124,7 @@ private slots:
         QFETCH(bool, down);
         for (qsizetype i = 0; i < colors.size(); ++i) {
             QWidget window;
-            ColorButton colorButton(QStringLiteral("Try"), &window);
+            SharedPaletteButton colorButton(QStringLiteral("Try"), &window);
             QPushButton plain(QStringLiteral("Try"), &window);
             // Away from the window's corner, where the pointer rests.
             colorButton.move(40, 10);
@@ -186,40 +180,32 @@ private slots:
     void scriptedServicesRecordAndAnswer()
     {
         ScriptedServices services;
-        QCOMPARE(&Services::instance(), &services);
 
-        services.answers.enqueue(Services::Ok);
-        QCOMPARE(Services::instance().msgBox(QStringLiteral("Delete x ?"), Services::QuestionOkCancel), int(Services::Ok));
+        services.answers.enqueue(QMessageBox::Ok);
+        QCOMPARE(services.message(QStringLiteral("Delete x ?"), Services::OkCancelQuestion), QMessageBox::Ok);
         // Unanswered: a question gives Cancel, a plain message OK.
-        QCOMPARE(Services::instance().msgBox(QStringLiteral("again ?"), Services::QuestionOkCancel), int(Services::Cancel));
-        QCOMPARE(Services::instance().msgBox(QStringLiteral("note"), Services::Warning), int(Services::Ok));
+        QCOMPARE(services.message(QStringLiteral("again ?"), Services::OkCancelQuestion), QMessageBox::Cancel);
+        QCOMPARE(services.message(QStringLiteral("note"), Services::Warning), QMessageBox::Ok);
+        QCOMPARE(services.message(QStringLiteral("Replace ?"), Services::YesNoQuestion), QMessageBox::No);
 
         services.inputs.enqueue(QStringLiteral("20"));
-        QCOMPARE(Services::instance().inputBox(QStringLiteral("Enter Step"), QStringLiteral("255")), QStringLiteral("20"));
-        QCOMPARE(Services::instance().inputBox(QStringLiteral("Enter Step"), QStringLiteral("20")), QString());
+        QCOMPARE(services.inputBox(QStringLiteral("Enter Step"), QStringLiteral("255")), QStringLiteral("20"));
+        QCOMPARE(services.inputBox(QStringLiteral("Enter Step"), QStringLiteral("20")), QString());
 
         services.colors.enqueue(0x123456);
-        QCOMPARE(Services::instance().colorDialog(7), 0x123456);
-        QCOMPARE(Services::instance().colorDialog(7), 7);
+        QCOMPARE(services.colorDialog(7), QRgb(0x123456));
+        QCOMPARE(services.colorDialog(7), QRgb(7));
 
-        QCOMPARE(services.prompts.size(), 7);
+        QCOMPARE(services.prompts.size(), 8);
         QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
-        QCOMPARE(services.prompts.at(0).style, int(Services::QuestionOkCancel));
-        QCOMPARE(services.prompts.at(3).defaultText, QStringLiteral("255"));
-        QCOMPARE(services.prompts.at(5).colorValue, 7);
-        QCOMPARE(services.messages(),
-                 QStringList({QStringLiteral("Delete x ?"), QStringLiteral("again ?"), QStringLiteral("note")}));
+        QCOMPARE(services.prompts.at(0).messageKind, Services::OkCancelQuestion);
+        QCOMPARE(services.prompts.at(4).defaultText, QStringLiteral("255"));
+        QCOMPARE(services.prompts.at(6).color, QRgb(7));
+        QCOMPARE(services.messages(), QStringList({QStringLiteral("Delete x ?"), QStringLiteral("again ?"),
+                                                   QStringLiteral("note"), QStringLiteral("Replace ?")}));
 
         services.setClipboardText(QStringLiteral("ff00aa"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ff00aa"));
-    }
-
-    void servicesGoBackToQtWhenDoubleIsGone()
-    {
-        {
-            ScriptedServices services;
-        }
-        QVERIFY(dynamic_cast<ScriptedServices *>(&Services::instance()) == nullptr);
     }
 };
 

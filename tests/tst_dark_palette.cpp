@@ -1,9 +1,9 @@
 #include "main_fixture.h"
 
 #include "contrast.h"
-#include "frm_edit.h"
-#include "frm_mix.h"
-#include "kw_help.h"
+#include "list_editor.h"
+#include "mixer_dialog.h"
+#include "help_window.h"
 #include "scripted_services.h"
 
 #include <QAbstractButton>
@@ -98,32 +98,34 @@ private slots:
 
     void mainWindowAndHelp()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "ff0000 red\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         checkReadable(window.get(), 14);
         // The specified back colors stay as they are.
-        QCOMPARE(child<QLabel>(window.get(), "lblCol")->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xc0));
-        QCOMPARE(child<QListWidget>(window.get(), "lstF")->palette().color(QPalette::Base), QColor(0xc0, 0xff, 0xc0));
+        QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xc0));
+        QCOMPARE(child<QListWidget>(window.get(), MainWindow::listNamesName)->palette().color(QPalette::Base), QColor(0xc0, 0xff, 0xc0));
 
-        clickCentre(child<QPushButton>(window.get(), "cmdHelp"));
+        clickCentre(child<QPushButton>(window.get(), MainWindow::helpButtonName));
         QVERIFY(window->helpWindow()->isVisible());
         checkReadable(window->helpWindow(), 1);
     }
 
     void mixer()
     {
-        frmMix mix(QStringLiteral("c0ffc0"));
+        ScriptedServices services;
+        MixerDialog mix(QStringLiteral("c0ffc0"), services);
         mix.show();
         checkReadable(&mix, 9);
     }
 
     void editor()
     {
-        ListFolder folder;
-        frmEdit edit{QString()};
-        edit.Form_Load();
+        TestFolder folder;
+        ScriptedServices services;
+        ListEditor edit(QString(), folder.files(), services);
+        edit.load();
         edit.show();
         checkReadable(&edit, 2);
     }

@@ -1,3 +1,4 @@
+#include "list_editor.h"
 #include "main_fixture.h"
 
 #include "scripted_services.h"
@@ -18,9 +19,9 @@ void trigger(QDialog &editor, const char *action)
     child<QAction>(&editor, action)->trigger();
 }
 
-void openEditor(frmMain *window)
+void openEditor(MainWindow *window)
 {
-    QAbstractButton *edit = child<QAbstractButton>(window, "lblFGEdit");
+    QAbstractButton *edit = child<QAbstractButton>(window, MainWindow::modeActionLabelName);
     clickCentre(edit);
 }
 
@@ -33,55 +34,55 @@ class TestFileEdit : public QObject
 private slots:
     void doubleClickReadsThenEditsThatFile()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         folder.put(QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         QString caption;
         int colorsWhileEditing = 0;
         services.modalActions.enqueue([&](QDialog &editor) {
             caption = editor.windowTitle();
-            colorsWhileEditing = window->table().nColors();
-            trigger(editor, "mnuFileCancel");
+            colorsWhileEditing = window->table().count();
+            trigger(editor, ListEditor::cancelActionName);
         });
-        auto *list = child<QListWidget>(window.get(), "lstF");
+        auto *list = child<QListWidget>(window.get(), MainWindow::listNamesName);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, fileRect(window.get(), 1).center());
         QCOMPARE(services.modalsShown, 1);
         QCOMPARE(caption, QStringLiteral("b"));
         QCOMPARE(colorsWhileEditing, 2);
-        QCOMPARE(window->fileIndex(), 1);
+        QCOMPARE(window->listRow(), 1);
         QCOMPARE(selectedRow(window.get()), 1);
     }
 
     void savedChangesShowAtOnce()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         services.modalActions.enqueue([&](QDialog &editor) {
-            auto *text = child<QPlainTextEdit>(&editor, "txtEdit");
+            auto *text = child<QPlainTextEdit>(&editor, ListEditor::textEditName);
             text->moveCursor(QTextCursor::End);
             QTest::keyClicks(text, QStringLiteral("0eff00 new"));
-            trigger(editor, "mnuFileSave");
+            trigger(editor, ListEditor::saveActionName);
         });
         openEditor(window.get());
         QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\n0eff00 new\n"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
-        QCOMPARE(window->table().sDescr(1), QStringLiteral("new"));
+        QCOMPARE(window->table().description(1), QStringLiteral("new"));
     }
 
     void cancelLeavesTheFileAndReadsItAgain()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\nbbbbbb\n"); // changed behind the window's back
         services.modalActions.enqueue([&](QDialog &editor) {
-            QTest::keyClicks(child<QPlainTextEdit>(&editor, "txtEdit"), QStringLiteral("typed"));
-            trigger(editor, "mnuFileCancel");
+            QTest::keyClicks(child<QPlainTextEdit>(&editor, ListEditor::textEditName), QStringLiteral("typed"));
+            trigger(editor, ListEditor::cancelActionName);
         });
         openEditor(window.get());
         QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), QByteArray("aaaaaa\nbbbbbb\n"));
@@ -92,21 +93,21 @@ private slots:
     // odd byte) opens its own file, and one that begins with a dot is listed like any other.
     void listsNamesAsTheFolderHasThem()
     {
-        ListFolder folder;
-        QVERIFY(writeRaw("caf\xe9.vtrl", "ff0000 red\n00ff00 green\n"));
+        TestFolder folder;
+        QVERIFY(folder.writeRaw("caf\xe9.vtrl", "ff0000 red\n00ff00 green\n"));
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         QCOMPARE(listed(window.get()), QStringList{QStringLiteral("caf") + QChar(QChar::ReplacementCharacter)});
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
 
         services.inputs.enqueue(QStringLiteral(".hidden"));
         services.modalActions.enqueue([](QDialog &editor) {
-            trigger(editor, "mnuFileNew");
-            trigger(editor, "mnuFileSave");
+            trigger(editor, ListEditor::newActionName);
+            trigger(editor, ListEditor::saveActionName);
         });
         openEditor(window.get());
         QCOMPARE(services.messages(), QStringList());
-        QCOMPARE(rawNames(), (QList<QByteArray>{".hidden.vtrl", "caf\xe9.vtrl"}));
+        QCOMPARE(folder.rawNames(), (QList<QByteArray>{".hidden.vtrl", "caf\xe9.vtrl"}));
         QCOMPARE(listed(window.get()),
                  (QStringList{QStringLiteral(".hidden"), QStringLiteral("caf") + QChar(QChar::ReplacementCharacter)}));
         QCOMPARE(selectedRow(window.get()), 0);
@@ -135,65 +136,65 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(int, selected);
         QFETCH(QString, current);
-        ListFolder folder;
+        TestFolder folder;
         for (const char *name : {"a", "b", "c"})
             folder.put(QString::fromLatin1(name) + QStringLiteral(".vtrl"), QByteArray("0000") + name + "0\n");
         ScriptedServices services;
-        const auto window = openMain();
-        auto *list = child<QListWidget>(window.get(), "lstF");
+        const auto window = openMain(folder.files(), services);
+        auto *list = child<QListWidget>(window.get(), MainWindow::listNamesName);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fileRect(window.get(), row).center());
         QCOMPARE(selectedRow(window.get()), row);
 
         services.modalActions.enqueue([&](QDialog &editor) {
             if (action.startsWith(QStringLiteral("delete"))) {
-                services.answers.enqueue(action.endsWith(QStringLiteral("cancel")) ? Services::Cancel : Services::Ok);
-                trigger(editor, "mnuFileDelete");
+                services.answers.enqueue(action.endsWith(QStringLiteral("cancel")) ? QMessageBox::Cancel : QMessageBox::Ok);
+                trigger(editor, ListEditor::deleteActionName);
                 if (editor.isVisible())
-                    trigger(editor, "mnuFileCancel");
+                    trigger(editor, ListEditor::cancelActionName);
             } else if (action.startsWith(QStringLiteral("rename"))) {
                 services.inputs.enqueue(action.section(u' ', 1));
-                trigger(editor, "mnuFileRename");
-                trigger(editor, "mnuFileCancel");
+                trigger(editor, ListEditor::renameActionName);
+                trigger(editor, ListEditor::cancelActionName);
             } else {
                 services.inputs.enqueue(action.section(u' ', -1));
-                trigger(editor, "mnuFileNew");
-                trigger(editor, action.contains(QStringLiteral("save")) ? "mnuFileSave" : "mnuFileCancel");
+                trigger(editor, ListEditor::newActionName);
+                trigger(editor, action.contains(QStringLiteral("save")) ? ListEditor::saveActionName : ListEditor::cancelActionName);
             }
         });
         openEditor(window.get());
         QCOMPARE(listed(window.get()), files);
         QCOMPARE(selectedRow(window.get()), selected);
-        QCOMPARE(window->file(), current);
-        QCOMPARE(window->table().nColors(), 1);
+        QCOMPARE(window->listName(), current);
+        QCOMPARE(window->table().count(), 1);
     }
 
     void deletingTheLastFileEmptiesTheTable()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("only.vtrl"), "abcdef\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         services.modalActions.enqueue([&](QDialog &editor) {
-            services.answers.enqueue(Services::Ok);
-            trigger(editor, "mnuFileDelete");
+            services.answers.enqueue(QMessageBox::Ok);
+            trigger(editor, ListEditor::deleteActionName);
         });
         openEditor(window.get());
         QCOMPARE(services.messages(), QStringList(QStringLiteral("Delete only ?")));
         QCOMPARE(listed(window.get()), QStringList());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
-        QCOMPARE(window->table().nColors(), 0);
+        QCOMPARE(window->table().count(), 0);
     }
 
     void aFirstListInAnEmptyFolder()
     {
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         services.modalActions.enqueue([&](QDialog &editor) {
             QCOMPARE(editor.windowTitle(), QStringLiteral("New file (no name yet)"));
-            QTest::keyClicks(child<QPlainTextEdit>(&editor, "txtEdit"), QStringLiteral("c0ffc0 mine"));
+            QTest::keyClicks(child<QPlainTextEdit>(&editor, ListEditor::textEditName), QStringLiteral("c0ffc0 mine"));
             services.inputs.enqueue(QStringLiteral("first"));
-            trigger(editor, "mnuFileSave");
+            trigger(editor, ListEditor::saveActionName);
         });
         openEditor(window.get());
         QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter a new file name"));

@@ -18,19 +18,15 @@ class TestFileServices : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_start;
-    FileServices &files() { return FileServices::instance(); }
+    // The services work in the folder; the process's current directory is elsewhere.
+    FileServices m_files {m_dir.path()};
+    FileServices &files() { return m_files; }
+    QString at(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_start = QDir::currentPath();
-    }
-    void init() { QVERIFY(QDir::setCurrent(m_dir.path())); }
+    void initTestCase() { QVERIFY(m_dir.isValid() && QDir::currentPath() != m_dir.path()); }
     void cleanup()
     {
-        QDir::setCurrent(m_start);
         for (const QString &name : QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             QFile::remove(m_dir.filePath(name));
     }
@@ -40,14 +36,14 @@ private slots:
         const FileError error = FileError::fromErrno(ENOENT);
         QCOMPARE(error.number, ENOENT);
         QCOMPARE(error.description, QString::fromLocal8Bit(std::strerror(ENOENT)));
-        QCOMPARE(failureMessage(error, quotedPath(QStringLiteral("blues.vtrl"), QStringLiteral("When writing "))),
-                 error.description + QStringLiteral(" (2)\nWhen writing \"blues.vtrl\"\nin: ") + QDir::currentPath());
+        QCOMPARE(files().failureMessage(error, quotedPath(QStringLiteral("blues.vtrl"), QStringLiteral("When writing "))),
+                 error.description + QStringLiteral(" (2)\nWhen writing \"blues.vtrl\"\nin: ") + m_dir.path());
         QCOMPARE(quotedPath(QString()), QStringLiteral("\"\""));
     }
 
     void readAll()
     {
-        put(QStringLiteral("a.vtrl"), QByteArray("c0ffc0\r\n\0x", 10));
+        put(at(QStringLiteral("a.vtrl")), QByteArray("c0ffc0\r\n\0x", 10));
         const ReadResult read = files().readAll(QStringLiteral("a.vtrl"));
         QVERIFY(read.complete());
         QCOMPARE(read.bytes, QByteArray("c0ffc0\r\n\0x", 10));
@@ -56,52 +52,52 @@ private slots:
         QVERIFY(!missing.opened);
         QCOMPARE(missing.error.number, ENOENT);
 
-        QVERIFY(QDir().mkdir(QStringLiteral("dir.vtrl")));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("dir.vtrl")));
         const ReadResult dir = files().readAll(QStringLiteral("dir.vtrl"));
         QVERIFY(!dir.opened);
         QCOMPARE(dir.error.number, EISDIR);
-        QDir().rmdir(QStringLiteral("dir.vtrl"));
+        QDir(m_dir.path()).rmdir(QStringLiteral("dir.vtrl"));
     }
 
     void writeReplacesAndFollowsLinks()
     {
-        put(QStringLiteral("target.vtrl"), "old");
-        QVERIFY(QFile::link(QStringLiteral("target.vtrl"), QStringLiteral("link.vtrl")));
+        put(at(QStringLiteral("target.vtrl")), "old");
+        QVERIFY(QFile::link(QStringLiteral("target.vtrl"), at(QStringLiteral("link.vtrl"))));
         QVERIFY(!files().write(QStringLiteral("link.vtrl"), "new").failed());
-        QVERIFY(QFileInfo(QStringLiteral("link.vtrl")).isSymLink());
-        QCOMPARE(contents(QStringLiteral("target.vtrl")), QByteArray("new"));
+        QVERIFY(QFileInfo(at(QStringLiteral("link.vtrl"))).isSymLink());
+        QCOMPARE(contents(at(QStringLiteral("target.vtrl"))), QByteArray("new"));
 
         QVERIFY(!files().write(QStringLiteral("fresh.vtrl"), QByteArray("\0\r", 2)).failed());
-        QCOMPARE(contents(QStringLiteral("fresh.vtrl")), QByteArray("\0\r", 2));
+        QCOMPARE(contents(at(QStringLiteral("fresh.vtrl"))), QByteArray("\0\r", 2));
     }
 
     // The message names what failed, as the save file saw it, not what a later call left in errno.
     void writeFailureLeavesOldFile()
     {
-        put(QStringLiteral("kept.vtrl"), "kept");
+        put(at(QStringLiteral("kept.vtrl")), "kept");
         FileError error;
         {
             const FileSizeLimit limit(1024);
             error = files().write(QStringLiteral("kept.vtrl"), QByteArray(4096, 'x'));
         }
-        QCOMPARE(contents(QStringLiteral("kept.vtrl")).size(), 4);
+        QCOMPARE(contents(at(QStringLiteral("kept.vtrl"))).size(), 4);
         QCOMPARE(error.number, EFBIG);
         QCOMPARE(error.description, QString::fromLocal8Bit(std::strerror(EFBIG)));
-        QCOMPARE(contents(QStringLiteral("kept.vtrl")), QByteArray("kept"));
-        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("kept.vtrl")});
+        QCOMPARE(contents(at(QStringLiteral("kept.vtrl"))), QByteArray("kept"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.vtrl")});
     }
 
     void renameNeverReplaces()
     {
-        put(QStringLiteral("blues.vtrl"), "b");
-        put(QStringLiteral("Blues.vtrl"), "B");
+        put(at(QStringLiteral("blues.vtrl")), "b");
+        put(at(QStringLiteral("Blues.vtrl")), "B");
         const FileError taken = files().rename(QStringLiteral("blues.vtrl"), QStringLiteral("Blues.vtrl"));
         QCOMPARE(taken.number, EEXIST);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("b"));
-        QCOMPARE(contents(QStringLiteral("Blues.vtrl")), QByteArray("B"));
+        QCOMPARE(contents(at(QStringLiteral("blues.vtrl"))), QByteArray("b"));
+        QCOMPARE(contents(at(QStringLiteral("Blues.vtrl"))), QByteArray("B"));
 
         QVERIFY(!files().rename(QStringLiteral("blues.vtrl"), QStringLiteral("greens.vtrl")).failed());
-        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("b"));
+        QCOMPARE(contents(at(QStringLiteral("greens.vtrl"))), QByteArray("b"));
         QVERIFY(!files().exists(QStringLiteral("blues.vtrl")));
 
         QVERIFY(!files().rename(QStringLiteral("greens.vtrl"), QStringLiteral("greens.vtrl")).failed());
@@ -111,7 +107,7 @@ private slots:
 
     void remove()
     {
-        put(QStringLiteral("a.vtrl"), "a");
+        put(at(QStringLiteral("a.vtrl")), "a");
         QVERIFY(!files().remove(QStringLiteral("a.vtrl")).failed());
         QVERIFY(!files().exists(QStringLiteral("a.vtrl")));
         QCOMPARE(files().remove(QString()).number, ENOENT);

@@ -1,7 +1,7 @@
-#include "module1.h"
+#include "color_code.h"
 #include "color_table.h"
 #include "grid_layout.h"
-#include "palette.h"
+#include "color_cube.h"
 
 #include <QTest>
 
@@ -118,24 +118,24 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, last);
         ColorTable table;
-        generatePalette(step, table);
-        QCOMPARE(table.nColors(), count);
-        QCOMPARE(table.sCode(0), QStringLiteral("000000"));
-        QCOMPARE(table.sCode(count - 1), last);
+        ColorCube::generate(step, table);
+        QCOMPARE(table.count(), count);
+        QCOMPARE(table.code(0), QStringLiteral("000000"));
+        QCOMPARE(table.code(count - 1), last);
         const int k = 255 / step + 1;
         // Ordered by red, then green, then blue: the (i, j, l)-th values stand at (i*k + j)*k + l.
         const int i = k - 1, j = k / 2, l = 1;
-        QCOMPARE(table.sCode((i * k + j) * k + l), QString::asprintf("%02x%02x%02x", i * step, j * step, l * step));
-        QVERIFY(table.sDescr(count - 1).isEmpty());
+        QCOMPARE(table.code((i * k + j) * k + l), QString::asprintf("%02x%02x%02x", i * step, j * step, l * step));
+        QVERIFY(table.description(count - 1).isEmpty());
     }
 
     void paletteOf255InOrder()
     {
         ColorTable table;
-        generatePalette(255, table);
+        ColorCube::generate(255, table);
         QStringList codes;
-        for (int i = 0; i < table.nColors(); ++i)
-            codes << table.sCode(i);
+        for (int i = 0; i < table.count(); ++i)
+            codes << table.code(i);
         QCOMPARE(codes, QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
     }
 
@@ -145,10 +145,10 @@ private slots:
         for (int i = 0; i < ColorTable::capacity; ++i)
             QVERIFY(table.appendColor(u"abcdef", u"x"));
         QVERIFY(!table.appendColor(u"000000", u"y"));
-        QCOMPARE(table.nColors(), 32768);
-        QCOMPARE(table.sDescr(32767), QStringLiteral("x"));
+        QCOMPARE(table.count(), 32768);
+        QCOMPARE(table.description(32767), QStringLiteral("x"));
         table.clear();
-        QCOMPARE(table.nColors(), 0);
+        QCOMPARE(table.count(), 0);
     }
 };
 

@@ -22,23 +22,23 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("chkClip") << "chkClip" << Twips::rect(555, 0, 555, 330);
-        QTest::newRow("hsbA") << "hsbA" << Twips::rect(0, 585, 1095, 255);
-        QTest::newRow("chkDescr") << "chkDescr" << Twips::rect(0, 1095, 1095, 255);
-        QTest::newRow("cmdHelp") << "cmdHelp" << Twips::rect(0, 0, 555, 330);
-        QTest::newRow("cmdTry") << "cmdTry" << Twips::rect(3888, 0, 555, 330);
-        QTest::newRow("txtA") << "txtA" << Twips::rect(2775, 0, 1110, 330);
-        QTest::newRow("lblFG") << "lblFG" << Twips::rect(0, 1605, 585, 255);
-        QTest::newRow("lblNN") << "lblNN" << Twips::rect(0, 1380, 1110, 255);
+        QTest::newRow(MainWindow::clipCheckName) << MainWindow::clipCheckName << Twips::rect(555, 0, 555, 330);
+        QTest::newRow(MainWindow::columnsBarName) << MainWindow::columnsBarName << Twips::rect(0, 585, 1095, 255);
+        QTest::newRow(MainWindow::showDescriptionsName) << MainWindow::showDescriptionsName << Twips::rect(0, 1095, 1095, 255);
+        QTest::newRow(MainWindow::helpButtonName) << MainWindow::helpButtonName << Twips::rect(0, 0, 555, 330);
+        QTest::newRow(MainWindow::tryButtonName) << MainWindow::tryButtonName << Twips::rect(3888, 0, 555, 330);
+        QTest::newRow(MainWindow::codeEditName) << MainWindow::codeEditName << Twips::rect(2775, 0, 1110, 330);
+        QTest::newRow(MainWindow::modeLabelName) << MainWindow::modeLabelName << Twips::rect(0, 1605, 585, 255);
+        QTest::newRow(MainWindow::countLabelName) << MainWindow::countLabelName << Twips::rect(0, 1380, 1110, 255);
     }
 
     void placesAreTheSameInLogicalPixels()
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
         QCOMPARE(window->devicePixelRatioF(), scale);
         QCOMPARE(window->size(), QSize(518, 325));
@@ -49,14 +49,14 @@ private slots:
 
     void swatchesAreSharp()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "col=1\nff0000\n0000ff\n");
         ScriptedServices services;
-        const auto window = openMain();
-        auto *chkCode = child<QCheckBox>(window.get(), "chkCode");
+        const auto window = openMain(folder.files(), services);
+        auto *chkCode = child<QCheckBox>(window.get(), MainWindow::showCodesName);
         chkCode->setChecked(false);
-        child<QCheckBox>(window.get(), "chkDescr")->setChecked(false);
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QImage image = grabGrid(grid);
         const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
         QCOMPARE(image.devicePixelRatio(), scale);

@@ -44,7 +44,7 @@ private:
 };
 
 // Writes a big file in pieces, so that no test holds it twice.
-void putRepeated(const ListFolder &folder, const QString &name, const QByteArray &head, const QByteArray &piece,
+void putRepeated(const TestFolder &folder, const QString &name, const QByteArray &head, const QByteArray &piece,
                  qsizetype times, const QByteArray &tail)
 {
     QFile file(folder.path() + QLatin1Char('/') + name);
@@ -56,21 +56,22 @@ void putRepeated(const ListFolder &folder, const QString &name, const QByteArray
 }
 
 // Fills the folder with one hostile thing named "a.vtrl" (or many files), beside good.vtrl.
-void prepare(const QString &kind, const ListFolder &folder, std::unique_ptr<SocketFile> &socket)
+void prepare(const QString &kind, const TestFolder &folder, std::unique_ptr<SocketFile> &socket)
 {
     folder.put(QStringLiteral("good.vtrl"), "0eff00 green\n");
     const QByteArray hostile = "a.vtrl";
+    const QByteArray hostilePath = QFile::encodeName(folder.filePath(QString::fromLatin1(hostile)));
     if (kind == u"directory") {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a.vtrl")));
     } else if (kind == u"FIFO") {
-        QCOMPARE(::mkfifo(hostile.constData(), 0600), 0);
+        QCOMPARE(::mkfifo(hostilePath.constData(), 0600), 0);
     } else if (kind == u"socket") {
-        socket = std::make_unique<SocketFile>(hostile.constData());
+        socket = std::make_unique<SocketFile>(hostilePath.constData());
         QVERIFY(socket->bound());
     } else if (kind == u"dangling link") {
-        QCOMPARE(::symlink("gone.vtrl", hostile.constData()), 0);
+        QCOMPARE(::symlink("gone.vtrl", hostilePath.constData()), 0);
     } else if (kind == u"link loop") {
-        QCOMPARE(::symlink("a.vtrl", hostile.constData()), 0);
+        QCOMPARE(::symlink("a.vtrl", hostilePath.constData()), 0);
     } else if (kind == u"binary") {
         QByteArray bytes;
         for (int i = 0; i < 64 * 1024; ++i)
@@ -90,15 +91,6 @@ void prepare(const QString &kind, const ListFolder &folder, std::unique_ptr<Sock
         for (int i = 0; i < 10000; ++i)
             folder.put(QStringLiteral("f%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "0000ff\n");
     }
-}
-
-void clickFile(frmMain *window, const QString &name)
-{
-    auto *list = child<QListWidget>(window, "lstF");
-    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
 } // namespace
@@ -140,20 +132,20 @@ private slots:
         QFETCH(QString, first);
         QFETCH(int, columns);
         QFETCH(int, error);
-        ListFolder folder;
+        TestFolder folder;
         std::unique_ptr<SocketFile> socket;
         prepare(kind, folder, socket);
         if (QTest::currentTestFailed())
             return;
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
 
         const QStringList shown = listed(window.get());
         QCOMPARE(shown.size(), names);
         QCOMPARE(shown.contains(QStringLiteral("a")), names == 2);
         QCOMPARE(counter(window.get()), first);
         QCOMPARE(window->columns(), columns);
-        const QString failure = QStringLiteral(" (%1)\n\"a.vtrl\"\nin: ").arg(error) + QDir::currentPath();
+        const QString failure = QStringLiteral(" (%1)\n\"a.vtrl\"\nin: ").arg(error) + folder.path();
         QCOMPARE(services.messages().size(), error ? 1 : 0);
         if (error)
             QVERIFY(services.messages().at(0).endsWith(failure));
@@ -161,13 +153,13 @@ private slots:
         // The window answers: the good list reads, a swatch click previews, Try still works.
         clickFile(window.get(), QStringLiteral("good"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
-        auto *txtA = child<QLineEdit>(window.get(), "txtA");
+        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
         QCOMPARE(preview(window.get()), QColor(0x0e, 0xff, 0x00));
         txtA->setText(QStringLiteral("123456"));
-        QTest::mouseClick(child<QPushButton>(window.get(), "cmdTry"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
         QCOMPARE(preview(window.get()), QColor(0x12, 0x34, 0x56));
         QCOMPARE(services.messages().size(), error ? 1 : 0);
 

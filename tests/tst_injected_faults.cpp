@@ -4,7 +4,7 @@
 #include "file_services.h"
 #include "scripted_services.h"
 #include "twips.h"
-#include "frm_edit.h"
+#include "list_editor.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -22,18 +22,18 @@ namespace {
 
 // The window still takes input after a failure: Try previews a typed code, a click on the first
 // swatch previews its color, and neither shows a message.
-void answersAfterwards(frmMain *window, const ScriptedServices &services)
+void answersAfterwards(MainWindow *window, const ScriptedServices &services)
 {
     const qsizetype prompts = services.prompts.size();
-    auto *txtA = child<QLineEdit>(window, "txtA");
+    auto *txtA = child<QLineEdit>(window, MainWindow::codeEditName);
     txtA->setText(QStringLiteral("123456"));
-    QTest::mouseClick(child<QPushButton>(window, "cmdTry"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, MainWindow::tryButtonName), Qt::LeftButton);
     QCOMPARE(preview(window), QColor(0x12, 0x34, 0x56));
-    if (window->table().nColors() > 0) {
-        auto *grid = child<SwatchGrid>(window, "lblA");
+    if (window->table().count() > 0) {
+        auto *grid = child<SwatchGrid>(window, MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
-        QCOMPARE(txtA->text(), window->table().sCode(0));
-        QCOMPARE(toColorValue(preview(window)), window->table().colorValue(0));
+        QCOMPARE(txtA->text(), window->table().code(0));
+        QCOMPARE(QRgb(preview(window).rgb() & 0xffffff), window->table().rgb(0));
     }
     QCOMPARE(services.prompts.size(), prompts);
 }
@@ -57,20 +57,20 @@ private slots:
     void openFailureShowsOneMessage()
     {
         QFETCH(int, number);
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa first\n");
         folder.put(QStringLiteral("b.vtrl"), "bbbbbb second\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("b.vtrl");
         files.read = InjectedFaults::Read::OpenFails;
         files.number = number;
-        const auto window = openMain();
+        const auto window = openMain(files, services);
 
         clickFile(window.get(), 1);
-        const QString message = expectedFailure(number, QStringLiteral("\"b.vtrl\""));
+        const QString message = expectedFailure(folder.path(), number, QStringLiteral("\"b.vtrl\""));
         QCOMPARE(services.messages(), QStringList{message});
-        QCOMPARE(services.prompts.at(0).style, int(Services::Warning));
+        QCOMPARE(services.prompts.at(0).messageKind, Services::Warning);
         QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
         QCOMPARE(files.opens, 2); // the click, and the reselection that ends the chain
         QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
@@ -85,18 +85,18 @@ private slots:
 
     void onlyFileUnreadableAtStartUp()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("a.vtrl");
         files.read = InjectedFaults::Read::OpenFails;
         files.number = EACCES;
-        const auto window = openMain();
-        QCOMPARE(services.messages(), QStringList{expectedFailure(EACCES, QStringLiteral("\"a.vtrl\""))});
+        const auto window = openMain(files, services);
+        QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(files.opens, 2);
         QCOMPARE(listed(window.get()), QStringList{"a"});
-        QCOMPARE(window->table().nColors(), 0);
+        QCOMPARE(window->table().count(), 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
         answersAfterwards(window.get(), services);
     }
@@ -127,23 +127,23 @@ private slots:
         QFETCH(qsizetype, readable);
         QFETCH(QStringList, codes);
         QFETCH(QString, lastDescription);
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "eeeeee\n");
         folder.put(QStringLiteral("b.vtrl"), bytes);
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("b.vtrl");
         files.read = InjectedFaults::Read::BreaksOff;
         files.number = EIO;
         files.readable = readable;
-        const auto window = openMain();
+        const auto window = openMain(files, services);
 
         clickFile(window.get(), 1);
         QCOMPARE(services.prompts.size(), 0); // once open, a failure shows no message
         QCOMPARE(files.opens, 1);
         QCOMPARE(::codes(window.get()), codes);
         if (!codes.isEmpty())
-            QCOMPARE(window->table().sDescr(int(codes.size()) - 1).toString(), lastDescription);
+            QCOMPARE(window->table().description(int(codes.size()) - 1).toString(), lastDescription);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: ") + QString::number(codes.size()));
         // "col=16" cut off after "col=1" is no line of the file: "col=2" counts.
         QCOMPARE(window->columns(), bytes.startsWith("col=") ? 2 : 4);
@@ -160,54 +160,54 @@ private slots:
     void vanishedBetweenListingAndOpening()
     {
         QFETCH(bool, another);
-        ListFolder folder;
+        TestFolder folder;
         if (another)
             folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("b.vtrl");
-        const auto window = openMain();
+        const auto window = openMain(files, services);
         files.read = InjectedFaults::Read::Vanishes;
         files.opens = 0;
 
         if (another)
             clickFile(window.get(), 1);
         else
-            window->GetFileAndReDo(); // the only file is the current one: read it again
-        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOENT, QStringLiteral("\"b.vtrl\""))});
+            window->showList(); // the only file is the current one: read it again
+        QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), ENOENT, QStringLiteral("\"b.vtrl\""))});
         QCOMPARE(files.opens, 1);
         QCOMPARE(listed(window.get()), another ? QStringList{"a"} : QStringList());
         QCOMPARE(codes(window.get()), another ? QStringList{"aaaaaa"} : QStringList());
         QCOMPARE(counter(window.get()), another ? QStringLiteral("Colors: 1") : QStringLiteral("Colors: 0"));
-        QCOMPARE(window->file(), another ? QStringLiteral("a") : QStringLiteral("b"));
+        QCOMPARE(window->listName(), another ? QStringLiteral("a") : QStringLiteral("b"));
         answersAfterwards(window.get(), services);
     }
 
     // The editor's own tests inject write, rename and read faults; a failed delete is here.
     void editorDeleteFailureKeepsTheFile()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("blues.vtrl");
         files.removeError = EACCES;
-        frmEdit edit(QStringLiteral("blues"));
-        edit.Form_Load();
+        ListEditor edit(QStringLiteral("blues"), files, services);
+        edit.load();
         edit.show();
-        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit")), QStringLiteral("x"));
-        services.answers.enqueue(Services::Ok);
-        edit.findChild<QAction *>(QStringLiteral("mnuFileDelete"))->trigger();
+        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QString::fromLatin1(ListEditor::textEditName)), QStringLiteral("x"));
+        services.answers.enqueue(QMessageBox::Ok);
+        edit.findChild<QAction *>(QString::fromLatin1(ListEditor::deleteActionName))->trigger();
 
         QCOMPARE(services.messages(),
-                 QStringList({"Delete blues ?", expectedFailure(EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
-        QCOMPARE(services.prompts.last().style, int(Services::Warning));
+                 QStringList({"Delete blues ?", expectedFailure(folder.path(), EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
+        QCOMPARE(services.prompts.last().messageKind, Services::Warning);
         QCOMPARE(folder.contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\r\n"));
         // The editor stays open with its text, and its file.
         QVERIFY(edit.isVisible());
-        QCOMPARE(edit.file(), QStringLiteral("blues"));
-        QCOMPARE(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"))->toPlainText(), QStringLiteral("x0000ff blue\n"));
+        QCOMPARE(edit.listName(), QStringLiteral("blues"));
+        QCOMPARE(edit.findChild<QPlainTextEdit *>(QString::fromLatin1(ListEditor::textEditName))->toPlainText(), QStringLiteral("x0000ff blue\n"));
         QCOMPARE(files.opens, 1);
     }
 
@@ -215,21 +215,21 @@ private slots:
     // elsewhere as a color list, byte for byte as Save would write it.
     void readOnlyFolderIsNoDeadEnd()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("blues.vtrl"), "my blues\r\n0000ff blue\r\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.folderReadOnly = true;
         QTemporaryDir elsewhere;
         services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("mine")), QStringLiteral("Color list (*.vtrl)")});
-        frmEdit edit(QStringLiteral("blues"));
-        edit.Form_Load();
+        ListEditor edit(QStringLiteral("blues"), files, services);
+        edit.load();
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().first().endsWith(QStringLiteral(" cannot be written: your changes cannot be saved here.\n"
                                                                     "Export them as a color list to a folder of your own.")));
         edit.show();
-        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit")), QStringLiteral("x"));
-        edit.findChild<QAction *>(QStringLiteral("mnuFileExport"))->trigger();
+        QTest::keyClicks(edit.findChild<QPlainTextEdit *>(QString::fromLatin1(ListEditor::textEditName)), QStringLiteral("x"));
+        edit.findChild<QAction *>(QString::fromLatin1(ListEditor::exportActionName))->trigger();
         QCOMPARE(::contents(elsewhere.filePath(QStringLiteral("mine.vtrl"))), QByteArray("xmy blues\r\n0000ff blue\r\n"));
         QCOMPARE(services.messages().size(), 1);
     }

@@ -1,5 +1,7 @@
 #include "file_faults.h"
+#include "list_editor.h"
 #include "main_fixture.h"
+#include "mixer_dialog.h"
 #include "folder_watch.h"
 
 #include "scripted_services.h"
@@ -31,7 +33,7 @@ private slots:
     // inside the shown list needs no new listing of the folder.
     void theWatchTellsWhatChanged()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         FolderWatch watch;
         watch.watchFolder(folder.path());
@@ -50,13 +52,13 @@ private slots:
 
     void listsComeAndGo()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"a", "b"}), second);
-        QCOMPARE(window->file(), QStringLiteral("b")); // the shown list stays shown
+        QCOMPARE(window->listName(), QStringLiteral("b")); // the shown list stays shown
         QCOMPARE(selectedRow(window.get()), 1);
         QVERIFY(QFile::rename(folder.filePath(QStringLiteral("a.vtrl")), folder.filePath(QStringLiteral("c.vtrl"))));
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"b", "c"}), second);
@@ -72,11 +74,11 @@ private slots:
     // count stays unless the file sets one.
     void theShownListFollowsItsFile()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        const auto window = openMain();
-        child<QScrollBar>(window.get(), "hsbA")->setValue(7);
+        const auto window = openMain(folder.files(), services);
+        child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(7);
         folder.put(QStringLiteral("a.vtrl"), "111111\n222222\n");
         QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), (QStringList{"111111", "222222"}), second);
         QCOMPARE(window->columns(), 7);
@@ -98,12 +100,12 @@ private slots:
     // A burst of changes is read once, a folder of 10 000 lists refilled once per burst.
     void burstsAreReadOnce()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("a.vtrl");
-        const auto window = openMain();
+        const auto window = openMain(files, services);
         files.opens = 0;
         for (int i = 0; i < 20; ++i)
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
@@ -117,24 +119,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()).size(), 10001, 5 * second);
         QTest::qWait(400);
         QCOMPARE(files.opens, 1);
-        QCOMPARE(window->file(), QStringLiteral("a"));
+        QCOMPARE(window->listName(), QStringLiteral("a"));
     }
 
     void aListThatCannotBeReadSaysSoOnce()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("a.vtrl");
-        const auto window = openMain();
+        const auto window = openMain(files, services);
         files.read = InjectedFaults::Read::OpenFails;
         files.number = EACCES;
         for (int i = 0; i < 3; ++i) {
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
             QTest::qWait(400);
         }
-        QCOMPARE(services.messages(), QStringList{expectedFailure(EACCES, QStringLiteral("\"a.vtrl\""))});
+        QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
     }
 
@@ -144,10 +146,10 @@ private slots:
     {
         struct BoxWithALoop : ScriptedServices
         {
-            ListFolder *folder = nullptr;
+            TestFolder *folder = nullptr;
             int open = 0;
             int deepest = 0;
-            int msgBox(const QString &text, int style) override
+            QMessageBox::StandardButton message(const QString &text, MessageKind kind) override
             {
                 ++open;
                 deepest = std::max(deepest, open);
@@ -156,16 +158,16 @@ private slots:
                     QTest::qWait(400);
                 }
                 --open;
-                return ScriptedServices::msgBox(text, style);
+                return ScriptedServices::message(text, kind);
             }
         };
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         BoxWithALoop services;
         services.folder = &folder;
-        InjectedFaults files;
+        InjectedFaults files(folder.path());
         files.target = QStringLiteral("a.vtrl");
-        const auto window = openMain();
+        const auto window = openMain(files, services);
         files.read = InjectedFaults::Read::OpenFails;
         files.number = EACCES;
         folder.put(QStringLiteral("a.vtrl"), "100000\n");
@@ -178,18 +180,18 @@ private slots:
     // Nothing is read again while the editor or the mixer is open; what changed shows after.
     void nothingIsReadWhileAModalWindowIsOpen()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         QStringList whileOpen;
         services.modalActions.enqueue([&](QDialog &mixer) {
             folder.put(QStringLiteral("a.vtrl"), "bbbbbb\n");
             QTest::qWait(400);
             whileOpen = codes(window.get());
-            QTest::mouseClick(child<QPushButton>(&mixer, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&mixer, MixerDialog::cancelButtonName), Qt::LeftButton);
         });
-        QTest::mouseClick(child<QPushButton>(window.get(), "cmdSet"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::setButtonName), Qt::LeftButton);
         QCOMPARE(whileOpen, QStringList{"aaaaaa"});
         QCOMPARE(codes(window.get()), QStringList{"bbbbbb"});
 
@@ -197,9 +199,9 @@ private slots:
             folder.put(QStringLiteral("a.vtrl"), "cccccc\n");
             QTest::qWait(400);
             whileOpen = codes(window.get());
-            child<QAction>(&editor, "mnuFileCancel")->trigger();
+            child<QAction>(&editor, ListEditor::cancelActionName)->trigger();
         });
-        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
         QCOMPARE(whileOpen, QStringList{"bbbbbb"});
         QCOMPARE(codes(window.get()), QStringList{"cccccc"});
     }

@@ -1,3 +1,4 @@
+#include "color_code.h"
 #include "palette_files.h"
 #include "palette_formats.h"
 
@@ -404,8 +405,8 @@ private slots:
         QCOMPARE(listed(imported), lines);
         // Every line reads back as it was made.
         for (const Line &line : imported.lines)
-            QVERIFY(readBack(ColorFormats::hexCode(line.color) + u' ' + line.text)
-                    == QStringList{ColorFormats::hexCode(line.color) + u'|' + line.text});
+            QVERIFY(readBack(ColorCode::fromRgb(line.color) + u' ' + line.text)
+                    == QStringList{ColorCode::fromRgb(line.color) + u'|' + line.text});
     }
 
     void binaryIsNotText()
@@ -434,7 +435,7 @@ private slots:
                                          .color(QStringLiteral("red"), "LAB ", {0.5429f, 80.81f, 69.89f})
                                          .bytes());
         QCOMPARE(lab.lines.size(), 2);
-        QCOMPARE(ColorFormats::hexCode(lab.lines[0].color), QStringLiteral("777777"));
+        QCOMPARE(ColorCode::fromRgb(lab.lines[0].color), QStringLiteral("777777"));
         QVERIFY(qRed(lab.lines[1].color) >= 254 && qGreen(lab.lines[1].color) <= 1 && qBlue(lab.lines[1].color) <= 1);
     }
 
@@ -519,21 +520,21 @@ private slots:
             QStringList all;
             for (const Line &line : imported.lines)
                 if (!line.comment)
-                    all << ColorFormats::hexCode(line.color);
+                    all << ColorCode::fromRgb(line.color);
             return all;
         };
         const auto described = [](const Imported &imported) {
             QStringList all;
             for (const Line &line : imported.lines)
                 if (!line.comment)
-                    all << ColorFormats::hexCode(line.color) + u'|' + line.text;
+                    all << ColorCode::fromRgb(line.color) + u'|' + line.text;
             return all;
         };
         QStringList expected;
         QStringList expectedDescribed;
         for (const Entry &entry : entries) {
-            expected << ColorFormats::hexCode(entry.color);
-            expectedDescribed << ColorFormats::hexCode(entry.color) + u'|' + entry.description;
+            expected << ColorCode::fromRgb(entry.color);
+            expectedDescribed << ColorCode::fromRgb(entry.color) + u'|' + entry.description;
         }
         // Control characters come back as stand-ins: no export and no import passes one on.
         expectedDescribed.last() = QString::fromUtf8("123456|pa\uFFFD\uFFFDx\tb");
@@ -642,7 +643,7 @@ private slots:
         const auto colorOf = [&](const char *name) {
             for (const Line &line : imported.lines)
                 if (line.text.section(u' ', 0, 0) == QLatin1String(name))
-                    return ColorFormats::hexCode(line.color);
+                    return ColorCode::fromRgb(line.color);
             return QString();
         };
         QCOMPARE(colorOf("--color-red-500"), QStringLiteral("fb2c36"));
@@ -691,8 +692,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QTemporaryDir dir;
+        FileServices files(dir.path());
         put(dir.filePath(name), bytes);
-        const PaletteFiles::Import imported = PaletteFiles::importFile(dir.filePath(name));
+        const PaletteFiles::Import imported = PaletteFiles::importFile(files, dir.filePath(name));
         QCOMPARE(imported.message.text, message);
         QCOMPARE(imported.lines.isEmpty(), !message.isEmpty());
         if (message.isEmpty())
@@ -702,17 +704,18 @@ private slots:
     void bigFiles()
     {
         QTemporaryDir dir;
+        FileServices files(dir.path());
         // 60 MB of a stylesheet is read; a file over 64 MB is not even opened.
         QByteArray big = QByteArray(":root { --x: #123456; }\n");
         big += QByteArray(".rule { margin: 0; padding: 1px 2px; }\n").repeated(60 * 1024 * 1024 / 40);
         put(dir.filePath(QStringLiteral("big.css")), big);
-        const PaletteFiles::Import read = PaletteFiles::importFile(dir.filePath(QStringLiteral("big.css")));
+        const PaletteFiles::Import read = PaletteFiles::importFile(files, dir.filePath(QStringLiteral("big.css")));
         QCOMPARE(read.lines.section(u'\n', 1), QStringLiteral("123456 --x\n"));
 
         QFile huge(dir.filePath(QStringLiteral("huge.css")));
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(PaletteFiles::maxImportBytes + 1));
         huge.close();
-        const PaletteFiles::Import refused = PaletteFiles::importFile(huge.fileName());
+        const PaletteFiles::Import refused = PaletteFiles::importFile(files, huge.fileName());
         QVERIFY(refused.lines.isEmpty());
         QVERIFY(refused.message.failed);
         QVERIFY(refused.message.text.startsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(" (27)\nWhen reading \"")));

@@ -11,9 +11,9 @@
 
 namespace {
 
-void selectStep(frmMain *window, const QString &step)
+void selectStep(MainWindow *window, const QString &step)
 {
-    auto *list = child<QListWidget>(window, "lstG");
+    auto *list = child<QListWidget>(window, MainWindow::stepListName);
     const auto items = list->findItems(step, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
@@ -28,48 +28,48 @@ class TestPalettes : public QObject
 private slots:
     void firstSwitchMakesThePaletteOf255()
     {
-        ListFolder folder;
+        TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "123456 described\n");
         ScriptedServices services;
-        const auto window = openMain();
-        auto *lblFG = child<QAbstractButton>(window.get(), "lblFG");
-        auto *lblFGEdit = child<QAbstractButton>(window.get(), "lblFGEdit");
+        const auto window = openMain(folder.files(), services);
+        auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
+        auto *lblFGEdit = child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName);
         clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
-        QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0xFFFF80));
+        QCOMPARE(lblFG->palette().color(QPalette::Window), QColor(0x80, 0xff, 0xff));
         QCOMPARE(lblFGEdit->text(), QStringLiteral("More"));
-        QCOMPARE(lblFGEdit->palette().color(QPalette::Window), toQColor(0xFFFFC0));
-        QVERIFY(child<QListWidget>(window.get(), "lstG")->isVisible());
-        QVERIFY(!child<QListWidget>(window.get(), "lstF")->isVisible());
-        QCOMPARE(child<QListWidget>(window.get(), "lstG")->currentRow(), 0);
+        QCOMPARE(lblFGEdit->palette().color(QPalette::Window), QColor(0xc0, 0xff, 0xff));
+        QVERIFY(child<QListWidget>(window.get(), MainWindow::stepListName)->isVisible());
+        QVERIFY(!child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
+        QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->currentRow(), 0);
         QCOMPARE(codes(window.get()),
                  QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
-        QVERIFY(window->table().sDescr(7).isEmpty());
+        QVERIFY(window->table().description(7).isEmpty());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 8"));
         QCOMPARE(window->step(), 255);
-        QCOMPARE(window->file(), QStringLiteral("a")); // kept for the way back
+        QCOMPARE(window->listName(), QStringLiteral("a")); // kept for the way back
 
         clickCentre(lblFG);
         QCOMPARE(lblFG->text(), QStringLiteral("File"));
-        QCOMPARE(lblFG->palette().color(QPalette::Window), toQColor(0x80FF80));
+        QCOMPARE(lblFG->palette().color(QPalette::Window), QColor(0x80, 0xff, 0x80));
         QCOMPARE(lblFGEdit->text(), QStringLiteral("Edit"));
-        QVERIFY(child<QListWidget>(window.get(), "lstF")->isVisible());
-        QVERIFY(!child<QListWidget>(window.get(), "lstG")->isVisible());
+        QVERIFY(child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
+        QVERIFY(!child<QListWidget>(window.get(), MainWindow::stepListName)->isVisible());
         QCOMPARE(codes(window.get()), QStringList({"123456"}));
         QCOMPARE(services.prompts.size(), 0);
     }
 
     void onePaletteRedPerColumn()
     {
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
+        const auto window = openMain(folder.files(), services);
         window->resize(1200, 900);
-        child<QScrollBar>(window.get(), "hsbA")->setValue(8);
-        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
+        child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(8);
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         selectStep(window.get(), QStringLiteral("32"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 512"));
-        auto *grid = child<SwatchGrid>(window.get(), "lblA");
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTRY_COMPARE(grid->layout().rows, 64);
         const QImage image = grabGrid(grid);
         for (int column = 0; column < 8; ++column) {
@@ -105,16 +105,16 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, step);
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
-        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
+        const auto window = openMain(folder.files(), services);
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         QCOMPARE(window->step(), 255);
         const QStringList before = codes(window.get());
 
         if (answer != QStringLiteral("<cancel>"))
             services.inputs.enqueue(answer);
-        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
         QCOMPARE(services.prompts.size(), step == 0 ? 2 : 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Input);
         QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter Step"));
@@ -122,56 +122,56 @@ private slots:
         if (step > 0) {
             const int k = 255 / step + 1;
             QCOMPARE(window->step(), step);
-            QCOMPARE(window->table().nColors(), k * k * k);
+            QCOMPARE(window->table().count(), k * k * k);
             QCOMPARE(counter(window.get()), QStringLiteral("Colors: ") + QString::number(k * k * k));
         } else {
             if (step == 0) {
                 QCOMPARE(services.messages(), QStringList(QStringLiteral("This must be a number between 16 and 255")));
-                QCOMPARE(services.prompts.at(1).style, int(Services::Warning));
+                QCOMPARE(services.prompts.at(1).messageKind, Services::Warning);
             }
             QCOMPARE(window->step(), 255);
             QCOMPARE(codes(window.get()), before);
         }
-        QCOMPARE(child<QListWidget>(window.get(), "lstG")->currentRow(), 0);
+        QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->currentRow(), 0);
         // A typed step is no step of the list: none is highlighted while it shows.
-        QCOMPARE(child<QListWidget>(window.get(), "lstG")->selectedItems().isEmpty(), step > 0);
+        QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->selectedItems().isEmpty(), step > 0);
     }
 
     void moreLastsUntilTheNextSwitch()
     {
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
-        auto *lblFG = child<QAbstractButton>(window.get(), "lblFG");
+        const auto window = openMain(folder.files(), services);
+        auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
         clickCentre(lblFG);
         selectStep(window.get(), QStringLiteral("64"));
         services.inputs.enqueue(QStringLiteral("16"));
-        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4096"));
-        QCOMPARE(window->table().sCode(4095), QStringLiteral("f0f0f0"));
+        QCOMPARE(window->table().code(4095), QStringLiteral("f0f0f0"));
         QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("64"));
 
         clickCentre(lblFG);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0")); // back to a folder without lists
-        QCOMPARE(window->table().nColors(), 0);
+        QCOMPARE(window->table().count(), 0);
         clickCentre(lblFG);
         QCOMPARE(window->step(), 64);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 64"));
-        QCOMPARE(child<QListWidget>(window.get(), "lstG")->selectedItems().value(0)->text(), QStringLiteral("64"));
+        QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->selectedItems().value(0)->text(), QStringLiteral("64"));
     }
 
     void clickOnTheSelectedStepMakesItAgain()
     {
-        ListFolder folder;
+        TestFolder folder;
         ScriptedServices services;
-        const auto window = openMain();
-        clickCentre(child<QAbstractButton>(window.get(), "lblFG"));
+        const auto window = openMain(folder.files(), services);
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         services.inputs.enqueue(QStringLiteral("128"));
-        clickCentre(child<QAbstractButton>(window.get(), "lblFGEdit"));
-        QCOMPARE(window->table().sCode(7), QStringLiteral("808080"));
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
+        QCOMPARE(window->table().code(7), QStringLiteral("808080"));
         selectStep(window.get(), QStringLiteral("255"));
         QCOMPARE(window->step(), 255);
-        QCOMPARE(window->table().sCode(7), QStringLiteral("ffffff"));
+        QCOMPARE(window->table().code(7), QStringLiteral("ffffff"));
     }
 };
 

@@ -59,7 +59,6 @@ private slots:
         if (error.isEmpty()) {
             QCOMPARE(place.folder, m_dir.filePath(folder));
             QCOMPARE(place.list, list);
-            QCOMPARE(QDir::currentPath(), m_dir.filePath(folder));
         }
     }
 
@@ -79,7 +78,7 @@ private slots:
         const QString program = m_dir.filePath(QStringLiteral("prefix/bin/vantrel"));
         const StartPlace first = startPlace(parse({"--library"}), program);
         QCOMPARE(first.error, QString());
-        QCOMPARE(QDir::currentPath(), library);
+        QCOMPARE(first.folder, library);
         QCOMPARE(QDir(library).entryList(QDir::Files), (QStringList{"greys.vtrl", "reds.vtrl"}));
         QCOMPARE(contents(library + QStringLiteral("/reds.vtrl")), QByteArray("ff0000 red\n"));
 

@@ -1,3 +1,4 @@
+#include "color_code.h"
 #include "swatch_view.h"
 
 #include "color_formats.h"
@@ -20,7 +21,7 @@ QList<int> viewed(const QList<Entry> &list, const QString &filter, Order order =
 {
     SwatchView::Colors colors;
     colors.count = int(list.size());
-    colors.color = [&](int i) { return ColorFormats::rgbOfCode(QString::fromLatin1(list[i].code)); };
+    colors.color = [&](int i) { return ColorCode::toRgb(QString::fromLatin1(list[i].code)); };
     colors.code = [&](int i) { return QString::fromLatin1(list[i].code); };
     colors.foldedDescription = [&](int i) { return SwatchView::folded(QString::fromUtf8(list[i].description)); };
     const SwatchView::View view = SwatchView::viewOf(colors, {filter, order, hideRepeats});

@@ -13,25 +13,23 @@ CircleShape::CircleShape(QWidget *parent)
 
 void CircleShape::setPlace(double left, double top, double width, double height)
 {
-    m_left = left;
-    m_top = top;
-    m_width = width;
+    m_place = QRectF(left, top, width, height);
     Twips::place(this, left, top, width, height);
 }
 
-void CircleShape::setFillColor(int colorValue)
+void CircleShape::setFillColor(QRgb color)
 {
-    if (colorValue == m_fillColor)
+    if (color == m_fillColor)
         return;
-    m_fillColor = colorValue;
+    m_fillColor = color;
     update();
 }
 
-void CircleShape::setBorderColor(int colorValue)
+void CircleShape::setBorderColor(QRgb color)
 {
-    if (colorValue == m_borderColor)
+    if (color == m_borderColor)
         return;
-    m_borderColor = colorValue;
+    m_borderColor = color;
     update();
 }
 
@@ -43,7 +41,7 @@ void CircleShape::paintEvent(QPaintEvent *)
     circle.moveCenter(QRectF(rect()).center());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(m_borderColor), 1));
-    painter.setBrush(toQColor(m_fillColor));
+    painter.setPen(QPen(QColor::fromRgb(m_borderColor), 1));
+    painter.setBrush(QColor::fromRgb(m_fillColor));
     painter.drawEllipse(circle);
 }

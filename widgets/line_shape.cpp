@@ -28,11 +28,11 @@ void LineShape::setBorderWidth(int pixels)
     placeAroundEnds();
 }
 
-void LineShape::setBorderColor(int colorValue)
+void LineShape::setColor(QRgb color)
 {
-    if (colorValue == m_borderColor)
+    if (color == m_color)
         return;
-    m_borderColor = colorValue;
+    m_color = color;
     update();
 }
 
@@ -58,7 +58,7 @@ void LineShape::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPointF from = localPoint(m_x1, m_y1);
     const QPointF to = localPoint(m_x2, m_y2);
-    const QColor color = toQColor(m_borderColor);
+    const QColor color = QColor::fromRgb(m_color);
     if (from.x() == to.x() || from.y() == to.y()) {
         // A level or upright line covers whole pixels, BorderWidth across and half of it past each
         // end; filling them is much cheaper than stroking the line with round ends.

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// A straight line between two points given in twips, BorderWidth pixels wide with round ends,
-// centred on the points; a level or upright line is drawn in whole pixels with square ends. Its
-// color is a color value and starts black.
+// A straight line between two points given in twips, borderWidth pixels wide with round ends,
+// centred on the points; a level or upright line is drawn in whole pixels with square ends. It
+// starts black.
 class LineShape : public QWidget
 {
     Q_OBJECT
@@ -13,15 +13,15 @@ public:
     explicit LineShape(QWidget *parent = nullptr);
 
     void setEnds(double x1, double y1, double x2, double y2);
-    double X1() const { return m_x1; }
-    double Y1() const { return m_y1; }
-    double X2() const { return m_x2; }
-    double Y2() const { return m_y2; }
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
 
-    int BorderWidth() const { return m_borderWidth; }
+    int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int pixels);
-    int BorderColor() const { return m_borderColor; }
-    void setBorderColor(int colorValue);
+    QRgb color() const { return m_color; }
+    void setColor(QRgb color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,5 +35,5 @@ private:
     double m_x2 = 0;
     double m_y2 = 0;
     int m_borderWidth = 1;
-    int m_borderColor = 0;
+    QRgb m_color = 0;
 };

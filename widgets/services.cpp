@@ -1,7 +1,5 @@
 #include "services.h"
 
-#include "twips.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -12,66 +10,46 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-Services *installed = nullptr;
-}
-
-Services &Services::instance()
-{
-    static QtServices qtServices;
-    return installed ? *installed : qtServices;
-}
-
-void Services::install(Services *services)
-{
-    installed = services;
-}
-
 QWidget *QtServices::dialogParent()
 {
     return QApplication::activeWindow();
 }
 
-int QtServices::msgBox(const QString &text, int style)
+QMessageBox::StandardButton QtServices::message(const QString &text, MessageKind kind)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    switch (style) {
+    switch (kind) {
     case Warning:
         box.setIcon(QMessageBox::Warning);
         break;
     case Information:
         box.setIcon(QMessageBox::Information);
         break;
-    case QuestionOkCancel:
-    case QuestionYesNo:
+    case OkCancelQuestion:
+    case YesNoQuestion:
         box.setIcon(QMessageBox::Question);
         break;
-    default:
+    case Plain:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    if (style == QuestionYesNo) {
-        QPushButton *yes = box.addButton(QMessageBox::Yes);
-        QPushButton *no = box.addButton(QMessageBox::No);
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
+    if (kind == YesNoQuestion || kind == OkCancelQuestion) {
+        const bool yesNo = kind == YesNoQuestion;
+        QPushButton *accept = box.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+        QPushButton *refuse = box.addButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
+        box.setDefaultButton(refuse);
+        box.setEscapeButton(refuse);
         box.exec();
-        return box.clickedButton() == yes ? Yes : No;
-    }
-    if (style == QuestionOkCancel) {
-        QPushButton *ok = box.addButton(QMessageBox::Ok);
-        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(cancel);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == ok ? Ok : Cancel;
+        if (box.clickedButton() == accept)
+            return yesNo ? QMessageBox::Yes : QMessageBox::Ok;
+        return yesNo ? QMessageBox::No : QMessageBox::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return Ok;
+    return QMessageBox::Ok;
 }
 
 QString QtServices::inputBox(const QString &prompt, const QString &defaultText)
@@ -85,12 +63,12 @@ QString QtServices::inputBox(const QString &prompt, const QString &defaultText)
     return dialog.textValue();
 }
 
-int QtServices::colorDialog(int colorValue)
+QRgb QtServices::colorDialog(QRgb color)
 {
-    QColorDialog dialog(toQColor(colorValue), dialogParent());
+    QColorDialog dialog(QColor::fromRgb(color), dialogParent());
     if (dialog.exec() != QDialog::Accepted)
-        return colorValue;
-    return toColorValue(dialog.selectedColor());
+        return color;
+    return dialog.selectedColor().rgb() & 0xffffff;
 }
 
 void QtServices::setClipboardText(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QRgb>
 #include <QString>
 #include <Qt>
 
@@ -11,14 +13,19 @@ class QPoint;
 class QWidget;
 
 // Message boxes, input boxes, the color dialog and the clipboard: every prompt the program shows
-// goes through here, so that tests can answer it and read back what was shown.
+// goes through here, so that tests can answer it and read back what was shown. The windows are
+// handed the services they use.
 class Services
 {
 public:
-    // Message box styles and answers.
-    // 292: Yes and No, No the default.
-    enum Style { OkOnly = 0, Warning = 48, Information = 64, QuestionOkCancel = 289, QuestionYesNo = 292 };
-    enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+    // The kinds of message box: an icon and the buttons.
+    enum MessageKind {
+        Plain,            // no icon; OK
+        Warning,          // OK
+        Information,      // OK
+        OkCancelQuestion, // OK and Cancel, Cancel the default
+        YesNoQuestion,    // Yes and No, No the default
+    };
 
     static inline const QString title = QStringLiteral("Vantrel");
 
@@ -31,13 +38,13 @@ public:
 
     virtual ~Services() = default;
 
-    // Shows text with the title "Vantrel"; gives Ok or Cancel (Yes or No for style 292). Style 289
-    // has Cancel as default, 292 No.
-    virtual int msgBox(const QString &text, int style) = 0;
+    // Shows text with the title "Vantrel"; gives the button pressed (Cancel or No where the box
+    // is closed without one).
+    virtual QMessageBox::StandardButton message(const QString &text, MessageKind kind) = 0;
     // Gives the text entered, "" when cancelled.
     virtual QString inputBox(const QString &prompt, const QString &defaultText) = 0;
-    // Starts from colorValue, opened in full; gives the choice, colorValue itself when cancelled.
-    virtual int colorDialog(int colorValue) = 0;
+    // Starts from color; gives the choice, color itself when cancelled.
+    virtual QRgb colorDialog(QRgb color) = 0;
     virtual void setClipboardText(const QString &text) = 0;
     // Shows one of the program's own modal windows and returns once it has closed.
     virtual int execModal(QDialog &dialog) = 0;
@@ -52,20 +59,15 @@ public:
     // The file dialog: a file to write, with the filters offered (";;" apart); it asks before
     // replacing a file. An empty path when cancelled.
     virtual SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) = 0;
-
-    // The services in use; the Qt ones unless a test installed others.
-    static Services &instance();
-    // Installs services (not owned); nullptr goes back to the Qt ones.
-    static void install(Services *services);
 };
 
 // The real dialogs and the system clipboard.
 class QtServices : public Services
 {
 public:
-    int msgBox(const QString &text, int style) override;
+    QMessageBox::StandardButton message(const QString &text, MessageKind kind) override;
     QString inputBox(const QString &prompt, const QString &defaultText) override;
-    int colorDialog(int colorValue) override;
+    QRgb colorDialog(QRgb color) override;
     void setClipboardText(const QString &text) override;
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;

@@ -33,16 +33,6 @@ void place(QWidget *widget, double left, double top, double width, double height
 
 } // namespace Twips
 
-QColor toQColor(int colorValue)
-{
-    return QColor(colorValue & 0xff, (colorValue >> 8) & 0xff, (colorValue >> 16) & 0xff);
-}
-
-int toColorValue(const QColor &color)
-{
-    return color.red() + 256 * color.green() + 65536 * color.blue();
-}
-
 namespace {
 
 // The role of the text drawn on a background role.
@@ -61,19 +51,18 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background)
 // The background role in color, and the text roles on it in black or white: the one paired with
 // it, and the one the widget draws its own text with (a check box's label stands on Button but
 // is drawn in WindowText).
-void setPair(QPalette &palette, QPalette::ColorRole background, QPalette::ColorRole foreground, const QColor &color)
+void setPair(QPalette &palette, QPalette::ColorRole background, QPalette::ColorRole foreground, QRgb color)
 {
-    const QColor text(Contrast::readableOn(color.rgb()));
-    palette.setColor(background, color);
+    const QColor text = QColor::fromRgb(Contrast::readableOn(color));
+    palette.setColor(background, QColor::fromRgb(color));
     palette.setColor(textRoleOn(background), text);
     palette.setColor(foreground, text);
 }
 
 } // namespace
 
-void setBackColor(QWidget *widget, int colorValue)
+void setBackColor(QWidget *widget, QRgb color)
 {
-    const QColor color = toQColor(colorValue);
     QPalette palette = widget->palette();
     // Only the roles the widget fills its own background with: a container's color must not reach
     // the boxes inside it, nor a check box's color the square it is checked in. Each with its

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QRect>
+#include <QRgb>
 
 class QWidget;
 
-// The window layer's units: geometry in twips, 15 twips to a logical pixel;
-// colors as color values (red in the low byte, blue in the high byte).
+// The window layer's unit: geometry in twips, 15 twips to a logical pixel.
 namespace Twips {
 
 inline constexpr int perPixel = 15;
@@ -22,10 +21,7 @@ void place(QWidget *widget, double left, double top, double width, double height
 
 } // namespace Twips
 
-QColor toQColor(int colorValue);
-int toColorValue(const QColor &color);
-
-// Makes the widget paint its background (for a list, the area its items stand on) in the color
-// value, and its text in black or white, whichever reads better on it; the widgets inside it
+// Makes the widget paint its background (for a list, the area its items stand on) in the color,
+// and its text in black or white, whichever reads better on it; the widgets inside it
 // keep their own colors.
-void setBackColor(QWidget *widget, int colorValue);
+void setBackColor(QWidget *widget, QRgb color);

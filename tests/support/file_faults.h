@@ -9,15 +9,16 @@
 #include <QString>
 
 #include <csignal>
+#include <optional>
 #include <cstring>
 #include <sys/resource.h>
 
-// The message a failed file operation shows, built from its parts: the platform's description,
-// its number in brackets, the middle part, and the folder.
-inline QString expectedFailure(int number, const QString &middle)
+// The message a failed file operation in folder shows, built from its parts: the platform's
+// description, its number in brackets, the middle part, and the folder.
+inline QString expectedFailure(const QString &folder, int number, const QString &middle)
 {
     return QString::fromLocal8Bit(std::strerror(number)) + QStringLiteral(" (") + QString::number(number)
-        + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + QDir::currentPath();
+        + QStringLiteral(")\n") + middle + QStringLiteral("\nin: ") + folder;
 }
 
 // While it lives, no file may grow beyond limit bytes: a write past it fails with EFBIG, for root
@@ -45,14 +46,17 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-// Makes the operations on one file fail as a test chooses, and counts how often it is opened.
+// The file services of a folder that make the operations on one file fail as a test chooses, and
+// count how often it is opened.
 class InjectedFaults : public FileServices
 {
 public:
     enum class Read { Works, OpenFails, BreaksOff, Vanishes };
 
-    InjectedFaults() { FileServices::install(this); }
-    ~InjectedFaults() override { FileServices::install(nullptr); }
+    explicit InjectedFaults(const QString &folder)
+        : FileServices(folder)
+    {
+    }
 
     QString target;
     Read read = Read::Works;
@@ -62,10 +66,29 @@ public:
     int opens = 0;
     bool folderReadOnly = false;
 
+    // For every file: a write or rename that fails with an error number, a read that gives this.
+    int writeError = 0;
+    int renameError = 0;
+    std::optional<ReadResult> readResult;
+    int writes = 0;
+
     bool folderWritable() override { return !folderReadOnly && FileServices::folderWritable(); }
+
+    FileError write(const QString &path, const QByteArray &bytes) override
+    {
+        ++writes;
+        return writeError ? FileError::fromErrno(writeError) : FileServices::write(path, bytes);
+    }
+
+    FileError rename(const QString &from, const QString &to) override
+    {
+        return renameError ? FileError::fromErrno(renameError) : FileServices::rename(from, to);
+    }
 
     ReadResult readAll(const QString &path) override
     {
+        if (readResult)
+            return *readResult;
         if (path != target)
             return FileServices::readAll(path);
         ++opens;
@@ -82,7 +105,7 @@ public:
             result.error = FileError::fromErrno(number);
             return result;
         case Read::Vanishes:
-            QFile::remove(path);
+            QFile::remove(QDir(folder()).filePath(path));
             return FileServices::readAll(path);
         }
         return result;

@@ -28,11 +28,11 @@ inline void put(const QString &path, const QByteArray &bytes)
         qFatal("cannot write the fixture %s", qPrintable(path));
 }
 
-// The folder's entries as bytes, and files reached by their bytes: names need not be UTF-8.
-inline QList<QByteArray> rawNames()
+// A folder's entries as bytes, and files reached by their bytes: names need not be UTF-8.
+inline QList<QByteArray> rawNames(const QByteArray &folder)
 {
     QList<QByteArray> names;
-    DIR *dir = ::opendir(".");
+    DIR *dir = ::opendir(folder.constData());
     while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
@@ -44,17 +44,17 @@ inline QList<QByteArray> rawNames()
     return names;
 }
 
-inline bool writeRaw(const QByteArray &name, const QByteArray &bytes)
+inline bool writeRaw(const QByteArray &path, const QByteArray &bytes)
 {
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     return ::close(fd) == 0 && written;
 }
 
-inline QByteArray readRaw(const QByteArray &name)
+inline QByteArray readRaw(const QByteArray &path)
 {
     QByteArray bytes(4096, '\0');
-    const int fd = ::open(name.constData(), O_RDONLY);
+    const int fd = ::open(path.constData(), O_RDONLY);
     const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
     ::close(fd);
     return n < 0 ? QByteArray("<missing>") : bytes.left(n);

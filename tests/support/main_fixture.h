@@ -1,10 +1,10 @@
 #pragma once
 
-// A temporary folder of color lists made the current directory, and a main window opened in it.
+// A main window opened on a folder, and what a user reads off it and does to it.
 
-#include "list_folder.h"
+#include "test_folder.h"
 
-#include "frm_main.h"
+#include "main_window.h"
 #include "swatch_grid.h"
 
 #include <QAccessible>
@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -28,14 +27,14 @@ inline QString spoken(SwatchGrid *grid, int index, QAccessible::Text text = QAcc
     return cell ? cell->text(text) : QStringLiteral("(no cell)");
 }
 
-// Opens a main window as the program does, in the current directory.
-inline std::unique_ptr<frmMain> openMain()
+// Opens a main window as the program does, on the folder of files, its prompts through services.
+inline std::unique_ptr<MainWindow> openMain(FileServices &files, Services &services)
 {
     // Each window starts where the program places it the first time, whatever the tests before
     // it did to theirs.
     QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("window/geometry"));
-    auto window = std::make_unique<frmMain>();
-    window->Form_Load();
+    auto window = std::make_unique<MainWindow>(files, services);
+    window->start();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not exposed");
@@ -75,50 +74,63 @@ inline QPoint swatchCentre(const SwatchGrid *grid, int index)
 }
 
 // What a user reads off the main window.
-inline QColor preview(const frmMain *window)
+inline QColor preview(const MainWindow *window)
 {
-    return child<QFrame>(window, "fraShow")->palette().color(QPalette::Window);
+    return child<QFrame>(window, MainWindow::previewStripName)->palette().color(QPalette::Window);
 }
 
-inline QString counter(const frmMain *window)
+inline QString counter(const MainWindow *window)
 {
-    return child<QLabel>(window, "lblNN")->text();
+    return child<QLabel>(window, MainWindow::countLabelName)->text();
 }
 
-inline QStringList listed(const frmMain *window)
+inline QStringList listed(const MainWindow *window)
 {
     QStringList names;
-    const auto *list = child<QListWidget>(window, "lstF");
+    const auto *list = child<QListWidget>(window, MainWindow::listNamesName);
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
     return names;
 }
 
-inline int selectedRow(const frmMain *window)
+inline int selectedRow(const MainWindow *window)
 {
-    const auto *list = child<QListWidget>(window, "lstF");
+    const auto *list = child<QListWidget>(window, MainWindow::listNamesName);
     const auto selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-inline QStringList codes(const frmMain *window)
+inline QStringList codes(const MainWindow *window)
 {
     QStringList all;
-    for (int i = 0; i < window->table().nColors(); ++i)
-        all << window->table().sCode(i);
+    for (int i = 0; i < window->table().count(); ++i)
+        all << window->table().code(i);
     return all;
 }
 
 // What a user does to it.
-inline QRect fileRect(frmMain *window, int row)
+inline QRect fileRect(MainWindow *window, int row)
 {
-    auto *list = child<QListWidget>(window, "lstF");
+    auto *list = child<QListWidget>(window, MainWindow::listNamesName);
     return list->visualItemRect(list->item(row));
 }
 
-inline void clickFile(frmMain *window, int row)
+// A click on a list name; the list is read once the click has been handled.
+inline void clickFile(MainWindow *window, int row)
 {
-    QTest::mouseClick(child<QListWidget>(window, "lstF")->viewport(), Qt::LeftButton, {}, fileRect(window, row).center());
+    QTest::mouseClick(child<QListWidget>(window, MainWindow::listNamesName)->viewport(), Qt::LeftButton, {}, fileRect(window, row).center());
+    QCoreApplication::processEvents();
+}
+
+// A click on a list name found by its text, scrolled into view first.
+inline void clickFile(MainWindow *window, const QString &name)
+{
+    auto *list = child<QListWidget>(window, MainWindow::listNamesName);
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no list %s", qPrintable(name));
+    list->scrollToItem(found.first());
+    clickFile(window, list->row(found.first()));
 }
 
 inline void clickCentre(QWidget *widget)

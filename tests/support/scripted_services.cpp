@@ -6,16 +6,6 @@
 #include <QMenu>
 #include <QMimeData>
 
-ScriptedServices::ScriptedServices()
-{
-    Services::install(this);
-}
-
-ScriptedServices::~ScriptedServices()
-{
-    Services::install(nullptr);
-}
-
 QStringList ScriptedServices::messages() const
 {
     QStringList texts;
@@ -26,26 +16,26 @@ QStringList ScriptedServices::messages() const
     return texts;
 }
 
-int ScriptedServices::msgBox(const QString &text, int style)
+QMessageBox::StandardButton ScriptedServices::message(const QString &text, MessageKind kind)
 {
-    prompts.append({Message, title, text, style, {}, 0});
+    prompts.append({Message, title, text, kind, {}, 0});
     if (!answers.isEmpty())
         return answers.dequeue();
-    if (style == QuestionYesNo)
-        return No;
-    return style == QuestionOkCancel ? Cancel : Ok;
+    if (kind == YesNoQuestion)
+        return QMessageBox::No;
+    return kind == OkCancelQuestion ? QMessageBox::Cancel : QMessageBox::Ok;
 }
 
 QString ScriptedServices::inputBox(const QString &prompt, const QString &defaultText)
 {
-    prompts.append({Input, title, prompt, 0, defaultText, 0});
+    prompts.append({Input, title, prompt, Plain, defaultText, 0});
     return inputs.isEmpty() ? QString() : inputs.dequeue();
 }
 
-int ScriptedServices::colorDialog(int colorValue)
+QRgb ScriptedServices::colorDialog(QRgb color)
 {
-    prompts.append({Color, title, {}, 0, {}, colorValue});
-    return colors.isEmpty() ? colorValue : colors.dequeue();
+    prompts.append({Color, title, {}, Plain, {}, color});
+    return colors.isEmpty() ? color : colors.dequeue();
 }
 
 namespace {
@@ -101,14 +91,14 @@ Qt::DropAction ScriptedServices::execDrag(QDrag *drag)
 
 QString ScriptedServices::openFileName(const QString &caption, const QString &filter)
 {
-    prompts.append({OpenFile, title, caption, 0, filter, 0});
+    prompts.append({OpenFile, title, caption, Plain, filter, 0});
     return openFiles.isEmpty() ? QString() : openFiles.dequeue();
 }
 
 Services::SaveChoice ScriptedServices::saveFileName(const QString &caption, const QString &suggested,
                                                     const QString &filters)
 {
-    prompts.append({SaveFile, title, caption + u'|' + suggested, 0, filters, 0});
+    prompts.append({SaveFile, title, caption + u'|' + suggested, Plain, filters, 0});
     return saveFiles.isEmpty() ? SaveChoice() : saveFiles.dequeue();
 }
 

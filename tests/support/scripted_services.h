@@ -25,17 +25,15 @@ public:
         Kind kind;
         QString title;
         QString text;        // message text or input prompt
-        int style = 0;       // message style
+        MessageKind messageKind = Plain;
         QString defaultText; // input box default; the file dialogs' filters
-        int colorValue = 0;  // color dialog start
+        QRgb color = 0;      // color dialog start
     };
 
-    ScriptedServices();
-    ~ScriptedServices() override;
 
-    QQueue<int> answers;       // for message boxes
+    QQueue<QMessageBox::StandardButton> answers; // for message boxes
     QQueue<QString> inputs;    // for input boxes
-    QQueue<int> colors;        // for the color dialog (a chosen color value)
+    QQueue<QRgb> colors;       // for the color dialog (a chosen color)
     QQueue<QString> openFiles; // for the file dialog that opens
     QQueue<SaveChoice> saveFiles; // for the file dialog that saves
     QList<Prompt> prompts;     // every prompt shown, in order
@@ -71,9 +69,9 @@ public:
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
 
-    int msgBox(const QString &text, int style) override;
+    QMessageBox::StandardButton message(const QString &text, MessageKind kind) override;
     QString inputBox(const QString &prompt, const QString &defaultText) override;
-    int colorDialog(int colorValue) override;
+    QRgb colorDialog(QRgb color) override;
     int execModal(QDialog &dialog) override;
     QAction *popupMenu(QMenu &menu, const QPoint &globalPos) override;
     Qt::DropAction execDrag(QDrag *drag) override;

@@ -1,8 +1,8 @@
 #include "file_services.h"
-#include "scripted_services.h"
+#include "test_folder.h"
 #include "twips.h"
 #include "help_text.h"
-#include "kw_help.h"
+#include "help_window.h"
 
 #include <QLabel>
 #include <QDir>
@@ -33,47 +33,34 @@ QString longText(int count = 45)
     return lines.join(u'\n');
 }
 
-// A temporary folder made the current directory, for the local help file.
-class HelpFolder
+// The local help file of a folder.
+void putHelp(const TestFolder &folder, const QByteArray &bytes)
 {
-public:
-    HelpFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(m_dir.path());
-    }
-    ~HelpFolder() { QDir::setCurrent(m_previous); }
-
-    void put(const QByteArray &bytes) const
-    {
-        QFile file(m_dir.filePath(QStringLiteral("Vantrel.hlp")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
+    folder.put(QStringLiteral("Vantrel.hlp"), bytes);
+}
 
 // A plain widget standing in for the main window, and the help window prepared as at start-up.
 struct Prepared
 {
     QWidget mainWindow;
-    std::unique_ptr<KwHelp> help = std::make_unique<KwHelp>();
+    std::unique_ptr<HelpWindow> help;
 
-    Prepared() { help->Ini(&mainWindow, "Vantrel", "Color for Html Files", "2003-01-21", helpText(), 9900); }
+    explicit Prepared(FileServices &files)
+        : help(std::make_unique<HelpWindow>(files, &mainWindow, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
+                                            QStringLiteral("2003-01-21"), helpText(), 9900))
+    {
+    }
 
-    QLabel *label() const { return help->findChild<QLabel *>("lblHelp"); }
+    QLabel *label() const { return help->findChild<QLabel *>(HelpWindow::helpTextName); }
     QString shown() const { return label()->text(); }
     // The height the label's current text needs at the label's width, in pixels.
     int needed() const { return label()->heightForWidth(label()->width()); }
     void doubleClick() const { QTest::mouseDClick(label(), Qt::LeftButton, {}, QPoint(20, 5)); }
-    QScrollBar *scrollBar() const { return help->findChild<QScrollArea *>("helpScroll")->verticalScrollBar(); }
+    QScrollBar *scrollBar() const { return help->findChild<QScrollArea *>(HelpWindow::scrollAreaName)->verticalScrollBar(); }
     int barWidth() const { return help->style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
     void showOnScreen() const
     {
-        help->Help();
+        help->showHelp();
         QVERIFY(QTest::qWaitForWindowExposed(help.get()));
     }
 };
@@ -81,6 +68,7 @@ struct Prepared
 // Fails every read of the help file, as one that cannot be opened, or opens and then fails.
 struct FailingHelpFile : FileServices
 {
+    using FileServices::FileServices;
     bool opened = false;
     int reads = 0;
     ReadResult readAll(const QString &path) override
@@ -95,15 +83,15 @@ struct FailingHelpFile : FileServices
 
 } // namespace
 
-class TestKwHelp : public QObject
+class TestHelpWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
     void mainWindowCaption()
     {
-        HelpFolder folder;
-        Prepared prepared;
+        TestFolder folder;
+        Prepared prepared(folder.files());
         QCOMPARE(prepared.mainWindow.windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
         QVERIFY(!prepared.help->isVisible());
     }
@@ -133,16 +121,14 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
 
-        HelpFolder folder;
+        TestFolder folder;
         if (hasFile)
-            folder.put(bytes);
-        Prepared prepared;
+            putHelp(folder, bytes);
+        Prepared prepared(folder.files());
         QCOMPARE(prepared.help->windowTitle(), caption);
         QCOMPARE(prepared.shown(), shown);
         if (hasFile) {
-            QFile file(QStringLiteral("Vantrel.hlp"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), bytes);
+            QCOMPARE(folder.contents(QStringLiteral("Vantrel.hlp")), bytes);
         }
     }
 
@@ -155,19 +141,13 @@ private slots:
     void failingFileIsSilent()
     {
         QFETCH(bool, opened);
-        HelpFolder folder;
-        folder.put("Lokaler Text");
-        FailingHelpFile files;
+        TestFolder folder;
+        putHelp(folder, "Lokaler Text");
+        FailingHelpFile files(folder.path());
         files.opened = opened;
-        FileServices::install(&files);
-        ScriptedServices services;
-        Services::install(&services);
-        Prepared prepared;
-        FileServices::install(nullptr);
-        Services::install(nullptr);
+        Prepared prepared(files);
 
         QCOMPARE(files.reads, 1);
-        QVERIFY(services.prompts.isEmpty());
         QCOMPARE(prepared.help->windowTitle(), QStringLiteral("Vantrel  2003-01-21"));
         QCOMPARE(prepared.shown(), helpText());
     }
@@ -183,11 +163,11 @@ private slots:
     void sizeAndPlace()
     {
         QFETCH(QString, local);
-        HelpFolder folder;
+        TestFolder folder;
         if (!local.isEmpty())
-            folder.put(local.toUtf8());
-        Prepared prepared;
-        const KwHelp *help = prepared.help.get();
+            putHelp(folder, local.toUtf8());
+        Prepared prepared(folder.files());
+        const HelpWindow *help = prepared.help.get();
         prepared.showOnScreen();
         const QRect label = prepared.label()->geometry();
 
@@ -220,9 +200,9 @@ private slots:
     {
         QFETCH(QString, local);
         QFETCH(bool, localIsTaller);
-        HelpFolder folder;
-        folder.put(local.toUtf8());
-        Prepared prepared;
+        TestFolder folder;
+        putHelp(folder, local.toUtf8());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         const int height = prepared.label()->height();
         const int localNeeds = prepared.needed();
@@ -237,9 +217,9 @@ private slots:
 
     void doubleClickSwitches()
     {
-        HelpFolder folder;
-        folder.put(shortText.toUtf8());
-        Prepared prepared;
+        TestFolder folder;
+        putHelp(folder, shortText.toUtf8());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         QCOMPARE(prepared.shown(), shortText);
         prepared.doubleClick();
@@ -260,10 +240,10 @@ private slots:
     void doubleClickWithoutLocalTextChangesNothing()
     {
         QFETCH(bool, emptyFile);
-        HelpFolder folder;
+        TestFolder folder;
         if (emptyFile)
-            folder.put(QByteArray());
-        Prepared prepared;
+            putHelp(folder, QByteArray());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         prepared.doubleClick();
         prepared.doubleClick();
@@ -272,9 +252,9 @@ private slots:
 
     void doubleClickOnTheMarginChangesNothing()
     {
-        HelpFolder folder;
-        folder.put(shortText.toUtf8());
-        Prepared prepared;
+        TestFolder folder;
+        putHelp(folder, shortText.toUtf8());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         QTest::mouseDClick(prepared.help.get(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseDClick(prepared.help.get(), Qt::LeftButton, {}, QPoint(20, prepared.help->height() - 4));
@@ -283,9 +263,9 @@ private slots:
 
     void closeHidesAndHelpShowsTheSameText()
     {
-        HelpFolder folder;
-        folder.put(shortText.toUtf8());
-        Prepared prepared;
+        TestFolder folder;
+        putHelp(folder, shortText.toUtf8());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         prepared.doubleClick();
         const QRect place = prepared.help->geometry();
@@ -311,15 +291,15 @@ private slots:
     void helpBringsBackTheNormalWindow()
     {
         QFETCH(Qt::WindowState, state);
-        HelpFolder folder;
-        Prepared prepared;
+        TestFolder folder;
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         const QRect normal = prepared.help->geometry();
         const QRect label = prepared.label()->geometry();
 
         prepared.help->setWindowState(state);
         QTRY_VERIFY(prepared.help->windowState() & state);
-        prepared.help->Help();
+        prepared.help->showHelp();
         QVERIFY(prepared.help->isVisible());
         QCOMPARE(prepared.help->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen),
                  Qt::WindowStates());
@@ -346,8 +326,8 @@ private slots:
         QFETCH(QSize, inner);
         QFETCH(bool, fits);
         QFETCH(bool, keepsItsWidth);
-        HelpFolder folder;
-        Prepared prepared;
+        TestFolder folder;
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         const int width = keepsItsWidth ? prepared.label()->width() : inner.width() - 16 - (fits ? 0 : prepared.barWidth());
 
@@ -364,9 +344,9 @@ private slots:
     // A text taller than the screen: the window fits the screen, and scrolling reaches the last line.
     void textTallerThanTheScreenScrolls()
     {
-        HelpFolder folder;
-        folder.put(longText(80).toUtf8());
-        Prepared prepared;
+        TestFolder folder;
+        putHelp(folder, longText(80).toUtf8());
+        Prepared prepared(folder.files());
         prepared.showOnScreen();
         const QRect screen = prepared.help->screen()->availableGeometry();
         QVERIFY(screen.contains(prepared.help->frameGeometry()));
@@ -395,14 +375,14 @@ private slots:
     // with it when the local text is shown.
     void moreFollowsTheEnglishText()
     {
-        HelpFolder folder;
-        folder.put(shortText.toUtf8());
+        TestFolder folder;
+        putHelp(folder, shortText.toUtf8());
         QWidget mainWindow;
-        KwHelp help;
-        help.Ini(&mainWindow, "Vantrel", "Color for Html Files", "2003-01-21", helpText(), 9900, HelpText::beyondTheBasics());
-        help.Help();
+        HelpWindow help(folder.files(), &mainWindow, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
+                        QStringLiteral("2003-01-21"), helpText(), 9900, HelpText::beyondTheBasics());
+        help.showHelp();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QLabel *label = help.findChild<QLabel *>("lblHelp");
+        QLabel *label = help.findChild<QLabel *>(HelpWindow::helpTextName);
         QCOMPARE(label->text(), shortText);
         QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(20, 5));
         QCOMPARE(label->text(), helpText() + QStringLiteral("\n\n") + HelpText::beyondTheBasics());
@@ -480,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKwHelp)
-#include "tst_kw_help.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"

@@ -1,4 +1,4 @@
-#include "color_button.h"
+#include "shared_palette_button.h"
 
 #include <QList>
 #include <QStyleOptionButton>
@@ -26,7 +26,7 @@ const QPalette &sharedPalette(const QPalette &palette)
 
 } // namespace
 
-void ColorButton::paintEvent(QPaintEvent *)
+void SharedPaletteButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

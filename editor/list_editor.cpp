@@ -1,10 +1,10 @@
-#include "frm_edit.h"
+#include "list_editor.h"
 
 #include "conversions.h"
 #include "file_names.h"
 #include "file_services.h"
 #include "fonts.h"
-#include "module1.h"
+#include "color_code.h"
 #include "palette_files.h"
 #include "services.h"
 #include "text_codec.h"
@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 #include <optional>
-
-using namespace Module1;
 
 namespace {
 
@@ -80,7 +78,7 @@ constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"
 
 QString extensionOf(const ExportFormat &entry)
 {
-    return entry.format ? Palettes::extension(*entry.format) : QString(sExt).remove(0, 1);
+    return entry.format ? Palettes::extension(*entry.format) : QString(ColorCode::listSuffix).remove(0, 1);
 }
 
 QStringList exportFilters()
@@ -96,94 +94,95 @@ constexpr int typedState = -1;
 
 } // namespace
 
-frmEdit::frmEdit(const QString &sFile, QWidget *parent)
+ListEditor::ListEditor(const QString &listName, FileServices &files, Services &services, QWidget *parent)
     : QDialog(parent)
-    , sFile(sFile)
+    , m_files(files)
+    , m_services(services)
+    , m_listName(listName)
 {
-    setObjectName(QStringLiteral("frmEdit"));
+    setObjectName(QStringLiteral("listEditor"));
 
     auto *menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = menuItem(QStringLiteral("&New"), "mnuFileNew", this);
-    mnuFileRename = menuItem(QStringLiteral("&Rename"), "mnuFileRename", this);
-    mnuFileDelete = menuItem(QStringLiteral("Delete"), "mnuFileDelete", this);
-    mnuFileImport = menuItem(QStringLiteral("&Import..."), "mnuFileImport", this);
-    mnuFileExport = menuItem(QStringLiteral("&Export..."), "mnuFileExport", this);
-    mnuFileCancel = menuItem(QStringLiteral("&Cancel and Exit"), "mnuFileCancel", this);
-    mnuFileSave = menuItem(QStringLiteral("&Save and Exit"), "mnuFileSave", this);
-    mnuInfo = menuItem(QStringLiteral("&Info"), "mnuInfo", this);
-    mnuFile->addAction(mnuFileNew);
-    mnuFile->addAction(mnuFileRename);
-    addSeparator(mnuFile, "mnuD01");
-    mnuFile->addAction(mnuFileDelete);
-    addSeparator(mnuFile, "mnuD02");
-    mnuFile->addAction(mnuFileImport);
-    mnuFile->addAction(mnuFileExport);
-    addSeparator(mnuFile, "mnuPalettes");
-    mnuFile->addAction(mnuFileCancel);
-    addSeparator(mnuFile, "mnud03");
-    mnuFile->addAction(mnuFileSave);
-    menuBar->addAction(mnuInfo);
+    fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QString::fromLatin1(fileMenuName));
+    newAction = menuItem(QStringLiteral("&New"), newActionName, this);
+    renameAction = menuItem(QStringLiteral("&Rename"), renameActionName, this);
+    deleteAction = menuItem(QStringLiteral("Delete"), deleteActionName, this);
+    importAction = menuItem(QStringLiteral("&Import..."), importActionName, this);
+    exportAction = menuItem(QStringLiteral("&Export..."), exportActionName, this);
+    cancelAction = menuItem(QStringLiteral("&Cancel and Exit"), cancelActionName, this);
+    saveAction = menuItem(QStringLiteral("&Save and Exit"), saveActionName, this);
+    infoAction = menuItem(QStringLiteral("&Info"), infoActionName, this);
+    fileMenu->addAction(newAction);
+    fileMenu->addAction(renameAction);
+    addSeparator(fileMenu, "afterNames");
+    fileMenu->addAction(deleteAction);
+    addSeparator(fileMenu, "afterDelete");
+    fileMenu->addAction(importAction);
+    fileMenu->addAction(exportAction);
+    addSeparator(fileMenu, "afterPalettes");
+    fileMenu->addAction(cancelAction);
+    addSeparator(fileMenu, "afterCancel");
+    fileMenu->addAction(saveAction);
+    menuBar->addAction(infoAction);
 
-    txtEdit = new QPlainTextEdit(this);
-    txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setFont(Fonts::fixedsys9());
-    txtEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textEdit = new QPlainTextEdit(this);
+    textEdit->setObjectName(QString::fromLatin1(textEditName));
+    textEdit->setFont(Fonts::fixedsys9());
+    textEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The text box fills the client area below the menu bar, whatever the window's size.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
-    layout->addWidget(txtEdit);
+    layout->addWidget(textEdit);
     const QRect inner = Twips::rect(0, 0, 7605, 4740);
     resize(inner.width(), inner.height() + menuBar->sizeHint().height());
 
-    connect(mnuFileNew, &QAction::triggered, this, &frmEdit::mnuFileNew_Click);
-    connect(mnuFileRename, &QAction::triggered, this, &frmEdit::mnuFileRename_Click);
-    connect(mnuFileDelete, &QAction::triggered, this, &frmEdit::mnuFileDelete_Click);
-    connect(mnuFileImport, &QAction::triggered, this, &frmEdit::mnuFileImport_Click);
-    connect(mnuFileExport, &QAction::triggered, this, &frmEdit::mnuFileExport_Click);
-    connect(mnuFileCancel, &QAction::triggered, this, &frmEdit::mnuFileCancel_Click);
-    connect(mnuFileSave, &QAction::triggered, this, &frmEdit::mnuFileSave_Click);
-    connect(mnuInfo, &QAction::triggered, this, &frmEdit::mnuInfo_Click);
-    connect(txtEdit->document(), &QTextDocument::contentsChange, this, &frmEdit::keepLoadedBreaks);
+    connect(newAction, &QAction::triggered, this, &ListEditor::newName);
+    connect(renameAction, &QAction::triggered, this, &ListEditor::renameFile);
+    connect(deleteAction, &QAction::triggered, this, &ListEditor::deleteFile);
+    connect(importAction, &QAction::triggered, this, &ListEditor::importChosenFile);
+    connect(exportAction, &QAction::triggered, this, &ListEditor::exportText);
+    connect(cancelAction, &QAction::triggered, this, &ListEditor::cancelAndExit);
+    connect(saveAction, &QAction::triggered, this, &ListEditor::saveAndExit);
+    connect(infoAction, &QAction::triggered, this, &ListEditor::showInfo);
+    connect(textEdit->document(), &QTextDocument::contentsChange, this, &ListEditor::keepLoadedBreaks);
     showCaption();
 }
 
-bool frmEdit::Form_Load()
+bool ListEditor::load()
 {
-    workingFolder(); // noted, for the messages and Info should the folder go away
-    bSave = true;
-    sOldPath.clear();
+    m_saveOnClose = true;
+    m_oldPath.clear();
     showCaption();
     // A folder that takes no files (the installed samples, a read-only medium): the text can
     // still go elsewhere.
-    if (!FileServices::instance().folderWritable())
-        Services::instance().msgBox(quotedPath(workingFolder()) + QStringLiteral(" cannot be written: your changes cannot be "
+    if (!m_files.folderWritable())
+        m_services.message(quotedPath(m_files.folder()) + QStringLiteral(" cannot be written: your changes cannot be "
                                                                               "saved here.\nExport them as a color list to a "
                                                                               "folder of your own."),
                                     Services::Information);
-    if (sFile.isEmpty()) {
-        sPath.clear();
+    if (m_listName.isEmpty()) {
+        m_path.clear();
         return true;
     }
-    sPath = sFile + sExt;
+    m_path = m_listName + ColorCode::listSuffix;
     m_ownFile = true;
-    m_loadedStamp = FileServices::instance().stamp(sPath);
-    const ReadResult read = FileServices::instance().readAll(sPath);
+    m_loadedStamp = m_files.stamp(m_path);
+    const ReadResult read = m_files.readAll(m_path);
     m_readBytes = read.bytes;
     if (!read.opened) {
-        Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath)), Services::Warning);
+        m_services.message(m_files.failureMessage(read.error, quotedPath(m_path)), Services::Warning);
         // A file that is there but cannot be read must not be emptied by the closing step.
-        m_readIncomplete = FileServices::instance().exists(sPath);
+        m_readIncomplete = m_files.exists(m_path);
         return false;
     }
     if (read.error.failed()) {
-        Services::instance().msgBox(failureMessage(read.error, quotedPath(sPath, QStringLiteral("When reading "))),
+        m_services.message(m_files.failureMessage(read.error, quotedPath(m_path, QStringLiteral("When reading "))),
                                     Services::Warning);
         m_readIncomplete = true;
     }
@@ -194,79 +193,76 @@ bool frmEdit::Form_Load()
     return true;
 }
 
-void frmEdit::Form_Unload(bool &Cancel)
+// The closing step: writes the text where it should be; false where the window stays open.
+bool ListEditor::closingStep()
 {
-    if (!bSave)
-        return;
+    if (!m_saveOnClose)
+        return true;
     // A text without a name keeps the window until it gets one: Cancel and Exit drops it.
-    if (sFile.isEmpty() && !GetFileName()) {
-        Cancel = true;
-        return;
+    if (m_listName.isEmpty() && !askName()) {
+        return false;
     }
     // Unchanged and still its own file's text (a rename gave the file its new name already): there
     // is nothing to write, and writing would undo what another program did to the file meanwhile.
-    if (m_ownFile && !txtEdit->document()->isModified())
-        return;
+    if (m_ownFile && !textEdit->document()->isModified())
+        return true;
     if (m_readIncomplete) {
-        Services::instance().msgBox(quotedPath(sPath) + QStringLiteral(" could not be read completely, so the text is "
+        m_services.message(quotedPath(m_path) + QStringLiteral(" could not be read completely, so the text is "
                                                                         "not written over it.\nSave it under another "
                                                                         "name with New, or use Cancel and Exit."),
                                     Services::Warning);
-        Cancel = true;
-        return;
+        return false;
     }
     // A name is free when it is given: a file of that name now is another program's.
     QString question;
     if (m_ownFile && changedByAnotherProgram())
         question = QStringLiteral(" was changed by another program after it was opened. Save your text over it?");
-    else if (!m_ownFile && FileServices::instance().exists(sPath))
+    else if (!m_ownFile && m_files.exists(m_path))
         question = QStringLiteral(" was made by another program after you chose its name. Save your text over it?");
     if (!question.isEmpty()
-        && Services::instance().msgBox(quotedPath(sPath) + question, Services::QuestionYesNo) != Services::Yes) {
-        Cancel = true;
-        return;
+        && m_services.message(quotedPath(m_path) + question, Services::YesNoQuestion) != QMessageBox::Yes) {
+        return false;
     }
     // A text left as it was loaded is those very bytes: no need to gather it from the text box.
-    const bool unchanged = !m_loaded.isNull() && !txtEdit->document()->isModified();
-    const FileError error = FileServices::instance().write(sPath, unchanged ? m_loaded : bytes());
+    const bool unchanged = !m_loaded.isNull() && !textEdit->document()->isModified();
+    const FileError error = m_files.write(m_path, unchanged ? m_loaded : bytes());
     if (error.failed()) {
-        Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When writing "))),
-                                    Services::Warning);
-        Cancel = true;
+        m_services.message(m_files.failureMessage(error, quotedPath(m_path, QStringLiteral("When writing "))),
+                           Services::Warning);
+        return false;
     }
+    return true;
 }
 
 // Its size or time differs from when it was read, or else its content; a file deleted meanwhile
 // is simply written again.
-bool frmEdit::changedByAnotherProgram() const
+bool ListEditor::changedByAnotherProgram() const
 {
-    const FileStamp now = FileServices::instance().stamp(sPath);
+    const FileStamp now = m_files.stamp(m_path);
     if (!now.exists)
         return false;
     if (now != m_loadedStamp)
         return true;
-    return FileServices::instance().readAll(sPath).bytes != m_readBytes;
+    return m_files.readAll(m_path).bytes != m_readBytes;
 }
 
-bool frmEdit::saveAndClose()
+bool ListEditor::writeAndClose()
 {
-    bool Cancel = false;
-    Form_Unload(Cancel);
-    if (Cancel)
+    if (!closingStep())
         return false;
     accept();
     return true;
 }
 
-void frmEdit::closeEvent(QCloseEvent *event)
+void ListEditor::closeEvent(QCloseEvent *event)
 {
-    if (!isVisible() || saveAndClose())
+    if (!isVisible() || writeAndClose())
         event->accept();
     else
         event->ignore();
 }
 
-void frmEdit::keyPressEvent(QKeyEvent *event)
+void ListEditor::keyPressEvent(QKeyEvent *event)
 {
     // Esc would close the window, saving or dropping the text unasked; the menu and the close box do that.
     if (event->matches(QKeySequence::Cancel)) {
@@ -276,116 +272,116 @@ void frmEdit::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool frmEdit::GetFileName()
+bool ListEditor::askName()
 {
-    QString answer = Services::instance().inputBox(QStringLiteral("Enter a new file name"), sFile);
+    QString answer = m_services.inputBox(QStringLiteral("Enter a new file name"), m_listName);
     // A name typed with the extension gets none added.
-    if (answer.size() > sExt.size() && answer.endsWith(sExt))
-        answer.chop(sExt.size());
+    if (answer.size() > ColorCode::listSuffix.size() && answer.endsWith(ColorCode::listSuffix))
+        answer.chop(ColorCode::listSuffix.size());
     if (answer.isEmpty())
         return false;
     if (!isPlainName(answer)) {
-        Services::instance().msgBox(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
+        m_services.message(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
                                     Services::Warning);
         return false;
     }
-    if (FileServices::instance().exists(answer + sExt) && (sOldPath.isEmpty() || !sameIgnoringCase(answer, sFile))) {
-        Services::instance().msgBox(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
+    if (m_files.exists(answer + ColorCode::listSuffix) && (m_oldPath.isEmpty() || !sameIgnoringCase(answer, m_listName))) {
+        m_services.message(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
                                     Services::Warning);
         return false;
     }
-    sFile = answer;
+    m_listName = answer;
     showCaption();
-    sPath = sFile + sExt;
+    m_path = m_listName + ColorCode::listSuffix;
     return true;
 }
 
-void frmEdit::mnuFileNew_Click()
+void ListEditor::newName()
 {
-    sOldPath.clear();
-    if (GetFileName()) {
+    m_oldPath.clear();
+    if (askName()) {
         m_readIncomplete = false; // the text now has a file of its own
         m_ownFile = false;
     }
 }
 
-void frmEdit::mnuFileRename_Click()
+void ListEditor::renameFile()
 {
-    const QString oldFile = sFile;
-    sOldPath = sPath;
-    if (!GetFileName())
+    const QString oldFile = m_listName;
+    m_oldPath = m_path;
+    if (!askName())
         return;
-    const FileError error = FileServices::instance().rename(sOldPath, sPath);
+    const FileError error = m_files.rename(m_oldPath, m_path);
     if (error.failed()) {
-        Services::instance().msgBox(failureMessage(error, quotedPath(sOldPath, QStringLiteral("When renaming "))),
+        m_services.message(m_files.failureMessage(error, quotedPath(m_oldPath, QStringLiteral("When renaming "))),
                                     Services::Warning);
-        sFile = oldFile;
-        sPath = sOldPath;
+        m_listName = oldFile;
+        m_path = m_oldPath;
         showCaption();
     }
 }
 
-void frmEdit::mnuFileDelete_Click()
+void ListEditor::deleteFile()
 {
-    if (Services::instance().msgBox(QStringLiteral("Delete ") + FileNames::shown(sFile) + QStringLiteral(" ?"), Services::QuestionOkCancel)
-        != Services::Ok)
+    if (m_services.message(QStringLiteral("Delete ") + FileNames::shown(m_listName) + QStringLiteral(" ?"), Services::OkCancelQuestion)
+        != QMessageBox::Ok)
         return;
     // A text without a name has no file: there is nothing to delete but the text.
-    if (!sPath.isEmpty()) {
-        const FileError error = FileServices::instance().remove(sPath);
+    if (!m_path.isEmpty()) {
+        const FileError error = m_files.remove(m_path);
         if (error.failed()) {
-            Services::instance().msgBox(failureMessage(error, quotedPath(sPath, QStringLiteral("When deleting "))),
+            m_services.message(m_files.failureMessage(error, quotedPath(m_path, QStringLiteral("When deleting "))),
                                         Services::Warning);
             return;
         }
     }
-    sFile.clear();
-    sPath.clear();
-    bSave = false;
+    m_listName.clear();
+    m_path.clear();
+    m_saveOnClose = false;
     reject();
 }
 
-void frmEdit::mnuFileImport_Click()
+void ListEditor::importChosenFile()
 {
-    const QString path = Services::instance().openFileName(QStringLiteral("Import colors"), importFilter);
+    const QString path = m_services.openFileName(QStringLiteral("Import colors"), importFilter);
     if (!path.isEmpty())
         importFile(path);
 }
 
-bool frmEdit::importFile(const QString &path)
+bool ListEditor::importFile(const QString &path)
 {
     // The text's own column line keeps counting: one imported after it would win as the last.
     const bool hasColumns = Palettes::colorsOf(TextCodec::decodeText(bytes())).columns.has_value();
-    const PaletteFiles::Import imported = PaletteFiles::importFile(path, hasColumns);
+    const PaletteFiles::Import imported = PaletteFiles::importFile(m_files, path, hasColumns);
     if (imported.lines.isEmpty()) {
-        Services::instance().msgBox(imported.message.text,
+        m_services.message(imported.message.text,
                                     imported.message.failed ? Services::Warning : Services::Information);
         return false;
     }
     insertLines(imported.lines);
     if (!imported.message.text.isEmpty())
-        Services::instance().msgBox(imported.message.text, Services::Information);
+        m_services.message(imported.message.text, Services::Information);
     return true;
 }
 
-void frmEdit::insertLines(const QString &lines)
+void ListEditor::insertLines(const QString &lines)
 {
     // Whole lines go in: a cursor inside a line starts a new one first.
-    QTextCursor cursor = txtEdit->textCursor();
+    QTextCursor cursor = textEdit->textCursor();
     cursor.beginEditBlock();
     if (!cursor.atBlockStart())
         cursor.insertText(QStringLiteral("\n"));
     cursor.insertText(lines);
     cursor.endEditBlock();
-    txtEdit->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
-void frmEdit::mnuFileExport_Click()
+void ListEditor::exportText()
 {
-    const QString listName = sFile.isEmpty() ? QStringLiteral("colors") : FileNames::shown(sFile);
+    const QString listName = m_listName.isEmpty() ? QStringLiteral("colors") : FileNames::shown(m_listName);
     const QStringList filters = exportFilters();
-    const Services::SaveChoice choice = Services::instance().saveFileName(
-        QStringLiteral("Export colors"), QDir(workingFolder()).filePath(listName + QStringLiteral(".gpl")),
+    const Services::SaveChoice choice = m_services.saveFileName(
+        QStringLiteral("Export colors"), QDir(m_files.folder()).filePath(listName + QStringLiteral(".gpl")),
         filters.join(QStringLiteral(";;")));
     if (choice.path.isEmpty())
         return;
@@ -397,84 +393,84 @@ void frmEdit::mnuFileExport_Click()
     if (!json && !path.endsWith(u'.' + extension, Qt::CaseInsensitive)) {
         path += u'.' + extension;
         // The dialog asked about the name as typed; the file written is this one.
-        if (FileServices::instance().exists(path)
-            && Services::instance().msgBox(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
-                                           Services::QuestionYesNo)
-                   != Services::Yes)
+        if (m_files.exists(path)
+            && m_services.message(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
+                                           Services::YesNoQuestion)
+                   != QMessageBox::Yes)
             return;
     }
     const QByteArray written = bytes();
     if (!format) {
-        const FileError error = FileServices::instance().writeTo(path, written);
+        const FileError error = m_files.writeTo(path, written);
         if (error.failed())
-            Services::instance().msgBox(failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
+            m_services.message(m_files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
         return;
     }
     // The text as Save writes it and the list reader reads it: the text box's own plain text would
     // turn a no-break space into a space and leave its stand-ins in.
-    const PaletteFiles::Message message = PaletteFiles::exportTo(path, *format, TextCodec::decodeText(written), listName);
+    const PaletteFiles::Message message = PaletteFiles::exportTo(m_files, path, *format, TextCodec::decodeText(written), listName);
     if (!message.text.isEmpty())
-        Services::instance().msgBox(message.text, message.failed ? Services::Warning : Services::Information);
+        m_services.message(message.text, message.failed ? Services::Warning : Services::Information);
 }
 
-void frmEdit::mnuFileCancel_Click()
+void ListEditor::cancelAndExit()
 {
-    bSave = false;
+    m_saveOnClose = false;
     reject();
 }
 
-void frmEdit::mnuFileSave_Click()
+void ListEditor::saveAndExit()
 {
-    saveAndClose();
+    writeAndClose();
 }
 
-void frmEdit::mnuInfo_Click()
+void ListEditor::showInfo()
 {
-    Services::instance().msgBox(QStringLiteral("Files are stored in: ") + workingFolder()
-                                    + QStringLiteral("\nwith extension: ") + sExt,
-                                Services::OkOnly);
+    m_services.message(QStringLiteral("Files are stored in: ") + FileNames::shown(m_files.folder())
+                                    + QStringLiteral("\nwith extension: ") + ColorCode::listSuffix,
+                                Services::Plain);
 }
 
-void frmEdit::showCaption()
+void ListEditor::showCaption()
 {
-    setWindowTitle(sFile.isEmpty() ? noName : titleText(FileNames::shown(sFile)));
+    setWindowTitle(m_listName.isEmpty() ? noName : titleText(FileNames::shown(m_listName)));
 }
 
-void frmEdit::showText(const EditorText::Text &text)
+void ListEditor::showText(const EditorText::Text &text)
 {
     m_format = text.format;
     QStringList lines;
     lines.reserve(text.lines.size());
     for (const EditorText::Line &line : text.lines)
         lines.append(line.text);
-    txtEdit->setPlainText(lines.join(u'\n'));
-    QTextBlock block = txtEdit->document()->firstBlock();
+    textEdit->setPlainText(lines.join(u'\n'));
+    QTextBlock block = textEdit->document()->firstBlock();
     for (const EditorText::Line &line : text.lines) {
         block.setUserState(line.end == EditorText::Break::None ? typedState : int(line.end));
         block = block.next();
     }
-    txtEdit->document()->setModified(false);
+    textEdit->document()->setModified(false);
 }
 
 // The bytes Save writes: the text box's raw text and each block's break, in one pass.
-QByteArray frmEdit::bytes() const
+QByteArray ListEditor::bytes() const
 {
     QList<EditorText::Break> ends;
-    ends.reserve(txtEdit->document()->blockCount());
-    for (QTextBlock block = txtEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
+    ends.reserve(textEdit->document()->blockCount());
+    for (QTextBlock block = textEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
         const int state = block.userState();
         ends.append(state == typedState ? m_format.typed : EditorText::Break(state));
     }
-    return EditorText::toBytes(txtEdit->document()->toRawText(), ends, m_format);
+    return EditorText::toBytes(textEdit->document()->toRawText(), ends, m_format);
 }
 
 // The text box keeps a split line's state on its first part, but the break read from the file
 // ends the last part: hand it on, and mark the breaks inserted before it as typed.
-void frmEdit::keepLoadedBreaks(int position, int /*charsRemoved*/, int charsAdded)
+void ListEditor::keepLoadedBreaks(int position, int /*charsRemoved*/, int charsAdded)
 {
     if (charsAdded == 0)
         return;
-    QTextDocument *document = txtEdit->document();
+    QTextDocument *document = textEdit->document();
     QTextBlock first = document->findBlock(position);
     const QTextBlock last = document->findBlock(position + charsAdded);
     if (!first.isValid() || !last.isValid() || first == last)

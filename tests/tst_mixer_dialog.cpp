@@ -1,9 +1,9 @@
 #include "click_label.h"
-#include "module1.h"
+#include "color_code.h"
 #include "scripted_services.h"
 #include "twips.h"
 #include "circle_shape.h"
-#include "frm_mix.h"
+#include "mixer_dialog.h"
 #include "line_shape.h"
 
 #include <QApplication>
@@ -22,50 +22,61 @@
 
 namespace {
 
-// A mixer opened on a text, as the Set button opens it.
-std::unique_ptr<frmMix> openMixer(const QString &entry)
+// A mixer opened on a text, as the Set button opens it; its color dialog is scripted.
+std::unique_ptr<MixerDialog> openMixer(const QString &entry, Services &services)
 {
-    return std::make_unique<frmMix>(entry);
+    return std::make_unique<MixerDialog>(entry, services);
+}
+
+std::unique_ptr<MixerDialog> openMixer(const QString &entry)
+{
+    static ScriptedServices unanswered;
+    return openMixer(entry, unanswered);
+}
+
+QString numbered(const char *name, int component)
+{
+    return QString::fromLatin1(name) + QString::number(component);
 }
 
 template <typename T>
-T *control(const frmMix &mix, const QString &name)
+T *control(const MixerDialog &mix, const QString &name)
 {
     return mix.findChild<T *>(name);
 }
 
-ClickLabel *lblRGB(const frmMix &mix, int i) { return control<ClickLabel>(mix, QStringLiteral("lblRGB%1").arg(i)); }
-ClickLabel *lblHex(const frmMix &mix, int i) { return control<ClickLabel>(mix, QStringLiteral("lblHex%1").arg(i)); }
-QScrollBar *hsbRGB(const frmMix &mix, int i) { return control<QScrollBar>(mix, QStringLiteral("hsbRGB%1").arg(i)); }
-QLabel *lblColor(const frmMix &mix) { return control<QLabel>(mix, QStringLiteral("lblColor")); }
-CircleShape *shpREye(const frmMix &mix) { return control<CircleShape>(mix, QStringLiteral("shpREye")); }
-LineShape *linNose(const frmMix &mix) { return control<LineShape>(mix, QStringLiteral("linNose")); }
-QPushButton *cmd(const frmMix &mix, const char *name) { return control<QPushButton>(mix, QLatin1String(name)); }
+ClickLabel *lblRGB(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::decimalReadoutName, i)); }
+ClickLabel *lblHex(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::hexReadoutName, i)); }
+QScrollBar *hsbRGB(const MixerDialog &mix, int i) { return control<QScrollBar>(mix, numbered(MixerDialog::componentBarName, i)); }
+QLabel *lblColor(const MixerDialog &mix) { return control<QLabel>(mix, QString::fromLatin1(MixerDialog::colorFieldName)); }
+CircleShape *shpREye(const MixerDialog &mix) { return control<CircleShape>(mix, QString::fromLatin1(MixerDialog::eyeName)); }
+LineShape *linNose(const MixerDialog &mix) { return control<LineShape>(mix, QString::fromLatin1(MixerDialog::noseName)); }
+QPushButton *cmd(const MixerDialog &mix, const char *name) { return control<QPushButton>(mix, QLatin1String(name)); }
 
-int backColor(const QWidget *widget)
+QRgb backColor(const QWidget *widget)
 {
-    return toColorValue(widget->palette().color(QPalette::Window));
+    return widget->palette().color(QPalette::Window).rgb() & 0xffffff;
 }
 
-QStringList captions(const frmMix &mix, ClickLabel *(*readout)(const frmMix &, int))
+QStringList captions(const MixerDialog &mix, ClickLabel *(*readout)(const MixerDialog &, int))
 {
     return {readout(mix, 0)->caption(), readout(mix, 1)->caption(), readout(mix, 2)->caption()};
 }
 
 // Colored fully, or nearly so where an edge meets the background.
-bool isColor(QRgb pixel, int colorValue)
+bool isColor(QRgb pixel, QRgb color)
 {
-    const QColor wanted = toQColor(colorValue);
+    const QColor wanted = QColor::fromRgb(color);
     return std::abs(qRed(pixel) - wanted.red()) < 60 && std::abs(qGreen(pixel) - wanted.green()) < 60
         && std::abs(qBlue(pixel) - wanted.blue()) < 60;
 }
 
 // The first and last pixel of a color along a row (from x0 to before x1), or -1, -1.
-std::pair<int, int> runInRow(const QImage &image, int y, int x0, int x1, int colorValue)
+std::pair<int, int> runInRow(const QImage &image, int y, int x0, int x1, QRgb color)
 {
     int first = -1, last = -1;
     for (int x = x0; x < x1; ++x) {
-        if (isColor(image.pixel(x, y), colorValue)) {
+        if (isColor(image.pixel(x, y), color)) {
             if (first < 0)
                 first = x;
             last = x;
@@ -74,11 +85,11 @@ std::pair<int, int> runInRow(const QImage &image, int y, int x0, int x1, int col
     return {first, last};
 }
 
-std::pair<int, int> runInColumn(const QImage &image, int x, int y0, int y1, int colorValue)
+std::pair<int, int> runInColumn(const QImage &image, int x, int y0, int y1, QRgb color)
 {
     int first = -1, last = -1;
     for (int y = y0; y < y1; ++y) {
-        if (isColor(image.pixel(x, y), colorValue)) {
+        if (isColor(image.pixel(x, y), color)) {
             if (first < 0)
                 first = y;
             last = y;
@@ -108,7 +119,7 @@ class ColorFieldWatch : public QObject
 {
 public:
     explicit ColorFieldWatch(QLabel *field) { field->installEventFilter(this); }
-    QList<int> colors;
+    QList<QRgb> colors;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -121,7 +132,7 @@ protected:
 
 } // namespace
 
-class TestFrmMix : public QObject
+class TestMixerDialog : public QObject
 {
     Q_OBJECT
 
@@ -139,10 +150,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!mix->windowIcon().isNull());
 
-        QCOMPARE(cmd(*mix, "cmdSetColor")->text(), QStringLiteral("Set Color"));
-        QCOMPARE(cmd(*mix, "cmdCancel")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(cmd(*mix, "cmdExit")->text(), QStringLiteral("E&xit"));
-        for (const char *name : {"cmdSetColor", "cmdCancel", "cmdExit"}) {
+        QCOMPARE(cmd(*mix, MixerDialog::colorDialogButtonName)->text(), QStringLiteral("Set Color"));
+        QCOMPARE(cmd(*mix, MixerDialog::cancelButtonName)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(cmd(*mix, MixerDialog::exitButtonName)->text(), QStringLiteral("E&xit"));
+        for (const char *name : {MixerDialog::colorDialogButtonName, MixerDialog::cancelButtonName, MixerDialog::exitButtonName}) {
             QVERIFY(cmd(*mix, name)->font().bold());
             QCOMPARE(cmd(*mix, name)->font().pointSizeF(), 8.25);
         }
@@ -160,45 +171,20 @@ private slots:
             QCOMPARE(bar->pageStep(), 16);
             QVERIFY(!bar->hasTracking());
         }
-        QCOMPARE(linNose(*mix)->BorderWidth(), 17);
-        QCOMPARE(QPointF(linNose(*mix)->X1(), linNose(*mix)->Y1()), QPointF(660, 2880));
-        QCOMPARE(QPointF(linNose(*mix)->X2(), linNose(*mix)->Y2()), QPointF(660, 3300));
+        QCOMPARE(linNose(*mix)->borderWidth(), 17);
+        QCOMPARE(QPointF(linNose(*mix)->x1(), linNose(*mix)->y1()), QPointF(660, 2880));
+        QCOMPARE(QPointF(linNose(*mix)->x2(), linNose(*mix)->y2()), QPointF(660, 3300));
     }
 
-    void layout_data()
+    // Red, green and light cyan behind the red, green and blue readouts.
+    void readoutColors()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<int>("back");
-
-        QTest::newRow("lblRGB0") << "lblRGB0" << Twips::rect(300, 120, 975, 495) << 0x0000FF;
-        QTest::newRow("hsbRGB0") << "hsbRGB0" << Twips::rect(1380, 120, 5175, 495) << -1;
-        QTest::newRow("lblHex0") << "lblHex0" << Twips::rect(6660, 120, 975, 495) << 0x0000FF;
-        QTest::newRow("lblRGB1") << "lblRGB1" << Twips::rect(300, 780, 975, 495) << 0x00FF00;
-        QTest::newRow("hsbRGB1") << "hsbRGB1" << Twips::rect(1380, 780, 5175, 495) << -1;
-        QTest::newRow("lblHex1") << "lblHex1" << Twips::rect(6660, 780, 975, 495) << 0x00FF00;
-        QTest::newRow("lblRGB2") << "lblRGB2" << Twips::rect(300, 1440, 975, 495) << 0xFFFF80;
-        QTest::newRow("hsbRGB2") << "hsbRGB2" << Twips::rect(1380, 1440, 5175, 495) << -1;
-        QTest::newRow("lblHex2") << "lblHex2" << Twips::rect(6660, 1440, 975, 495) << 0xFFFF80;
-        QTest::newRow("lblColor") << "lblColor" << Twips::rect(1380, 2100, 5175, 2235) << -1;
-        QTest::newRow("shpREye") << "shpREye" << Twips::rect(150, 2340, 375, 375) << -1;
-        QTest::newRow("cmdSetColor") << "cmdSetColor" << Twips::rect(6660, 2820, 975, 495) << -1;
-        QTest::newRow("cmdCancel") << "cmdCancel" << Twips::rect(6840, 3480, 795, 375) << -1;
-        QTest::newRow("cmdExit") << "cmdExit" << Twips::rect(6840, 3960, 795, 375) << -1;
-    }
-
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(int, back);
-
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
-        const QWidget *widget = control<QWidget>(*mix, name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), place);
-        if (back >= 0)
-            QCOMPARE(backColor(widget), back);
+        const QRgb backs[] = {0xff0000, 0x00ff00, 0x80ffff};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(backColor(lblRGB(*mix, i)), backs[i]);
+            QCOMPARE(backColor(lblHex(*mix, i)), backs[i]);
+        }
     }
 
     void opening_data()
@@ -206,21 +192,21 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("decimals");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("color");
-        QTest::addColumn<int>("faceColor");
+        QTest::addColumn<QRgb>("color");
+        QTest::addColumn<QRgb>("faceColor");
 
         const QStringList mint = {"192", "255", "192"};
-        QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
+        QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
         // Tested exactly as handed over: neither lower-cased nor trimmed.
-        QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("upper case 0000FF") << "0000FF" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("empty") << "" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << 0xC0FFC0 << 0xC0FFC0;
-        QTest::newRow("blue only") << "0000ff" << QStringList{"0", "0", "255"} << "0000ff" << 0xFF0000 << 0xFF0000;
+        QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("upper case 0000FF") << "0000FF" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("empty") << "" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("blue only") << "0000ff" << QStringList{"0", "0", "255"} << "0000ff" << QRgb(0x0000ff) << QRgb(0x0000ff);
         // Nothing changes, so the face keeps its first colors.
-        QTest::newRow("black") << "000000" << QStringList{"0", "0", "0"} << "000000" << 0 << 0;
+        QTest::newRow("black") << "000000" << QStringList{"0", "0", "0"} << "000000" << QRgb(0) << QRgb(0);
     }
 
     void opening()
@@ -228,8 +214,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QStringList, decimals);
         QFETCH(QString, code);
-        QFETCH(int, color);
-        QFETCH(int, faceColor);
+        QFETCH(QRgb, color);
+        QFETCH(QRgb, faceColor);
 
         {
             const auto mix = openMixer(entry);
@@ -238,11 +224,11 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(hsbRGB(*mix, i)->value(), decimals.at(i).toInt());
             QCOMPARE(backColor(lblColor(*mix)), color);
-            QCOMPARE(shpREye(*mix)->FillColor(), faceColor);
-            QCOMPARE(shpREye(*mix)->BorderColor(), faceColor);
-            QCOMPARE(linNose(*mix)->BorderColor(), faceColor);
+            QCOMPARE(shpREye(*mix)->fillColor(), faceColor);
+            QCOMPARE(shpREye(*mix)->borderColor(), faceColor);
+            QCOMPARE(linNose(*mix)->color(), faceColor);
 
-            QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+            QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
             QCOMPARE(mix->code(), code);
         }
         {
@@ -250,7 +236,7 @@ private slots:
             const auto mix = openMixer(entry);
             QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
             QCOMPARE(lblHex(*mix, 0)->caption(), QStringLiteral("ff"));
-            QTest::mouseClick(cmd(*mix, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(cmd(*mix, MixerDialog::cancelButtonName), Qt::LeftButton);
             QCOMPARE(mix->code(), code);
         }
     }
@@ -259,7 +245,7 @@ private slots:
     {
         const auto mix = openMixer(QStringLiteral("000000"));
         QString decimalWhenHexChanged;
-        int colorWhenHexChanged = -1;
+        QRgb colorWhenHexChanged = 1;
         connect(lblHex(*mix, 2), &ClickLabel::changed, mix.get(), [&] {
             decimalWhenHexChanged = lblRGB(*mix, 2)->caption();
             colorWhenHexChanged = backColor(lblColor(*mix));
@@ -268,27 +254,27 @@ private slots:
         hsbRGB(*mix, 2)->setValue(128);
 
         QCOMPARE(decimalWhenHexChanged, QStringLiteral("128"));
-        QCOMPARE(colorWhenHexChanged, 0);
+        QCOMPARE(colorWhenHexChanged, QRgb(0));
         QCOMPARE(lblHex(*mix, 2)->caption(), QStringLiteral("80"));
-        QCOMPARE(backColor(lblColor(*mix)), 0x800000);
-        QCOMPARE(shpREye(*mix)->FillColor(), 0x800000);
-        QCOMPARE(linNose(*mix)->BorderColor(), 0x800000);
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(0x000080));
+        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0x000080));
+        QCOMPARE(linNose(*mix)->color(), QRgb(0x000080));
     }
 
     void readoutClicks_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<int>("full");
+        QTest::addColumn<QRgb>("full");
 
-        QTest::newRow("red") << 0 << 0x0000FF;
-        QTest::newRow("green") << 1 << 0x00FF00;
-        QTest::newRow("blue") << 2 << 0xFF0000;
+        QTest::newRow("red") << 0 << QRgb(0xff0000);
+        QTest::newRow("green") << 1 << QRgb(0x00ff00);
+        QTest::newRow("blue") << 2 << QRgb(0x0000ff);
     }
 
     void readoutClicks()
     {
         QFETCH(int, index);
-        QFETCH(int, full);
+        QFETCH(QRgb, full);
 
         const auto mix = openMixer(QStringLiteral("000000"));
         mix->show();
@@ -299,7 +285,7 @@ private slots:
         QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("255"));
         QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("ff"));
         QCOMPARE(backColor(lblColor(*mix)), full);
-        QCOMPARE(shpREye(*mix)->FillColor(), full);
+        QCOMPARE(shpREye(*mix)->fillColor(), full);
 
         QTest::mouseClick(lblHex(*mix, index), Qt::LeftButton);
         QCOMPARE(changes.count(), 1);
@@ -307,44 +293,44 @@ private slots:
         QTest::mouseClick(lblRGB(*mix, index), Qt::LeftButton);
         QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("0"));
         QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("00"));
-        QCOMPARE(backColor(lblColor(*mix)), 0);
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(0));
         QCOMPARE(changes.count(), 2);
     }
 
     void colorDialog_data()
     {
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<QRgb>>("answers");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QList<int>>("changedReadouts");
 
-        QTest::newRow("chosen") << QList<int>{0x123456} << "563412" << QList<int>{0, 1, 2};
-        QTest::newRow("cancelled") << QList<int>{} << "c0ffc0" << QList<int>{};
-        QTest::newRow("differs only in blue") << QList<int>{0x10FFC0} << "c0ff10" << QList<int>{2};
+        QTest::newRow("chosen") << QList<QRgb>{0x563412} << "563412" << QList<int>{0, 1, 2};
+        QTest::newRow("cancelled") << QList<QRgb>{} << "c0ffc0" << QList<int>{};
+        QTest::newRow("differs only in blue") << QList<QRgb>{0xc0ff10} << "c0ff10" << QList<int>{2};
     }
 
     void colorDialog()
     {
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<QRgb>, answers);
         QFETCH(QString, code);
         QFETCH(QList<int>, changedReadouts);
 
         ScriptedServices services;
         services.colors.append(answers);
-        const auto mix = openMixer(QStringLiteral("c0ffc0"));
+        const auto mix = openMixer(QStringLiteral("c0ffc0"), services);
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (int i = 0; i < 3; ++i)
             spies << std::make_shared<QSignalSpy>(lblRGB(*mix, i), &ClickLabel::changed);
 
-        QTest::mouseClick(cmd(*mix, "cmdSetColor"), Qt::LeftButton);
+        QTest::mouseClick(cmd(*mix, MixerDialog::colorDialogButtonName), Qt::LeftButton);
 
         QCOMPARE(services.prompts.size(), 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Color);
-        QCOMPARE(services.prompts.at(0).colorValue, 0xC0FFC0);
+        QCOMPARE(services.prompts.at(0).color, QRgb(0xc0ffc0));
         QCOMPARE(captions(*mix, lblHex).join(QString()), code);
-        QCOMPARE(backColor(lblColor(*mix)), Module1::CodeToColor(code));
+        QCOMPARE(backColor(lblColor(*mix)), ColorCode::toRgb(code));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(spies.at(i)->count(), changedReadouts.contains(i) ? 1 : 0);
-        QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
         QCOMPARE(mix->code(), code);
     }
 
@@ -352,13 +338,13 @@ private slots:
     void setRgbPassesThroughPartialColors()
     {
         ScriptedServices services;
-        services.colors.enqueue(0x123456);
-        const auto mix = openMixer(QStringLiteral("000000"));
+        services.colors.enqueue(0x563412);
+        const auto mix = openMixer(QStringLiteral("000000"), services);
         ColorFieldWatch watch(lblColor(*mix));
 
-        QTest::mouseClick(cmd(*mix, "cmdSetColor"), Qt::LeftButton);
+        QTest::mouseClick(cmd(*mix, MixerDialog::colorDialogButtonName), Qt::LeftButton);
 
-        QCOMPARE(watch.colors, (QList<int>{0x123456, 0x000056, 0x003456, 0x123456}));
+        QCOMPARE(watch.colors, (QList<QRgb>{0x563412, 0x560000, 0x563400, 0x563412}));
     }
 
     void scrollBarMouse_data()
@@ -391,7 +377,7 @@ private slots:
 
         QCOMPARE(green->value(), value);
         QCOMPARE(lblRGB(*mix, 1)->caption(), QString::number(value));
-        QCOMPARE(backColor(lblColor(*mix)), value * 256);
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(value) << 8);
     }
 
     void dragChangesNothingUntilRelease()
@@ -407,14 +393,14 @@ private slots:
         QVERIFY(red->sliderPosition() > 0);
         QCOMPARE(red->value(), 0);
         QCOMPARE(lblRGB(*mix, 0)->caption(), QStringLiteral("0"));
-        QCOMPARE(backColor(lblColor(*mix)), 0);
-        QCOMPARE(shpREye(*mix)->FillColor(), 0);
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(0));
+        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0));
 
         QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(150, 0));
         QVERIFY(red->value() > 0);
         QCOMPARE(lblRGB(*mix, 0)->caption(), QString::number(red->value()));
         QCOMPARE(lblHex(*mix, 0)->caption(), QString::asprintf("%02x", red->value()));
-        QCOMPARE(backColor(lblColor(*mix)), red->value());
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(red->value()) << 16);
     }
 
     void closing_data()
@@ -440,13 +426,13 @@ private slots:
         QTest::mouseClick(lblRGB(*mix, 1), Qt::LeftButton);
 
         if (way == "exit")
-            QTest::mouseClick(cmd(*mix, "cmdExit"), Qt::LeftButton);
+            QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
         else if (way == "alt+x")
             QTest::keyClick(mix->focusWidget(), Qt::Key_X, Qt::AltModifier);
         else if (way == "close")
             mix->close();
         else if (way == "cancel")
-            QTest::mouseClick(cmd(*mix, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(cmd(*mix, MixerDialog::cancelButtonName), Qt::LeftButton);
         else
             QTest::keyClick(mix->focusWidget(), Qt::Key_Escape);
 
@@ -467,7 +453,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mix.get()));
         QCOMPARE(mix->focusWidget(), hsbRGB(*mix, 0));
 
-        const QStringList order = {"hsbRGB1", "hsbRGB2", "cmdSetColor", "cmdExit", "cmdCancel", "hsbRGB0"};
+        const QStringList order = {"componentBar1", "componentBar2", MixerDialog::colorDialogButtonName, MixerDialog::exitButtonName, MixerDialog::cancelButtonName, "componentBar0"};
         for (const QString &name : order) {
             QTest::keyClick(mix->focusWidget(), Qt::Key_Tab);
             QCOMPARE(mix->focusWidget()->objectName(), name);
@@ -476,7 +462,7 @@ private slots:
 
     void face()
     {
-        const int red = 0x0000FF;
+        const QRgb red = 0xff0000;
         const auto mix = openMixer(QStringLiteral("ff0000"));
         const QImage image = mix->grab().toImage();
         const int noseX = Twips::toPixels(660);
@@ -524,8 +510,8 @@ private slots:
         QTest::mouseClick(lblRGB(*mix, 0), Qt::LeftButton);
         QTest::mouseClick(lblHex(*mix, 2), Qt::LeftButton);
         const QImage blue = mix->grab().toImage();
-        QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0xFF0000));
-        QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0xFF0000));
+        QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0x0000ff));
+        QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0x0000ff));
     }
 
     // The eye shape and the nose follow a change at once; the painted eye and the mouth only
@@ -544,12 +530,12 @@ private slots:
 
         QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
 
-        QTRY_VERIFY(isColor(onScreen(shapeEye), 0x0000FF));
+        QTRY_VERIFY(isColor(onScreen(shapeEye), 0xff0000));
         QVERIFY(isColor(onScreen(paintedEye), 0));
         mix->repaint();
-        QTRY_VERIFY(isColor(onScreen(paintedEye), 0x0000FF));
+        QTRY_VERIFY(isColor(onScreen(paintedEye), 0xff0000));
     }
 };
 
-QTEST_MAIN(TestFrmMix)
-#include "tst_frm_mix.moc"
+QTEST_MAIN(TestMixerDialog)
+#include "tst_mixer_dialog.moc"

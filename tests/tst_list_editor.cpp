@@ -1,11 +1,12 @@
-#include "frm_edit.h"
+#include "list_editor.h"
 
 #include "color_list.h"
 
 #include "file_faults.h"
 #include "file_services.h"
-#include "module1.h"
+#include "color_code.h"
 #include "scripted_services.h"
+#include "test_folder.h"
 #include "twips.h"
 
 #include <QAction>
@@ -38,30 +39,30 @@ namespace {
 
 const QString noName = QStringLiteral("New file (no name yet)");
 
-QStringList filesHere()
+QStringList filesIn(const TestFolder &folder)
 {
-    return QDir().entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    return QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
 }
 
-QPlainTextEdit *textBox(frmEdit &edit)
+QPlainTextEdit *textBox(ListEditor &edit)
 {
-    return edit.findChild<QPlainTextEdit *>(QStringLiteral("txtEdit"));
+    return edit.findChild<QPlainTextEdit *>(QString::fromLatin1(ListEditor::textEditName));
 }
 
 // The caption as the title bar shows it.
-QString shownCaption(frmEdit &edit)
+QString shownCaption(ListEditor &edit)
 {
     return edit.windowHandle() ? edit.windowHandle()->title() : QStringLiteral("<no window>");
 }
 
-void trigger(frmEdit &edit, const char *name)
+void trigger(ListEditor &edit, const char *name)
 {
     QAction *action = edit.findChild<QAction *>(QString::fromLatin1(name));
     QVERIFY2(action, name);
     action->trigger();
 }
 
-void moveCursor(frmEdit &edit, int position, int anchor = -1)
+void moveCursor(ListEditor &edit, int position, int anchor = -1)
 {
     QTextCursor cursor = textBox(edit)->textCursor();
     cursor.setPosition(anchor < 0 ? position : anchor);
@@ -79,71 +80,36 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-// Makes chosen file operations fail with a chosen error number, and counts the writes.
-class FaultyFiles : public FileServices
-{
-public:
-    FaultyFiles() { FileServices::install(this); }
-    ~FaultyFiles() override { FileServices::install(nullptr); }
-
-    int writeError = 0;
-    int renameError = 0;
-    std::optional<ReadResult> read;
-    int writes = 0;
-
-    ReadResult readAll(const QString &path) override { return read ? *read : FileServices::readAll(path); }
-    FileError write(const QString &path, const QByteArray &bytes) override
-    {
-        ++writes;
-        return writeError ? FileError::fromErrno(writeError) : FileServices::write(path, bytes);
-    }
-    FileError rename(const QString &from, const QString &to) override
-    {
-        return renameError ? FileError::fromErrno(renameError) : FileServices::rename(from, to);
-    }
-};
-
 } // namespace
 
-class TestFrmEdit : public QObject
+class TestListEditor : public QObject
 {
     Q_OBJECT
 
-    QString m_start;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestFolder> m_folder;
 
-    // A shown editor opened on file, with its text as the file holds it.
-    std::unique_ptr<frmEdit> open(const QString &file)
+    // A shown editor opened on file in the folder of files, with its text as the file holds it.
+    static std::unique_ptr<ListEditor> open(const QString &file, FileServices &files, Services &services)
     {
-        auto edit = std::make_unique<frmEdit>(file);
-        edit->Form_Load();
+        auto edit = std::make_unique<ListEditor>(file, files, services);
+        edit->load();
         edit->show();
         return edit;
     }
+    std::unique_ptr<ListEditor> open(const QString &file, Services &services)
+    {
+        return open(file, m_folder->files(), services);
+    }
+    QString at(const QString &name) const { return m_folder->filePath(name); }
 
 private slots:
-    void initTestCase()
-    {
-        m_start = QDir::currentPath();
-    }
-
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-    }
-
-    void cleanup()
-    {
-        QDir::setCurrent(m_start);
-        m_dir.reset();
-    }
+    void init() { m_folder = std::make_unique<TestFolder>(); }
+    void cleanup() { m_folder.reset(); }
 
     void windowLayout()
     {
         ScriptedServices services;
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         QPlainTextEdit *txtEdit = textBox(*edit);
         QVERIFY(txtEdit);
         QCOMPARE(txtEdit->size(), Twips::rect(0, 0, 7605, 4740).size());
@@ -165,24 +131,24 @@ private slots:
     void menuBar()
     {
         ScriptedServices services;
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         auto *bar = edit->findChild<QMenuBar *>();
         QVERIFY(bar);
         QStringList top;
         for (QAction *action : bar->actions())
             top << action->text();
         QCOMPARE(top, (QStringList{"&File", "&Info"}));
-        QCOMPARE(bar->actions().at(0)->menu(), edit->findChild<QMenu *>(QStringLiteral("mnuFile")));
-        QCOMPARE(bar->actions().at(1), edit->findChild<QAction *>(QStringLiteral("mnuInfo")));
+        QCOMPARE(bar->actions().at(0)->menu(), edit->findChild<QMenu *>(QString::fromLatin1(ListEditor::fileMenuName)));
+        QCOMPARE(bar->actions().at(1), edit->findChild<QAction *>(QString::fromLatin1(ListEditor::infoActionName)));
         QVERIFY(!bar->actions().at(1)->menu());
 
         QStringList items;
-        for (QAction *action : edit->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        for (QAction *action : edit->findChild<QMenu *>(QString::fromLatin1(ListEditor::fileMenuName))->actions())
             items << action->objectName() + u'=' + (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, (QStringList{"mnuFileNew=&New", "mnuFileRename=&Rename", "mnuD01=-", "mnuFileDelete=Delete",
-                                     "mnuD02=-", "mnuFileImport=&Import...", "mnuFileExport=&Export...",
-                                     "mnuPalettes=-", "mnuFileCancel=&Cancel and Exit", "mnud03=-",
-                                     "mnuFileSave=&Save and Exit"}));
+        QCOMPARE(items, (QStringList{"newAction=&New", "renameAction=&Rename", "afterNames=-", "deleteAction=Delete",
+                                     "afterDelete=-", "importAction=&Import...", "exportAction=&Export...",
+                                     "afterPalettes=-", "cancelAction=&Cancel and Exit", "afterCancel=-",
+                                     "saveAction=&Save and Exit"}));
     }
 
     void opening_data()
@@ -202,13 +168,13 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, text);
         QFETCH(int, error);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\r\n");
         ScriptedServices services;
-        auto edit = open(file);
+        auto edit = open(file, services);
         QCOMPARE(shownCaption(*edit), caption);
         QCOMPARE(textBox(*edit)->toPlainText(), text);
         QCOMPARE(services.messages(),
-                 error ? QStringList{expectedFailure(error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
+                 error ? QStringList{expectedFailure(m_folder->path(), error, u'"' + file + QStringLiteral(".vtrl\""))} : QStringList());
         QCOMPARE(edit->path(), file.isEmpty() ? QString() : file + QStringLiteral(".vtrl"));
     }
 
@@ -216,11 +182,11 @@ private slots:
     void savingAFileThatHadGone()
     {
         ScriptedServices services;
-        auto edit = open(QStringLiteral("gone"));
+        auto edit = open(QStringLiteral("gone"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("0000ff"));
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("gone.vtrl")), QByteArray("0000ff"));
+        QCOMPARE(m_folder->contents(QStringLiteral("gone.vtrl")), QByteArray("0000ff"));
     }
 
     void unchangedTextKeepsEveryByte_data()
@@ -236,9 +202,9 @@ private slots:
     {
         QFETCH(QString, fixture);
         const QByteArray bytes = contents(QStringLiteral(VANTREL_FIXTURES "/editor/") + fixture);
-        put(QStringLiteral("x.vtrl"), bytes);
+        m_folder->put(QStringLiteral("x.vtrl"), bytes);
         ScriptedServices services;
-        auto edit = open(QStringLiteral("x"));
+        auto edit = open(QStringLiteral("x"), services);
         QPlainTextEdit *txtEdit = textBox(*edit);
         txtEdit->grab();
 
@@ -252,10 +218,10 @@ private slots:
         QTest::keyClick(txtEdit, Qt::Key_Return);
         QTest::keyClick(txtEdit, Qt::Key_Backspace);
 
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
         QCOMPARE(services.messages(), QStringList());
-        QCOMPARE(contents(QStringLiteral("x.vtrl")), bytes);
+        QCOMPARE(m_folder->contents(QStringLiteral("x.vtrl")), bytes);
     }
 
     void typedBreaks_data()
@@ -296,9 +262,9 @@ private slots:
         QFETCH(int, anchor);
         QFETCH(QString, keys);
         QFETCH(QByteArray, expected);
-        put(QStringLiteral("x.vtrl"), bytes);
+        m_folder->put(QStringLiteral("x.vtrl"), bytes);
         ScriptedServices services;
-        auto edit = open(QStringLiteral("x"));
+        auto edit = open(QStringLiteral("x"), services);
         QPlainTextEdit *txtEdit = textBox(*edit);
         moveCursor(*edit, position, anchor);
         for (const QChar key : keys) {
@@ -313,39 +279,39 @@ private slots:
             else
                 typeText(txtEdit, QString(key));
         }
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(QStringLiteral("x.vtrl")), expected);
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(m_folder->contents(QStringLiteral("x.vtrl")), expected);
     }
 
     void pastedLinesAreTyped()
     {
-        put(QStringLiteral("x.vtrl"), "ab\ncd\n");
+        m_folder->put(QStringLiteral("x.vtrl"), "ab\ncd\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("x"));
+        auto edit = open(QStringLiteral("x"), services);
         QApplication::clipboard()->setText(QStringLiteral("1\n2\r3"));
         if (QApplication::clipboard()->text() != QStringLiteral("1\n2\r3"))
             QSKIP("no clipboard on this platform");
         moveCursor(*edit, 1);
         QTest::keyClick(textBox(*edit), Qt::Key_V, Qt::ControlModifier);
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(QStringLiteral("x.vtrl")), QByteArray("a1\n2\n3b\ncd\n"));
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(m_folder->contents(QStringLiteral("x.vtrl")), QByteArray("a1\n2\n3b\ncd\n"));
     }
 
     void writeFailureKeepsWindowAndText()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
+        InjectedFaults files(m_folder->path());
         files.writeError = ENOSPC;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("000080 navy"));
         QTest::keyClick(textBox(*edit), Qt::Key_Return);
 
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOSPC, QStringLiteral("When writing \"blues.vtrl\""))});
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(services.messages(), QStringList{expectedFailure(m_folder->path(), ENOSPC, QStringLiteral("When writing \"blues.vtrl\""))});
         QVERIFY(edit->isVisible());
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("000080 navy\n0000ff blue\n"));
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
 
         QVERIFY(!edit->close());
         QVERIFY(edit->isVisible());
@@ -353,41 +319,41 @@ private slots:
 
         // Another name, once the disk has room again.
         services.inputs.enqueue(QStringLiteral("navy"));
-        trigger(*edit, "mnuFileNew");
+        trigger(*edit, ListEditor::newActionName);
         files.writeError = 0;
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy\n0000ff blue\n"));
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy\n0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
     // A name typed with its extension gets none added: shop.vtrl, not shop.vtrl.vtrl.
     void newNameTypedWithItsExtension()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
         services.inputs.enqueue(QStringLiteral("shop.vtrl"));
-        auto edit = open(QStringLiteral("blues"));
-        trigger(*edit, "mnuFileNew");
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(QStringLiteral("shop.vtrl")), QByteArray("0000ff blue\n"));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("shop.vtrl.vtrl")));
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::newActionName);
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(m_folder->contents(QStringLiteral("shop.vtrl")), QByteArray("0000ff blue\n"));
+        QVERIFY(!m_folder->exists(QStringLiteral("shop.vtrl.vtrl")));
     }
 
     void writeFailureThenCancel()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
+        InjectedFaults files(m_folder->path());
         files.writeError = EACCES;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(edit->isVisible());
-        trigger(*edit, "mnuFileCancel");
+        trigger(*edit, ListEditor::cancelActionName);
         QVERIFY(!edit->isVisible());
         QCOMPARE(files.writes, 1);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
     void incompleteReadIsNeverWrittenOver_data()
@@ -404,27 +370,27 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(QString, shown);
         QFETCH(QString, middle);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
+        InjectedFaults files(m_folder->path());
         ReadResult read;
         read.opened = opened;
         read.bytes = opened ? QByteArray("0000ff bl") : QByteArray();
         read.error = FileError::fromErrno(opened ? EIO : EACCES);
-        files.read = read;
-        auto edit = open(QStringLiteral("blues"));
-        QCOMPARE(services.messages(), QStringList{expectedFailure(read.error.number, middle)});
+        files.readResult = read;
+        auto edit = open(QStringLiteral("blues"), files, services);
+        QCOMPARE(services.messages(), QStringList{expectedFailure(m_folder->path(), read.error.number, middle)});
         QCOMPARE(textBox(*edit)->toPlainText(), shown);
 
         // Unchanged, it closes and writes nothing; changed, it stays open.
         {
-            auto unchanged = open(QStringLiteral("blues"));
+            auto unchanged = open(QStringLiteral("blues"), files, services);
             QVERIFY(unchanged->close());
             QCOMPARE(files.writes, 0);
         }
         services.prompts.removeLast();
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(edit->isVisible());
         QCOMPARE(files.writes, 0);
         QCOMPARE(services.messages().size(), 2);
@@ -432,17 +398,17 @@ private slots:
 
         // A rename keeps the file the text came from; saving over it stays refused.
         services.inputs.enqueue(QStringLiteral("moved"));
-        trigger(*edit, "mnuFileRename");
+        trigger(*edit, ListEditor::renameActionName);
         QVERIFY(!edit->close());
         QCOMPARE(files.writes, 0);
-        QCOMPARE(contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
 
         services.inputs.enqueue(QStringLiteral("rescued"));
-        trigger(*edit, "mnuFileNew");
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::newActionName);
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("rescued.vtrl")), "x" + shown.toLatin1());
-        QCOMPARE(contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("rescued.vtrl")), "x" + shown.toLatin1());
+        QCOMPARE(m_folder->contents(QStringLiteral("moved.vtrl")), QByteArray("0000ff blue\n"));
     }
 
     void newName_data()
@@ -469,31 +435,31 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, caption);
         QFETCH(QString, message);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
-        put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         services.inputs.enqueue(answer);
-        trigger(*edit, "mnuFileNew");
+        trigger(*edit, ListEditor::newActionName);
 
         QCOMPARE(services.prompts.first().text, QStringLiteral("Enter a new file name"));
         QCOMPARE(services.prompts.first().defaultText, QStringLiteral("blues"));
         QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(services.prompts.last().style, int(Services::Warning));
+            QCOMPARE(services.prompts.last().messageKind, Services::Warning);
         QCOMPARE(shownCaption(*edit), caption);
-        QCOMPARE(edit->file(), caption);
+        QCOMPARE(edit->listName(), caption);
         QCOMPARE(edit->path(), caption + QStringLiteral(".vtrl"));
-        QCOMPARE(filesHere(), (QStringList{"blues.vtrl", "greens.vtrl"}));
+        QCOMPARE(filesIn(*m_folder), (QStringList{"blues.vtrl", "greens.vtrl"}));
 
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(caption + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
+        QCOMPARE(m_folder->contents(caption + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
         if (caption != QStringLiteral("blues"))
-            QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
-        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("../evil.vtrl")));
+            QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral("../evil.vtrl"))));
     }
 
     void rename_data()
@@ -525,91 +491,91 @@ private slots:
         QFETCH(int, injected);
         QFETCH(QString, current);
         QFETCH(QString, message);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
-        put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("greens.vtrl"), "00ff00 green\n");
         if (!taken.isEmpty())
-            put(taken + QStringLiteral(".vtrl"), "taken");
-        const qsizetype count = filesHere().size();
+            m_folder->put(taken + QStringLiteral(".vtrl"), "taken");
+        const qsizetype count = filesIn(*m_folder).size();
         ScriptedServices services;
-        FaultyFiles files;
+        InjectedFaults files(m_folder->path());
         files.renameError = injected;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         services.inputs.enqueue(answer);
-        trigger(*edit, "mnuFileRename");
+        trigger(*edit, ListEditor::renameActionName);
 
         // On disk at once, or not at all; another file is never touched.
         if (message.startsWith(QStringLiteral("When renaming")))
-            message = expectedFailure(injected ? injected : EEXIST, message);
+            message = expectedFailure(m_folder->path(), injected ? injected : EEXIST, message);
         QCOMPARE(services.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(shownCaption(*edit), current);
-        QCOMPARE(edit->file(), current);
+        QCOMPARE(edit->listName(), current);
         QCOMPARE(edit->path(), current + QStringLiteral(".vtrl"));
-        QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("0000ff blue\n"));
-        QCOMPARE(filesHere().size(), count);
-        QCOMPARE(contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
+        QCOMPARE(m_folder->contents(current + QStringLiteral(".vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(filesIn(*m_folder).size(), count);
+        QCOMPARE(m_folder->contents(QStringLiteral("greens.vtrl")), QByteArray("00ff00 green\n"));
         if (!taken.isEmpty())
-            QCOMPARE(contents(taken + QStringLiteral(".vtrl")), QByteArray("taken"));
+            QCOMPARE(m_folder->contents(taken + QStringLiteral(".vtrl")), QByteArray("taken"));
 
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(current + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
-        QCOMPARE(filesHere().size(), count);
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(m_folder->contents(current + QStringLiteral(".vtrl")), QByteArray("x0000ff blue\n"));
+        QCOMPARE(filesIn(*m_folder).size(), count);
     }
 
     void renameOfATextWithoutFile()
     {
         ScriptedServices services;
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         services.inputs.enqueue(QStringLiteral("reds"));
-        trigger(*edit, "mnuFileRename");
-        QCOMPARE(services.messages(), QStringList{expectedFailure(ENOENT, QStringLiteral("When renaming \"\""))});
+        trigger(*edit, ListEditor::renameActionName);
+        QCOMPARE(services.messages(), QStringList{expectedFailure(m_folder->path(), ENOENT, QStringLiteral("When renaming \"\""))});
         QCOMPARE(shownCaption(*edit), noName);
-        QCOMPARE(edit->file(), QString());
+        QCOMPARE(edit->listName(), QString());
         QCOMPARE(edit->path(), QString());
-        QCOMPARE(filesHere(), QStringList());
+        QCOMPARE(filesIn(*m_folder), QStringList());
     }
 
     void deleteFile_data()
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("ok") << int(Services::Ok) << true;
-        QTest::newRow("cancel") << int(Services::Cancel) << false;
+        QTest::newRow("ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
     }
 
     void deleteFile()
     {
         QFETCH(int, answer);
         QFETCH(bool, deleted);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        services.answers.enqueue(answer);
-        trigger(*edit, "mnuFileDelete");
+        services.answers.enqueue(QMessageBox::StandardButton(answer));
+        trigger(*edit, ListEditor::deleteActionName);
 
         QCOMPARE(services.messages(), QStringList{"Delete blues ?"});
-        QCOMPARE(services.prompts.first().style, int(Services::QuestionOkCancel));
+        QCOMPARE(services.prompts.first().messageKind, Services::OkCancelQuestion);
         QCOMPARE(edit->isVisible(), !deleted);
-        QCOMPARE(QFileInfo::exists(QStringLiteral("blues.vtrl")), !deleted);
-        QCOMPARE(edit->file(), deleted ? QString() : QStringLiteral("blues"));
+        QCOMPARE(m_folder->exists(QStringLiteral("blues.vtrl")), !deleted);
+        QCOMPARE(edit->listName(), deleted ? QString() : QStringLiteral("blues"));
         if (!deleted) {
-            trigger(*edit, "mnuFileSave");
-            QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
+            trigger(*edit, ListEditor::saveActionName);
+            QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("x0000ff blue\n"));
         }
-        QCOMPARE(filesHere().size(), deleted ? 0 : 1);
+        QCOMPARE(filesIn(*m_folder).size(), deleted ? 0 : 1);
     }
 
     void deleteOfATextWithoutName()
     {
         ScriptedServices services;
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        services.answers.enqueue(Services::Ok);
-        trigger(*edit, "mnuFileDelete");
+        services.answers.enqueue(QMessageBox::Ok);
+        trigger(*edit, ListEditor::deleteActionName);
         QCOMPARE(services.messages(), QStringList{"Delete  ?"});
         QVERIFY(!edit->isVisible());
-        QCOMPARE(filesHere(), QStringList());
+        QCOMPARE(filesIn(*m_folder), QStringList());
     }
 
     void cancelAndExit_data()
@@ -622,33 +588,33 @@ private slots:
     void cancelAndExit()
     {
         QFETCH(QString, newName);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         if (!newName.isEmpty()) {
             services.inputs.enqueue(newName);
-            trigger(*edit, "mnuFileNew");
+            trigger(*edit, ListEditor::newActionName);
             QCOMPARE(shownCaption(*edit), newName);
         }
-        trigger(*edit, "mnuFileCancel");
+        trigger(*edit, ListEditor::cancelActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(filesHere(), QStringList{"blues.vtrl"});
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
-        QCOMPARE(edit->file(), newName.isEmpty() ? QStringLiteral("blues") : newName);
+        QCOMPARE(filesIn(*m_folder), QStringList{"blues.vtrl"});
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(edit->listName(), newName.isEmpty() ? QStringLiteral("blues") : newName);
     }
 
     void closingATextWithoutName()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("ff0000 red"));
         QTest::keyClick(textBox(*edit), Qt::Key_Return);
 
         // A refused name keeps the text, so that another one can be given.
         services.inputs.enqueue(QStringLiteral("blues"));
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QCOMPARE(services.prompts.first().defaultText, QString());
         QCOMPARE(services.messages(), QStringList{"File \"blues\" already exists"});
         QVERIFY(edit->isVisible());
@@ -656,9 +622,9 @@ private slots:
 
         services.inputs.enqueue(QStringLiteral("reds"));
         QVERIFY(edit->close());
-        QCOMPARE(contents(QStringLiteral("reds.vtrl")), QByteArray("ff0000 red\r\n"));
-        QCOMPARE(edit->file(), QStringLiteral("reds"));
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("reds.vtrl")), QByteArray("ff0000 red\r\n"));
+        QCOMPARE(edit->listName(), QStringLiteral("reds"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
     }
 
     // A name prompt cancelled or refused at closing keeps the text; Cancel and Exit drops it.
@@ -677,20 +643,20 @@ private slots:
         QFETCH(QString, answer);
         ScriptedServices services;
         services.inputs.enqueue(answer);
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("ff0000 red"));
         if (way == QStringLiteral("menu"))
-            trigger(*edit, "mnuFileSave");
+            trigger(*edit, ListEditor::saveActionName);
         else
             QVERIFY(!edit->close());
         QCOMPARE(services.prompts.first().text, QStringLiteral("Enter a new file name"));
         QVERIFY(edit->isVisible());
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("ff0000 red"));
-        QCOMPARE(filesHere(), QStringList());
+        QCOMPARE(filesIn(*m_folder), QStringList());
 
-        trigger(*edit, "mnuFileCancel");
+        trigger(*edit, ListEditor::cancelActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(filesHere(), QStringList());
+        QCOMPARE(filesIn(*m_folder), QStringList());
     }
 
     // Save and Exit and the close box write the text once; Cancel and Exit and a rejection of the
@@ -709,51 +675,51 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(bool, saves);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
-        auto edit = open(QStringLiteral("blues"));
+        InjectedFaults files(m_folder->path());
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         if (way == QStringLiteral("menu"))
-            trigger(*edit, "mnuFileSave");
+            trigger(*edit, ListEditor::saveActionName);
         else if (way == QStringLiteral("close"))
             QVERIFY(edit->close());
         else if (way == QStringLiteral("cancel"))
-            trigger(*edit, "mnuFileCancel");
+            trigger(*edit, ListEditor::cancelActionName);
         else
             edit->reject();
         QVERIFY(!edit->isVisible());
         edit->close();
         edit->reject();
         QCOMPARE(files.writes, saves ? 1 : 0);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), saves ? QByteArray("x0000ff blue\n") : QByteArray("0000ff blue\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), saves ? QByteArray("x0000ff blue\n") : QByteArray("0000ff blue\n"));
     }
 
     // A real failed write, for root too: the file may not grow past a size limit.
     void writeBeyondASizeLimitKeepsFileAndText()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         const QString typed = QStringLiteral("000080 ") + QString(3000, u'n') + u'\n';
         textBox(*edit)->insertPlainText(typed);
         {
             const FileSizeLimit limit(1024);
-            trigger(*edit, "mnuFileSave");
+            trigger(*edit, ListEditor::saveActionName);
         }
-        QCOMPARE(services.messages(), QStringList{expectedFailure(EFBIG, QStringLiteral("When writing \"blues.vtrl\""))});
+        QCOMPARE(services.messages(), QStringList{expectedFailure(m_folder->path(), EFBIG, QStringLiteral("When writing \"blues.vtrl\""))});
         QVERIFY(edit->isVisible());
         QCOMPARE(textBox(*edit)->toPlainText(), typed + QStringLiteral("0000ff blue\n"));
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
-        QCOMPARE(filesHere(), QStringList{QStringLiteral("blues.vtrl")});
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
+        QCOMPARE(filesIn(*m_folder), QStringList{QStringLiteral("blues.vtrl")});
     }
 
     void escapeKeepsTheWindow()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
-        auto edit = open(QStringLiteral("blues"));
+        InjectedFaults files(m_folder->path());
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         QTest::keyClick(textBox(*edit), Qt::Key_Escape);
         QVERIFY(edit->isVisible());
@@ -763,15 +729,15 @@ private slots:
 
     void savingALinkWritesItsTarget()
     {
-        QVERIFY(QDir().mkdir(QStringLiteral("store")));
-        put(QStringLiteral("store/blues.vtrl"), "0000ff blue\n");
-        QVERIFY(QFile::link(QStringLiteral("store/blues.vtrl"), QStringLiteral("blues.vtrl")));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("store")));
+        m_folder->put(QStringLiteral("store/blues.vtrl"), "0000ff blue\n");
+        QVERIFY(QFile::link(QStringLiteral("store/blues.vtrl"), at(QStringLiteral("blues.vtrl"))));
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        trigger(*edit, "mnuFileSave");
-        QVERIFY(QFileInfo(QStringLiteral("blues.vtrl")).isSymLink());
-        QCOMPARE(contents(QStringLiteral("store/blues.vtrl")), QByteArray("x0000ff blue\n"));
+        trigger(*edit, ListEditor::saveActionName);
+        QVERIFY(QFileInfo(at(QStringLiteral("blues.vtrl"))).isSymLink());
+        QCOMPARE(m_folder->contents(QStringLiteral("store/blues.vtrl")), QByteArray("x0000ff blue\n"));
     }
 
     // A link that points out of the folder is never written through, dangling or not; its name
@@ -790,29 +756,29 @@ private slots:
         const QString target = outside.filePath(QStringLiteral("outside.vtrl"));
         if (targetExists)
             put(target, "0000ff blue\n");
-        QVERIFY(QFile::link(target, QStringLiteral("x.vtrl")));
+        QVERIFY(QFile::link(target, at(QStringLiteral("x.vtrl"))));
         ScriptedServices services;
-        auto edit = open(QStringLiteral("x"));
+        auto edit = open(QStringLiteral("x"), services);
         textBox(*edit)->insertPlainText(QStringLiteral("ff0000 red\n"));
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(edit->isVisible());
         QCOMPARE(contents(target), targetExists ? QByteArray("0000ff blue\n") : QByteArray("<missing>"));
         if (targetExists) {
-            QCOMPARE(services.messages(), QStringList{expectedFailure(EPERM, QStringLiteral("When writing \"x.vtrl\""))});
+            QCOMPARE(services.messages(), QStringList{expectedFailure(m_folder->path(), EPERM, QStringLiteral("When writing \"x.vtrl\""))});
         } else {
             QCOMPARE(services.messages().size(), 2); // it cannot be read, so it is not written over
-            QCOMPARE(services.messages().at(0), expectedFailure(ENOENT, QStringLiteral("\"x.vtrl\"")));
+            QCOMPARE(services.messages().at(0), expectedFailure(m_folder->path(), ENOENT, QStringLiteral("\"x.vtrl\"")));
         }
-        trigger(*edit, "mnuFileCancel");
+        trigger(*edit, ListEditor::cancelActionName);
 
         // A dangling link is a name that is taken.
-        QVERIFY(QFile::remove(QStringLiteral("x.vtrl")));
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone.vtrl")), QStringLiteral("x.vtrl")));
+        QVERIFY(QFile::remove(at(QStringLiteral("x.vtrl"))));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone.vtrl")), at(QStringLiteral("x.vtrl"))));
         ScriptedServices again;
         again.inputs.enqueue(QStringLiteral("x"));
-        auto other = open(QString());
+        auto other = open(QString(), again);
         QTest::keyClicks(textBox(*other), QStringLiteral("ff0000 red"));
-        trigger(*other, "mnuFileNew");
+        trigger(*other, ListEditor::newActionName);
         QCOMPARE(again.messages(), QStringList{QStringLiteral("File \"x\" already exists")});
         QVERIFY(!QFile::exists(outside.filePath(QStringLiteral("gone.vtrl"))));
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files), targetExists ? QStringList{"outside.vtrl"} : QStringList());
@@ -822,84 +788,83 @@ private slots:
     void nameThatIsNotUtf8()
     {
         const QByteArray bytes = QByteArrayLiteral("caf\xe9.vtrl");
-        QVERIFY(writeRaw(bytes, "ff0000 red\n"));
-        const QStringList listed = colorListNames(QString(), QStringLiteral(".vtrl"));
+        QVERIFY(m_folder->writeRaw(bytes, "ff0000 red\n"));
+        const QStringList listed = colorListNames(m_folder->path(), QStringLiteral(".vtrl"));
         QCOMPARE(listed.size(), 1);
         const QString name = listed.first().chopped(5);
         ScriptedServices services;
         {
-            auto edit = open(name);
+            auto edit = open(name, services);
             QCOMPARE(edit->windowTitle(), QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
             QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("ff0000 red\n"));
             QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-            trigger(*edit, "mnuFileSave");
+            trigger(*edit, ListEditor::saveActionName);
             QVERIFY(!edit->isVisible());
         }
-        QCOMPARE(rawNames(), QList<QByteArray>{bytes});
-        QCOMPARE(readRaw(bytes), QByteArray("xff0000 red\n"));
+        QCOMPARE(m_folder->rawNames(), QList<QByteArray>{bytes});
+        QCOMPARE(m_folder->readRaw(bytes), QByteArray("xff0000 red\n"));
         QCOMPARE(services.messages(), QStringList());
         {
             services.inputs.enqueue(QStringLiteral("cafe"));
-            auto edit = open(name);
-            trigger(*edit, "mnuFileRename");
-            trigger(*edit, "mnuFileCancel");
-            QCOMPARE(rawNames(), QList<QByteArray>{"cafe.vtrl"});
-            QCOMPARE(::rename("cafe.vtrl", bytes.constData()), 0);
+            auto edit = open(name, services);
+            trigger(*edit, ListEditor::renameActionName);
+            trigger(*edit, ListEditor::cancelActionName);
+            QCOMPARE(m_folder->rawNames(), QList<QByteArray>{"cafe.vtrl"});
+            QCOMPARE(::rename(QFile::encodeName(at(QStringLiteral("cafe.vtrl"))).constData(), QFile::encodeName(m_folder->path()).append('/').append(bytes).constData()), 0);
         }
         {
-            services.answers.enqueue(Services::Ok);
-            auto edit = open(name);
-            trigger(*edit, "mnuFileDelete");
+            services.answers.enqueue(QMessageBox::Ok);
+            auto edit = open(name, services);
+            trigger(*edit, ListEditor::deleteActionName);
             QCOMPARE(services.messages().last(), QStringLiteral("Delete caf") + QChar(QChar::ReplacementCharacter) + " ?");
-            QCOMPARE(rawNames(), QList<QByteArray>());
+            QCOMPARE(m_folder->rawNames(), QList<QByteArray>());
         }
     }
 
     // The folder removed while the editor is open: the message still names it, the text stays.
     void folderRemovedWhileEditing()
     {
-        QVERIFY(QDir().mkdir(QStringLiteral("gone")));
-        const QString folder = QDir().absoluteFilePath(QStringLiteral("gone"));
-        QVERIFY(QDir::setCurrent(folder));
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("gone")));
+        const QString folder = at(QStringLiteral("gone"));
+        m_folder->put(QStringLiteral("gone/blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        auto edit = open(QStringLiteral("blues"));
+        FileServices files(folder);
+        auto edit = open(QStringLiteral("blues"), files, services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         QVERIFY(QDir(folder).removeRecursively());
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(edit->isVisible());
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().at(0).endsWith(QStringLiteral("\nWhen writing \"blues.vtrl\"\nin: ") + folder));
-        trigger(*edit, "mnuInfo");
+        trigger(*edit, ListEditor::infoActionName);
         QCOMPARE(services.messages().at(1),
                  QStringLiteral("Files are stored in: ") + folder + QStringLiteral("\nwith extension: .vtrl"));
-        QVERIFY(QDir::setCurrent(m_dir->path()));
     }
 
     // Import inserts whole color lines at the cursor, as one step to undo; the list's own file is
     // untouched until Save.
     void importInsertsAtTheCursor()
     {
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n000080 navy\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n000080 navy\n");
         QTemporaryDir elsewhere;
         put(elsewhere.filePath(QStringLiteral("brand.css")), ":root {\n  --brand: #1e3a5f;\n  --accent: #f80;\n}\n");
         ScriptedServices services;
         services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("brand.css")));
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         moveCursor(*edit, 3); // inside the first line
-        trigger(*edit, "mnuFileImport");
+        trigger(*edit, ListEditor::importActionName);
         QCOMPARE(services.prompts.first().kind, ScriptedServices::OpenFile);
         QCOMPARE(services.messages(), QStringList());
         QCOMPARE(textBox(*edit)->toPlainText(),
                  QStringLiteral("000\n# Imported from brand.css\n1e3a5f --brand\nff8800 --accent\n0ff blue\n000080 navy\n"));
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n000080 navy\n"));
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n000080 navy\n"));
 
         textBox(*edit)->undo();
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n000080 navy\n"));
         textBox(*edit)->redo();
-        trigger(*edit, "mnuFileSave");
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")),
+        trigger(*edit, ListEditor::saveActionName);
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")),
                  QByteArray("000\n# Imported from brand.css\n1e3a5f --brand\nff8800 --accent\n0ff blue\n000080 navy\n"));
     }
 
@@ -917,14 +882,14 @@ private slots:
     {
         QFETCH(QByteArray, list);
         QFETCH(QString, columnLine);
-        put(QStringLiteral("blues.vtrl"), list);
+        m_folder->put(QStringLiteral("blues.vtrl"), list);
         QTemporaryDir elsewhere;
         put(elsewhere.filePath(QStringLiteral("p.gpl")), "GIMP Palette\nColumns: 8\n1 2 3 a\n");
         ScriptedServices services;
         services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("p.gpl")));
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         moveCursor(*edit, int(list.size()));
-        trigger(*edit, "mnuFileImport");
+        trigger(*edit, ListEditor::importActionName);
         QVERIFY(textBox(*edit)->toPlainText().endsWith(QStringLiteral("# Imported from p.gpl\n") + columnLine + QStringLiteral("\n010203 a\n")));
     }
 
@@ -944,16 +909,16 @@ private slots:
     {
         QFETCH(QByteArray, rows);
         QFETCH(QString, message);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         QTemporaryDir elsewhere;
         put(elsewhere.filePath(QStringLiteral("edge.gpl")), "GIMP Palette\n" + rows);
         ScriptedServices services;
         services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("edge.gpl")));
-        auto edit = open(QStringLiteral("blues"));
+        auto edit = open(QStringLiteral("blues"), services);
         moveCursor(*edit, 12);
-        trigger(*edit, "mnuFileImport");
+        trigger(*edit, ListEditor::importActionName);
         QCOMPARE(services.messages(), QStringList{message});
-        QCOMPARE(services.prompts.last().style, int(Services::Information));
+        QCOMPARE(services.prompts.last().messageKind, Services::Information);
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n# Imported from edge.gpl\n010203 a\n"));
     }
 
@@ -976,16 +941,16 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(int, style);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         if (!name.isEmpty())
-            put(name, bytes);
+            m_folder->put(name, bytes);
         ScriptedServices services;
-        services.openFiles.enqueue(name.isEmpty() ? QStringLiteral("gone.css") : QDir().absoluteFilePath(name));
-        auto edit = open(QStringLiteral("blues"));
-        trigger(*edit, "mnuFileImport");
+        services.openFiles.enqueue(name.isEmpty() ? QStringLiteral("gone.css") : at(name));
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::importActionName);
         QCOMPARE(services.messages(),
-                 QStringList{message.isEmpty() ? expectedFailure(ENOENT, QStringLiteral("When reading \"gone.css\"")) : message});
-        QCOMPARE(services.prompts.last().style, style);
+                 QStringList{message.isEmpty() ? expectedFailure(m_folder->path(), ENOENT, QStringLiteral("When reading \"gone.css\"")) : message});
+        QCOMPARE(services.prompts.last().messageKind, style);
         QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("0000ff blue\n"));
         QVERIFY(!textBox(*edit)->document()->isModified());
     }
@@ -1027,18 +992,18 @@ private slots:
             list = "0000ff no\xc2\xa0" "break\n000080 a\xe2\x80\xa8" "b\n";
             written = "GIMP Palette\nName: blues\nColumns: 0\n#\n  0   0 255\tno\xc2\xa0" "break\n  0   0 128\ta\xe2\x80\xa8" "b\n";
         }
-        put(QStringLiteral("blues.vtrl"), list);
+        m_folder->put(QStringLiteral("blues.vtrl"), list);
         QTemporaryDir elsewhere;
         ScriptedServices services;
         services.saveFiles.enqueue({elsewhere.filePath(file), filter});
-        auto edit = open(QStringLiteral("blues"));
-        trigger(*edit, "mnuFileExport");
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages(), QStringList());
         QCOMPARE(services.prompts.first().kind, ScriptedServices::SaveFile);
         QVERIFY(services.prompts.first().text.endsWith(QStringLiteral("/blues.gpl")));
         const QString target = file.contains(u'.') ? file : file + QStringLiteral(".css");
         QCOMPARE(contents(elsewhere.filePath(target)), written);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), list);
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), list);
         QVERIFY(edit->isVisible());
     }
 
@@ -1050,12 +1015,12 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("victim");
         QTest::addColumn<int>("answer");
-        QTest::newRow("no extension, kept") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(Services::No);
-        QTest::newRow("no extension, replaced") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(Services::Yes);
+        QTest::newRow("no extension, kept") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(QMessageBox::No);
+        QTest::newRow("no extension, replaced") << "victim" << "GIMP palette (*.gpl)" << "victim.gpl" << int(QMessageBox::Yes);
         QTest::newRow("another format's extension") << "x.gpl" << "CSS custom properties (*.css)" << "x.gpl.css"
-                                                     << int(Services::No);
+                                                     << int(QMessageBox::No);
         QTest::newRow("tokens") << "brand" << "Design tokens (JSON) (*.tokens.json)" << "brand.tokens.json"
-                                << int(Services::No);
+                                << int(QMessageBox::No);
     }
 
     void exportAsksBeforeReplacingTheFileItWrites()
@@ -1064,38 +1029,38 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, victim);
         QFETCH(int, answer);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(victim);
         put(target, "precious\n");
         ScriptedServices services;
         services.saveFiles.enqueue({elsewhere.filePath(typed), filter});
-        services.answers.enqueue(answer);
-        auto edit = open(QStringLiteral("blues"));
-        trigger(*edit, "mnuFileExport");
+        services.answers.enqueue(QMessageBox::StandardButton(answer));
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages(), QStringList{u'"' + victim + QStringLiteral("\" already exists. Replace it?")});
-        QCOMPARE(services.prompts.last().style, int(Services::QuestionYesNo));
-        QCOMPARE(contents(target) == QByteArray("precious\n"), answer == Services::No);
+        QCOMPARE(services.prompts.last().messageKind, Services::YesNoQuestion);
+        QCOMPARE(contents(target) == QByteArray("precious\n"), answer == QMessageBox::No);
     }
 
     void exportThatWritesNothing()
     {
-        put(QStringLiteral("notes.vtrl"), "no colors here\n");
+        m_folder->put(QStringLiteral("notes.vtrl"), "no colors here\n");
         QTemporaryDir elsewhere;
         ScriptedServices services;
         services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("a.gpl")), QStringLiteral("GIMP palette (*.gpl)")});
         services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl")), QStringLiteral("GIMP palette (*.gpl)")});
-        auto edit = open(QStringLiteral("notes"));
-        trigger(*edit, "mnuFileExport");
+        auto edit = open(QStringLiteral("notes"), services);
+        trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages(), QStringList{QStringLiteral("The text holds no colors to export.")});
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
 
         textBox(*edit)->moveCursor(QTextCursor::End);
         textBox(*edit)->insertPlainText(QStringLiteral("ff0000 red\n"));
-        trigger(*edit, "mnuFileExport");
+        trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages().size(), 2);
         QVERIFY(services.messages().at(1).contains(QStringLiteral("\nWhen writing \"") + elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl"))));
-        QCOMPARE(services.prompts.last().style, int(Services::Warning));
+        QCOMPARE(services.prompts.last().messageKind, Services::Warning);
     }
 
     // Closing writes nothing when the text is unchanged and still its file's, so what another
@@ -1116,27 +1081,27 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, file);
         QFETCH(int, writes);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        FaultyFiles files;
-        auto edit = open(QStringLiteral("blues"));
+        InjectedFaults files(m_folder->path());
+        auto edit = open(QStringLiteral("blues"), files, services);
         services.inputs.enqueue(QStringLiteral("navy"));
         if (action == QStringLiteral("rename"))
-            trigger(*edit, "mnuFileRename");
+            trigger(*edit, ListEditor::renameActionName);
         if (action == QStringLiteral("new"))
-            trigger(*edit, "mnuFileNew");
+            trigger(*edit, ListEditor::newActionName);
         // Another program appends to the file meanwhile, or makes it read-only.
-        put(file, "0000ff blue\n000080 navy\n");
+        m_folder->put(file, "0000ff blue\n000080 navy\n");
         if (writes == 0)
-            QFile::setPermissions(file, QFile::ReadOwner);
+            QFile::setPermissions(at(file), QFile::ReadOwner);
         if (action == QStringLiteral("save") || action == QStringLiteral("new"))
-            trigger(*edit, "mnuFileSave");
+            trigger(*edit, ListEditor::saveActionName);
         else
             QVERIFY(edit->close());
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(at(file), QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!edit->isVisible());
         QCOMPARE(files.writes, writes);
-        QCOMPARE(contents(file), QByteArray("0000ff blue\n000080 navy\n"));
+        QCOMPARE(m_folder->contents(file), QByteArray("0000ff blue\n000080 navy\n"));
         QCOMPARE(services.messages(), QStringList());
     }
 
@@ -1147,12 +1112,12 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("written");
-        QTest::newRow("appended, No") << "append" << int(Services::No) << true << false;
-        QTest::newRow("appended, Yes") << "append" << int(Services::Yes) << true << true;
-        QTest::newRow("same size, new time") << "touch" << int(Services::No) << true << false;
-        QTest::newRow("same size and time, new content") << "content" << int(Services::No) << true << false;
-        QTest::newRow("deleted: written without asking") << "delete" << int(Services::No) << false << true;
-        QTest::newRow("nothing changed") << "" << int(Services::No) << false << true;
+        QTest::newRow("appended, No") << "append" << int(QMessageBox::No) << true << false;
+        QTest::newRow("appended, Yes") << "append" << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("same size, new time") << "touch" << int(QMessageBox::No) << true << false;
+        QTest::newRow("same size and time, new content") << "content" << int(QMessageBox::No) << true << false;
+        QTest::newRow("deleted: written without asking") << "delete" << int(QMessageBox::No) << false << true;
+        QTest::newRow("nothing changed") << "" << int(QMessageBox::No) << false << true;
     }
 
     void changedByAnotherProgram()
@@ -1161,37 +1126,37 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, written);
-        put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
         ScriptedServices services;
-        services.answers.enqueue(answer);
-        auto edit = open(QStringLiteral("blues"));
+        services.answers.enqueue(QMessageBox::StandardButton(answer));
+        auto edit = open(QStringLiteral("blues"), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
-        QFile file(QStringLiteral("blues.vtrl"));
+        QFile file(at(QStringLiteral("blues.vtrl")));
         const QDateTime time = QFileInfo(file).lastModified();
         QByteArray theirs = "0000ff blue\n";
         if (change == QStringLiteral("append")) {
             theirs = "0000ff blue\n000080 navy\n";
-            put(QStringLiteral("blues.vtrl"), theirs);
+            m_folder->put(QStringLiteral("blues.vtrl"), theirs);
         } else if (change == QStringLiteral("touch")) {
             QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
             file.close();
         } else if (change == QStringLiteral("content")) {
             theirs = "0000FF BLUE\n";
-            put(QStringLiteral("blues.vtrl"), theirs);
+            m_folder->put(QStringLiteral("blues.vtrl"), theirs);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
             file.close();
         } else if (change == QStringLiteral("delete")) {
-            QVERIFY(QFile::remove(QStringLiteral("blues.vtrl")));
+            QVERIFY(QFile::remove(at(QStringLiteral("blues.vtrl"))));
         }
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::saveActionName);
         QCOMPARE(services.messages(),
                  asked ? QStringList{QStringLiteral("\"blues.vtrl\" was changed by another program after it was opened. "
                                                     "Save your text over it?")}
                        : QStringList());
         if (asked)
-            QCOMPARE(services.prompts.first().style, int(Services::QuestionYesNo));
+            QCOMPARE(services.prompts.first().messageKind, Services::YesNoQuestion);
         QCOMPARE(edit->isVisible(), !written);
-        QCOMPARE(contents(QStringLiteral("blues.vtrl")), written ? QByteArray("x0000ff blue\n") : theirs);
+        QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), written ? QByteArray("x0000ff blue\n") : theirs);
         if (!written)
             QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("x0000ff blue\n"));
     }
@@ -1202,32 +1167,32 @@ private slots:
     {
         ScriptedServices services;
         services.inputs.enqueue(QStringLiteral("navy"));
-        auto edit = open(QString());
+        auto edit = open(QString(), services);
         QTest::keyClicks(textBox(*edit), QStringLiteral("000080 navy"));
-        trigger(*edit, "mnuFileNew");
-        put(QStringLiteral("navy.vtrl"), "theirs\n");
-        trigger(*edit, "mnuFileSave");
+        trigger(*edit, ListEditor::newActionName);
+        m_folder->put(QStringLiteral("navy.vtrl"), "theirs\n");
+        trigger(*edit, ListEditor::saveActionName);
         QCOMPARE(services.messages(), QStringList{QStringLiteral("\"navy.vtrl\" was made by another program after you "
                                                                  "chose its name. Save your text over it?")});
         QVERIFY(edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("theirs\n"));
-        services.answers.enqueue(Services::Yes);
-        trigger(*edit, "mnuFileSave");
+        QCOMPARE(m_folder->contents(QStringLiteral("navy.vtrl")), QByteArray("theirs\n"));
+        services.answers.enqueue(QMessageBox::Yes);
+        trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy"));
+        QCOMPARE(m_folder->contents(QStringLiteral("navy.vtrl")), QByteArray("000080 navy"));
     }
 
     void info()
     {
         ScriptedServices services;
-        auto edit = open(QString());
-        trigger(*edit, "mnuInfo");
+        auto edit = open(QString(), services);
+        trigger(*edit, ListEditor::infoActionName);
         QCOMPARE(services.messages(),
-                 QStringList{QStringLiteral("Files are stored in: ") + QDir::currentPath() + "\nwith extension: .vtrl"});
-        QCOMPARE(services.prompts.first().style, int(Services::OkOnly));
+                 QStringList{QStringLiteral("Files are stored in: ") + m_folder->path() + "\nwith extension: .vtrl"});
+        QCOMPARE(services.prompts.first().messageKind, Services::Plain);
         QVERIFY(edit->isVisible());
     }
 };
 
-QTEST_MAIN(TestFrmEdit)
-#include "tst_frm_edit.moc"
+QTEST_MAIN(TestListEditor)
+#include "tst_list_editor.moc"

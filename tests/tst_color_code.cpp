@@ -1,10 +1,10 @@
-#include "module1.h"
+#include "color_code.h"
 
 #include <QTest>
 
-using namespace Module1;
 
-class TestModule1 : public QObject
+
+class TestColorCode : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, expected);
-        QCOMPARE(IsColorCode(text), expected);
+        QCOMPARE(ColorCode::isColorCode(text), expected);
     }
 
     void hexByte_data()
@@ -51,13 +51,13 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QString, expected);
-        QCOMPARE(HexByte(n), expected);
+        QCOMPARE(ColorCode::hexByte(n), expected);
     }
 
     void hexByteEveryValueReadsBack()
     {
         for (int n = 0; n <= 255; ++n) {
-            const QString text = HexByte(n);
+            const QString text = ColorCode::hexByte(n);
             QCOMPARE(text.size(), 2);
             bool ok = false;
             QCOMPARE(text.toInt(&ok, 16), n);
@@ -66,43 +66,57 @@ private slots:
         }
     }
 
-    void codeToColor_data()
+    void toRgb_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("c0ffc0") << "c0ffc0" << 12648384;
-        QTest::newRow("0eff00") << "0eff00" << 65294;
-        QTest::newRow("123456") << "123456" << 0x563412;
-        QTest::newRow("pure red") << "ff0000" << 255;
-        QTest::newRow("pure blue") << "0000ff" << 16711680;
-        QTest::newRow("black") << "000000" << 0;
-        QTest::newRow("white") << "ffffff" << 16777215;
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("c0ffc0") << "c0ffc0" << QRgb(0xc0ffc0);
+        QTest::newRow("0eff00") << "0eff00" << QRgb(0x0eff00);
+        QTest::newRow("red") << "ff0000" << QRgb(0xff0000);
+        QTest::newRow("blue") << "0000ff" << QRgb(0x0000ff);
+        QTest::newRow("black") << "000000" << QRgb(0);
+        QTest::newRow("white") << "ffffff" << QRgb(0xffffff);
+        QTest::newRow("upper case reads too") << "C0FFC0" << QRgb(0xc0ffc0);
+        QTest::newRow("five digits") << "c0ffc" << QRgb(0);
+        QTest::newRow("not a digit") << "c0ffg0" << QRgb(0);
     }
 
-    void codeToColor()
+    void toRgb()
     {
         QFETCH(QString, code);
-        QFETCH(int, expected);
-        QCOMPARE(CodeToColor(code), expected);
+        QFETCH(QRgb, expected);
+        QCOMPARE(ColorCode::toRgb(code), expected);
+    }
+
+    void hexDigit()
+    {
+        const QString digits = QStringLiteral("0123456789abcdef");
+        for (int value = 0; value < 16; ++value) {
+            QCOMPARE(ColorCode::hexDigit(digits[value]), value);
+            QCOMPARE(ColorCode::hexDigit(digits[value].toUpper()), value);
+        }
+        for (const char16_t other : {u'/', u':', u'@', u'G', u'`', u'g', u'\u0660', u'\uff10'})
+            QCOMPARE(ColorCode::hexDigit(QChar(other)), -1);
     }
 
     void codeThroughColorAndBack()
     {
-        // Every red and green value with a spread of blue values: HexByte of the components,
-        // red first, gives the code back.
+        // Every red and green with a spread of blue: the code of the components, red first, is
+        // a code, reads as that color and is written back the same.
         for (int red = 0; red <= 255; ++red) {
             for (int green = 0; green <= 255; green += 3) {
                 for (int blue : {0, 1, 127, 200, 255}) {
-                    const QString code = HexByte(red) + HexByte(green) + HexByte(blue);
-                    QVERIFY(IsColorCode(code));
-                    const int value = CodeToColor(code);
-                    QCOMPARE(value, red + 256 * green + 65536 * blue);
-                    QCOMPARE(HexByte(value % 256) + HexByte(value / 256 % 256) + HexByte(value / 65536), code);
+                    const QString code = ColorCode::hexByte(red) + ColorCode::hexByte(green) + ColorCode::hexByte(blue);
+                    QVERIFY(ColorCode::isColorCode(code));
+                    const QRgb color = ColorCode::toRgb(code);
+                    QCOMPARE(color, qRgb(red, green, blue) & 0xffffff);
+                    QCOMPARE(ColorCode::fromRgb(color), code);
+                    QCOMPARE(ColorCode::fromRgb(color | 0xff000000), code);
                 }
             }
         }
     }
 };
 
-QTEST_APPLESS_MAIN(TestModule1)
-#include "tst_module1.moc"
+QTEST_APPLESS_MAIN(TestColorCode)
+#include "tst_color_code.moc"

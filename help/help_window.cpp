@@ -1,0 +1,237 @@
+#include "help_window.h"
+
+#include "file_services.h"
+#include "help_text.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb backColor = 0xffffc0;
+constexpr double margin = 120;
+constexpr Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &name, const QString &tagline,
+                       const QString &date, const QString &text, double textWidth, const QString &more, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setBackColor(this, backColor);
+
+    // The text scrolls where the window is lower than the text: the label sits on a page that
+    // is as tall as the label needs, in a scroll area that fills the window.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QString::fromLatin1(scrollAreaName));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackColor(scrollArea->viewport(), backColor);
+    page = new QWidget;
+    setBackColor(page, backColor);
+    scrollArea->setWidget(page);
+
+    helpText = new QLabel(page);
+    helpText->setObjectName(QString::fromLatin1(helpTextName));
+    helpText->setTextFormat(Qt::PlainText);
+    helpText->setWordWrap(true);
+    helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackColor(helpText, backColor);
+    Twips::place(helpText, margin, margin, 0, 0);
+    helpText->installEventFilter(this);
+
+    m_englishText = more.isEmpty() ? text : text + QStringLiteral("\n\n") + more;
+    mainWindow->setWindowTitle(name + QStringLiteral(": ") + tagline);
+    setTextWidth(textWidth);
+    setText(m_englishText);
+
+    // From here on a failure only skips its step: the help window reports nothing.
+    const ReadResult file = files.readAll(name + QStringLiteral(".hlp"));
+    if (file.complete())
+        m_localText = HelpText::localText(file.bytes);
+    QString caption = name + QStringLiteral("  ") + date;
+    // An empty local text counts as none, so the English text stays shown.
+    if (!m_localText.isEmpty())
+        caption += QStringLiteral("  (For text in English DblClik the form)");
+    setWindowTitle(caption);
+    switchText();
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == helpText && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        switchText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::showHelp()
+{
+    if (m_sizePending)
+        sizeToTexts();
+    if (windowState() & notNormal)
+        setWindowState(windowState() & ~notNormal);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Laying out the whole text takes about a millisecond, so the window is sized when it is first
+// asked for rather than while the program starts: to the taller of the two texts, in the top right
+// corner of the screen.
+void HelpWindow::sizeToTexts()
+{
+    m_sizePending = false;
+    // The native window first, so that the outer frame's size is known where the platform tells it.
+    create();
+    ensurePolished();
+    m_sizing = true;
+    const QString shown = helpText->text();
+    setText(m_englishText);
+    const long englishHeight = std::lround(textHeight());
+    if (!m_localText.isEmpty()) {
+        setText(m_localText);
+        if (englishHeight > textHeight())
+            setTextHeight(englishHeight);
+    }
+    // As large as the text, but no larger than the screen: the rest scrolls.
+    const QRect screenArea = screen()->availableGeometry();
+    setOuterHeight(std::min(outerHeight() - scaleHeight() + textHeight() + 240, Twips::fromPixels(screenArea.height())));
+    setOuterWidth(std::min(outerWidth() - scaleWidth() + textWidth() + 240, Twips::fromPixels(screenArea.width())));
+    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
+    setTop(Twips::fromPixels(screenArea.y()));
+    m_sizing = false;
+    m_textSizesItself = false;
+    helpText->setText(shown);
+    layOutText();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutText();
+}
+
+// The close box only hides: the window keeps its text, size and place until the program ends.
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    hide();
+    event->ignore();
+}
+
+// The label fills the window but for its margin, and where its text needs more height it is as
+// tall as the text, beside the scroll bar.
+void HelpWindow::layOutText()
+{
+    scrollArea->setGeometry(rect());
+    if (m_sizing)
+        return;
+    const double w = scaleWidth() - 240;
+    const double h = scaleHeight() - 240;
+    if (w > 0)
+        setTextWidth(w);
+    if (helpText->heightForWidth(helpText->width()) > Twips::toPixels(std::max(h, 0.0)) && w > 0) {
+        const double bar = Twips::fromPixels(scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea));
+        if (w - bar > 0)
+            setTextWidth(w - bar);
+    }
+    setTextHeight(std::max(h, Twips::fromPixels(helpText->heightForWidth(helpText->width()))));
+}
+
+void HelpWindow::switchText()
+{
+    if (m_localText.isEmpty())
+        return;
+    m_localShown = !m_localShown;
+    setText(m_localShown ? m_localText : m_englishText);
+}
+
+double HelpWindow::outerWidth() const
+{
+    return Twips::fromPixels(frameGeometry().width());
+}
+
+double HelpWindow::outerHeight() const
+{
+    return Twips::fromPixels(frameGeometry().height());
+}
+
+double HelpWindow::scaleWidth() const
+{
+    return Twips::fromPixels(width());
+}
+
+double HelpWindow::scaleHeight() const
+{
+    return Twips::fromPixels(height());
+}
+
+// The outer frame's size is known only to the platform, so the inner area takes what is left of it.
+void HelpWindow::setOuterWidth(double width)
+{
+    resize(Twips::toPixels(width - (outerWidth() - scaleWidth())), this->height());
+}
+
+void HelpWindow::setOuterHeight(double height)
+{
+    resize(this->width(), Twips::toPixels(height - (outerHeight() - scaleHeight())));
+}
+
+void HelpWindow::setLeft(double left)
+{
+    move(Twips::toPixels(left), y());
+}
+
+void HelpWindow::setTop(double top)
+{
+    move(x(), Twips::toPixels(top));
+}
+
+double HelpWindow::textWidth() const
+{
+    return Twips::fromPixels(helpText->width());
+}
+
+double HelpWindow::textHeight() const
+{
+    return Twips::fromPixels(helpText->height());
+}
+
+void HelpWindow::setTextWidth(double width)
+{
+    Twips::place(helpText, margin, margin, width, textHeight());
+    fitTextHeight();
+}
+
+void HelpWindow::setTextHeight(double height)
+{
+    Twips::place(helpText, margin, margin, textWidth(), height);
+    page->resize(helpText->geometry().right() + 1 + Twips::toPixels(margin), helpText->geometry().bottom() + 1 + Twips::toPixels(margin));
+}
+
+void HelpWindow::setText(const QString &caption)
+{
+    helpText->setText(caption);
+    fitTextHeight();
+    if (!m_textSizesItself)
+        layOutText();
+}
+
+// With AutoSize on, a word-wrapped label takes the height its text needs at its width.
+void HelpWindow::fitTextHeight()
+{
+    if (m_textSizesItself && !m_sizePending)
+        setTextHeight(Twips::fromPixels(helpText->heightForWidth(helpText->width())));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class FileServices;
+class QLabel;
+class QScrollArea;
+
+// The modeless help window: the built-in English help text, or a local help file (the program's
+// name + ".hlp" in the folder) switched with it by a double-click. Create it once; closing it only
+// hides it, and it does not keep the program running.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The object names of its controls.
+    static constexpr char helpTextName[] = "helpText";
+    static constexpr char scrollAreaName[] = "helpScroll";
+
+    // The hidden window: gives mainWindow its caption "name: tagline", reads the local help text
+    // through files and notes the text's width (twips). The window is sized to the taller text
+    // and placed in the top right corner of the screen when it is first shown, no larger than
+    // the screen; a text that does not fit scrolls. A text more, when given, follows the English
+    // text after an empty line.
+    HelpWindow(FileServices &files, QWidget *mainWindow, const QString &name, const QString &tagline,
+               const QString &date, const QString &text, double textWidth, const QString &more = QString(),
+               QWidget *parent = nullptr);
+    // Shows the window at its normal size and brings it to the front; the first time, sizes it.
+    void showHelp();
+
+protected:
+    // A double-click on the text switches it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void sizeToTexts();
+    void layOutText();
+    void switchText();
+
+    // The window's outer and inner sizes and its place, in twips.
+    double outerWidth() const;
+    double outerHeight() const;
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setOuterWidth(double width);
+    void setOuterHeight(double height);
+    void setLeft(double left);
+    void setTop(double top);
+
+    // The text label's size in twips; while it sizes itself its height follows its text.
+    double textWidth() const;
+    double textHeight() const;
+    void setTextWidth(double width);
+    void setTextHeight(double height);
+    void setText(const QString &text);
+    void fitTextHeight();
+
+    QScrollArea *scrollArea = nullptr;
+    QWidget *page = nullptr;
+    QLabel *helpText = nullptr;
+
+    bool m_textSizesItself = true;
+    QString m_englishText;
+    QString m_localText;
+    bool m_localShown = false;
+    bool m_sizing = false;
+    // Until the window has been sized to its texts; the label's height waits till then.
+    bool m_sizePending = true;
+};

@@ -1,0 +1,1059 @@
+#include "main_window.h"
+
+#include "click_label.h"
+#include "color_code.h"
+#include "color_cube.h"
+#include "color_details.h"
+#include "color_menu.h"
+#include "color_scales.h"
+#include "conversions.h"
+#include "file_names.h"
+#include "fonts.h"
+#include "help_text.h"
+#include "help_window.h"
+#include "line_shape.h"
+#include "list_editor.h"
+#include "mixer_dialog.h"
+#include "shared_palette_button.h"
+#include "swatch_grid.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QToolTip>
+
+namespace {
+
+// Where the controls sit, in twips. The left column is as wide as its lists; the preview strip
+// and the swatch grid start right of it, the grid below the strip; the two lists start below the
+// mode labels and grow with the window, as do the strip, the grid and the rules.
+struct Place
+{
+    double left, top, width, height;
+};
+constexpr double columnWidth = 1095;
+constexpr double stripLeft = 1140;
+constexpr double gridTop = 600;
+constexpr double listsTop = 1860;
+constexpr double ruleX = 1125;
+constexpr double ruleY = 570;
+
+constexpr Place helpButtonPlace = {0, 0, 555, 330};
+constexpr Place clipCheckPlace = {555, 0, 555, 330};
+constexpr Place columnsLabelPlace = {0, 330, columnWidth, 255};
+constexpr Place columnsBarPlace = {0, 585, columnWidth, 255};
+constexpr Place showCodesPlace = {0, 840, columnWidth, 255};
+constexpr Place showDescriptionsPlace = {0, 1095, columnWidth, 255};
+constexpr Place countLabelPlace = {0, 1380, 1110, 255};
+constexpr Place modeLabelPlace = {0, 1605, 585, 255};
+constexpr Place modeActionLabelPlace = {600, 1605, 510, 255};
+constexpr Place listsPlace = {0, listsTop, columnWidth, 1230};
+constexpr Place previewStripPlace = {stripLeft, 0, 5955, 555};
+// On the preview strip.
+constexpr Place setButtonPlace = {2220, 0, 555, 330};
+constexpr Place codeEditPlace = {2775, 0, 1110, 330};
+constexpr Place tryButtonPlace = {3888, 0, 555, 330};
+constexpr double verticalRuleEnd = 2100;
+constexpr double horizontalRuleEnd = 3720;
+constexpr double windowWidth = 7770;
+constexpr double windowHeight = 4875;
+
+void place(QWidget *widget, const Place &at)
+{
+    Twips::place(widget, at.left, at.top, at.width, at.height);
+}
+
+constexpr QRgb fileModeBack = 0x80ff80;
+constexpr QRgb editBack = 0xc0ffc0;
+constexpr QRgb autoModeBack = 0x80ffff;
+constexpr QRgb moreBack = 0xc0ffff;
+constexpr QRgb clipBack = 0xffe0c0;
+constexpr QRgb optionBack = 0xffffc0;
+constexpr QRgb counterBack = 0xffc0c0;
+constexpr QRgb stripBack = 0xeeeeee;
+constexpr QRgb tryBack = 0xffffff;
+
+template<typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const char *name)
+{
+    auto *box = named(new QCheckBox(caption, parent), name);
+    box->setLayoutDirection(Qt::RightToLeft);
+    // The left column is narrow: a slightly condensed face keeps "Description" whole.
+    QFont font = box->font();
+    font.setStretch(QFont::SemiCondensed);
+    box->setFont(font);
+    return box;
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// Selects a row (none for -1) without telling the window: it reads what it selected itself.
+void selectRow(QListWidget *list, int row)
+{
+    const QSignalBlocker blocker(list);
+    if (row < 0)
+        list->clearSelection();
+    else
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+// The local files a drop carries.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+// The code a drop carries: its color's, or a text the code box takes.
+std::optional<QString> droppedCode(const QMimeData *data)
+{
+    if (data->hasColor())
+        return ColorCode::fromRgb(qvariant_cast<QColor>(data->colorData()).rgb());
+    if (!data->hasText())
+        return std::nullopt;
+    const QString text = data->text();
+    if (ColorCode::isColorCode(Conv::lowerCased(text)) || ColorFormats::parsePasted(text))
+        return text;
+    return std::nullopt;
+}
+
+// A list of this many bytes (some 30 000 colors) takes a moment to read.
+constexpr qint64 waitShownFrom = qint64(1) << 20;
+
+} // namespace
+
+MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
+    : QWidget(parent)
+    , m_files(files)
+    , m_services(services)
+    , m_folder(files)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setFont(Fonts::sansSerif(8));
+    createControls();
+    setUpKeyboard();
+    connectControls();
+    m_readTimer.setSingleShot(true);
+    m_readTimer.setInterval(0);
+    resize(Twips::toPixels(windowWidth), Twips::toPixels(windowHeight));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    helpButton = named(new SharedPaletteButton(QStringLiteral("&Help"), this), helpButtonName);
+    setBackColor(helpButton, editBack);
+
+    clipCheck = checkBoxRightOfText(QStringLiteral("Clip"), this, clipCheckName);
+    setBackColor(clipCheck, clipBack);
+
+    columnsLabel = named(new QLabel(QStringLiteral("Columns:"), this), columnsLabelName);
+    setBackColor(columnsLabel, optionBack);
+    columnsLabel->setFont(Fonts::sansSerif(9.75));
+
+    columnsBar = named(new QScrollBar(Qt::Horizontal, this), columnsBarName);
+    columnsBar->setTracking(false);
+
+    showCodes = checkBoxRightOfText(QStringLiteral("Code"), this, showCodesName);
+    setBackColor(showCodes, optionBack);
+    showCodes->setChecked(true);
+
+    showDescriptions = checkBoxRightOfText(QStringLiteral("Description"), this, showDescriptionsName);
+    setBackColor(showDescriptions, optionBack);
+    showDescriptions->setChecked(true);
+
+    countLabel = named(new QLabel(this), countLabelName);
+    countLabel->setAlignment(Qt::AlignCenter);
+    setBackColor(countLabel, counterBack);
+    // "Colors: 32768" is wider than the box at this size: the same slightly condensed face.
+    m_counterFont = Fonts::sansSerif(9.75);
+    m_counterFont.setStretch(QFont::SemiCondensed);
+    countLabel->setFont(m_counterFont);
+
+    modeLabel = named(new ClickLabel(this), modeLabelName);
+    modeLabel->setAlignment(Qt::AlignCenter);
+    modeLabel->setFont(Fonts::sansSerif(9.75, true));
+
+    modeActionLabel = named(new ClickLabel(this), modeActionLabelName);
+    modeActionLabel->setAlignment(Qt::AlignCenter);
+    modeActionLabel->setFont(Fonts::sansSerif(9.75));
+    showMode();
+
+    stepList = named(new QListWidget(this), stepListName);
+    stepList->setSelectionMode(QAbstractItemView::SingleSelection);
+    setBackColor(stepList, moreBack);
+    for (const int step : ColorCube::steps()) {
+        auto *item = new QListWidgetItem(Conv::numberToText(step), stepList);
+        item->setData(Qt::UserRole, step);
+    }
+    stepList->hide();
+
+    listNames = named(new QListWidget(this), listNamesName);
+    listNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    setBackColor(listNames, editBack);
+
+    previewStrip = named(new QFrame(this), previewStripName);
+    previewStrip->setFrameShape(QFrame::NoFrame);
+    setBackColor(previewStrip, stripBack);
+
+    setButton = named(new SharedPaletteButton(QStringLiteral("Set"), previewStrip), setButtonName);
+    setBackColor(setButton, palette().color(QPalette::HighlightedText).rgb() & 0xffffff);
+    setButton->setFont(Fonts::fixedsys9());
+
+    codeEdit = named(new QLineEdit(previewStrip), codeEditName);
+    codeEdit->setFont(Fonts::fixedsys9());
+
+    tryButton = named(new SharedPaletteButton(QStringLiteral("Try"), previewStrip), tryButtonName);
+    setBackColor(tryButton, tryBack);
+    tryButton->setFont(Fonts::fixedsys9());
+
+    verticalRule = named(new LineShape(this), verticalRuleName);
+    verticalRule->setBorderWidth(2);
+    horizontalRule = named(new LineShape(this), horizontalRuleName);
+    horizontalRule->setBorderWidth(2);
+
+    swatchGrid = named(new SwatchGrid(&m_table, this), swatchGridName);
+    swatchGrid->lower();
+
+    // The filter: a slim bar across the bottom of the grid area, hidden until asked for.
+    filterBar = named(new QFrame(this), filterBarName);
+    filterBar->setFrameShape(QFrame::NoFrame);
+    filterBar->setAutoFillBackground(true);
+    filterEdit = named(new QLineEdit(filterBar), filterEditName);
+    filterEdit->setPlaceholderText(QStringLiteral("Filter: words, a code or a color"));
+    filterEdit->setAccessibleName(QStringLiteral("Filter"));
+    filterEdit->setClearButtonEnabled(true);
+    auto *filterLayout = new QHBoxLayout(filterBar);
+    filterLayout->setContentsMargins(2, 2, 2, 2);
+    filterLayout->addWidget(filterEdit);
+    filterBar->hide();
+
+    placeControls();
+}
+
+void MainWindow::placeControls()
+{
+    place(helpButton, helpButtonPlace);
+    place(clipCheck, clipCheckPlace);
+    place(columnsLabel, columnsLabelPlace);
+    place(columnsBar, columnsBarPlace);
+    place(showCodes, showCodesPlace);
+    place(showDescriptions, showDescriptionsPlace);
+    place(countLabel, countLabelPlace);
+    place(modeLabel, modeLabelPlace);
+    place(modeActionLabel, modeActionLabelPlace);
+    place(stepList, listsPlace);
+    place(listNames, listsPlace);
+    place(previewStrip, previewStripPlace);
+    place(setButton, setButtonPlace);
+    place(codeEdit, codeEditPlace);
+    place(tryButton, tryButtonPlace);
+    verticalRule->setEnds(ruleX, 0, ruleX, verticalRuleEnd);
+    horizontalRule->setEnds(ruleX, ruleY, horizontalRuleEnd, ruleY);
+}
+
+void MainWindow::connectControls()
+{
+    filterEdit->installEventFilter(this);
+    connect(filterEdit, &QLineEdit::textChanged, this, &MainWindow::filterChanged);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &MainWindow::showFilter);
+
+    connect(columnsBar, &QScrollBar::valueChanged, this, &MainWindow::columnsChanged);
+    connect(columnsBar, &QScrollBar::sliderMoved, this, &MainWindow::columnsDragged);
+    connect(showCodes, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
+    connect(showDescriptions, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
+    connect(clipCheck, &QCheckBox::clicked, this, &MainWindow::clipToggled);
+    connect(tryButton, &QPushButton::clicked, this, &MainWindow::previewTypedCode);
+    connect(codeEdit, &QLineEdit::returnPressed, this, &MainWindow::previewTypedCode);
+    connect(setButton, &QPushButton::clicked, this, &MainWindow::mixColor);
+    connect(helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
+
+    // A list chosen by the user, by a click (on the list shown too) or a key, is read once the
+    // list's own handling of the event is done: keys queued up cost one read.
+    // A click on the list or step already chosen, and a double-click, are seen on the lists'
+    // viewports (see eventFilter).
+    connect(listNames, &QListWidget::itemSelectionChanged, this, &MainWindow::listChosen);
+    connect(&m_readTimer, &QTimer::timeout, this, [this] {
+        if (m_mode == Mode::Files && !m_listName.isEmpty())
+            showList();
+    });
+    connect(stepList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (selectedRow(stepList) >= 0)
+            stepChosen();
+    });
+    listNames->viewport()->installEventFilter(this);
+    stepList->viewport()->installEventFilter(this);
+
+    connect(modeLabel, &ClickLabel::clicked, this, &MainWindow::toggleMode);
+    connect(modeActionLabel, &ClickLabel::clicked, this, &MainWindow::editOrAskStep);
+    connect(swatchGrid, &SwatchGrid::clicked, this, &MainWindow::swatchClicked);
+    connect(&m_folder, &ListFolder::changed, this, &MainWindow::followFolder);
+    connect(swatchGrid, &SwatchGrid::menuRequested, this,
+            [this](int index, QPoint globalPos) { showColorMenu(m_table.rgb(index), globalPos, false); });
+    connect(swatchGrid, &SwatchGrid::copyRequested, this, &MainWindow::copySwatch);
+    connect(swatchGrid, &SwatchGrid::dragRequested, this, &MainWindow::dragSwatch);
+    previewStrip->installEventFilter(this);
+    codeEdit->installEventFilter(this);
+    previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(previewStrip, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { showColorMenu(m_preview, previewStrip->mapToGlobal(pos), true); });
+    // Drops anywhere on the window preview; the code box takes none of its own.
+    setAcceptDrops(true);
+    codeEdit->setAcceptDrops(false);
+}
+
+void MainWindow::setUpKeyboard()
+{
+    stepList->setAccessibleName(QStringLiteral("Increments"));
+    listNames->setAccessibleName(QStringLiteral("Color lists"));
+    columnsBar->setAccessibleName(QStringLiteral("Columns"));
+    helpButton->setAccessibleName(QStringLiteral("Help"));
+    previewStrip->setAccessibleName(QStringLiteral("Preview"));
+    codeEdit->setAccessibleName(QStringLiteral("Color code"));
+    // The two labels act as buttons, so the keyboard reaches them too.
+    modeLabel->setFocusPolicy(Qt::TabFocus);
+    modeActionLabel->setFocusPolicy(Qt::TabFocus);
+    columnsBar->setFocusPolicy(Qt::StrongFocus);
+
+    // Down the left column, then the swatches, then along the preview strip.
+    const QList<QWidget *> order = {helpButton, clipCheck, columnsBar, showCodes, showDescriptions, modeLabel, modeActionLabel,
+                                    listNames,    stepList,    swatchGrid, setButton,  codeEdit,     tryButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void MainWindow::start()
+{
+    m_folder.startWatching();
+    m_settings.read();
+    // Where the window was when it last closed; Qt moves it onto a screen should it lie off all.
+    if (!m_settings.windowGeometry().isEmpty())
+        restoreGeometry(m_settings.windowGeometry());
+    m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
+                                  QStringLiteral("2003-01-21"), helpText(), 9900, HelpText::beyondTheBasics(), this);
+    columnsBar->setMinimum(1);
+    columnsBar->setMaximum(32);
+    columnsBar->setSingleStep(1);
+    columnsBar->setPageStep(4);
+    columnsBar->setValue(4);
+    refillListNames();
+    codeEdit->setText(ColorCode::defaultCode);
+    previewTypedCode();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToWindow();
+}
+
+// The preview strip, the rules, the lists and the grid reach to the window's edges.
+void MainWindow::fitToWindow()
+{
+    const double W = Twips::fromPixels(width());
+    const double H = Twips::fromPixels(height());
+    if (W - stripLeft > 0)
+        Twips::place(previewStrip, stripLeft, 0, W - stripLeft, previewStripPlace.height);
+    verticalRule->setEnds(ruleX, 0, ruleX, H);
+    horizontalRule->setEnds(ruleX, ruleY, W, ruleY);
+    if (H - listsTop > 0) {
+        Twips::place(listNames, 0, listsTop, columnWidth, H - listsTop);
+        Twips::place(stepList, 0, listsTop, columnWidth, H - listsTop);
+    }
+    // The filter bar, while shown, takes its height from the bottom of the grid area.
+    const double bar = Twips::fromPixels(filterBarHeight());
+    Twips::place(swatchGrid, stripLeft, gridTop, std::max(0.0, W - stripLeft), std::max(0.0, H - gridTop - bar));
+    placeFilterBar();
+    layOutSwatches();
+}
+
+// The filter bar's height while shown (as high as its field needs); 0 while hidden.
+int MainWindow::filterBarHeight() const
+{
+    return filterBar->isVisible() ? filterBar->sizeHint().height() : 0;
+}
+
+// Across the bottom of the grid area.
+void MainWindow::placeFilterBar()
+{
+    const int barHeight = filterBar->sizeHint().height();
+    const int left = Twips::toPixels(stripLeft);
+    filterBar->setGeometry(left, height() - barHeight, std::max(0, width() - left), barHeight);
+    filterBar->raise();
+}
+
+void MainWindow::showFilter()
+{
+    if (!filterBar->isVisible()) {
+        filterBar->show();
+        fitToWindow();
+    }
+    filterEdit->setFocus(Qt::ShortcutFocusReason);
+    filterEdit->selectAll();
+}
+
+// Esc, or a field emptied: the bar goes, and every swatch comes back.
+void MainWindow::hideFilter()
+{
+    if (!filterBar->isVisible())
+        return;
+    const bool hadFocus = filterEdit->hasFocus();
+    filterBar->hide();
+    if (!filterEdit->text().isEmpty()) {
+        const QSignalBlocker blocker(filterEdit);
+        filterEdit->clear();
+        applyView();
+    }
+    fitToWindow();
+    if (hadFocus)
+        swatchGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::filterChanged(const QString &text)
+{
+    if (text.isEmpty()) {
+        hideFilter();
+        return;
+    }
+    applyView();
+    layOutSwatches();
+}
+
+void MainWindow::setOrder(SwatchView::Order order)
+{
+    m_viewOptions.order = order;
+    applyView();
+    layOutSwatches();
+}
+
+void MainWindow::setRepeatsHidden(bool hidden)
+{
+    m_viewOptions.hideRepeats = hidden;
+    applyView();
+    layOutSwatches();
+}
+
+// The grid shows what the filter, the order and the repeats leave of the table; the counter
+// says how many of how many.
+void MainWindow::applyView()
+{
+    SwatchView::Options options = m_viewOptions;
+    options.filter = filterBar->isVisible() ? filterEdit->text() : QString();
+    if (m_table.count() == 0 || options.isPlain()) {
+        swatchGrid->setView(std::nullopt);
+        showCounter(QStringLiteral("Colors: ") + Conv::numberToText(m_table.count()));
+        return;
+    }
+    // The descriptions as the filter compares them, worked out once for the table's colors.
+    if (!options.filter.trimmed().isEmpty() && m_foldedDescriptions.size() != m_table.count()) {
+        m_foldedDescriptions.clear();
+        m_foldedDescriptions.reserve(m_table.count());
+        for (int i = 0; i < m_table.count(); ++i)
+            m_foldedDescriptions.append(SwatchView::folded(m_table.description(i)));
+    }
+    SwatchView::Colors colors;
+    colors.count = m_table.count();
+    colors.color = [this](int entry) { return m_table.rgb(entry); };
+    colors.code = [this](int entry) { return m_table.code(entry); };
+    colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
+    const SwatchView::View view = SwatchView::viewOf(colors, options);
+    swatchGrid->setView(view.entries);
+    QString counter = QStringLiteral("Colors: ") + Conv::numberToText(int(view.entries.size()));
+    if (view.entries.size() != m_table.count())
+        counter += QStringLiteral(" of ") + Conv::numberToText(m_table.count());
+    if (view.hiddenRepeats > 0)
+        counter += QStringLiteral(" (") + Conv::numberToText(view.hiddenRepeats) + QStringLiteral(" repeated)");
+    showCounter(counter);
+}
+
+// The program ends with its main window: the help window does not keep it running.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_settings.setWindowGeometry(saveGeometry());
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listNames->viewport() || watched == stepList->viewport())
+        return listMouseEvent(watched == listNames->viewport() ? listNames : stepList, event);
+    if (watched == previewStrip && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_preview, {}, std::nullopt), previewStrip);
+        return true;
+    }
+    if (watched == filterEdit && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hideFilter();
+        return true;
+    }
+    // Ctrl+C in the code box with nothing selected copies its color as Clip would.
+    if (watched == codeEdit && event->type() == QEvent::KeyPress && !codeEdit->hasSelectedText()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (const std::optional<QRgb> color = ColorFormats::parsePasted(codeEdit->text()))
+            m_services.setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The left button pressed on the list or step already chosen chooses it again; a new one is
+// told by the selection. A double-click on a list edits the list its first click chose.
+bool MainWindow::listMouseEvent(QListWidget *list, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QListWidgetItem *item = list->itemAt(mouse->position().toPoint());
+    if (mouse->button() != Qt::LeftButton || !item)
+        return false;
+    if (press) {
+        if (list->row(item) == selectedRow(list)) {
+            if (list == stepList)
+                stepChosen();
+            else
+                m_readTimer.start();
+        }
+        return false;
+    }
+    if (list != listNames)
+        return false;
+    // A double-click that came without its press chooses the list as the press would have.
+    const int row = list->row(item);
+    if (row != selectedRow(list)) {
+        selectRow(list, row);
+        m_listName = listNameAt(row);
+        m_readTimer.start();
+    }
+    if (m_readTimer.isActive()) {
+        m_readTimer.stop();
+        showList();
+    }
+    editList();
+    return true;
+}
+
+// A counter longer than its box ("Colors: 12 of 703" while filtered) takes a smaller size of the
+// same face, so that it shows whole; the usual texts keep the counter's own size.
+void MainWindow::showCounter(const QString &text)
+{
+    QFont font = m_counterFont;
+    const int room = countLabel->width() - 2;
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    countLabel->setFont(font);
+    countLabel->setText(text);
+}
+
+void MainWindow::previewTypedCode()
+{
+    // What web authors paste (#c0ffc0, rgb(), a CSS name) becomes the six digits first.
+    if (!ColorCode::isColorCode(Conv::lowerCased(codeEdit->text()))) {
+        if (const std::optional<QRgb> pasted = ColorFormats::parsePasted(codeEdit->text()))
+            codeEdit->setText(ColorCode::fromRgb(*pasted));
+    }
+    const QString code = Conv::lowerCased(codeEdit->text());
+    if (ColorCode::isColorCode(code)) {
+        m_preview = ColorCode::toRgb(code);
+        showPreviewColor();
+        swatchGrid->setPreviewColor(m_preview);
+        if (clipCheck->isChecked())
+            m_services.setClipboardText(clipText(code));
+        return;
+    }
+    m_services.message(QStringLiteral("Invalid color code: ") + code
+                                    + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
+                                    + QStringLiteral("\nand each character 0-9 or a-f,")
+                                    + QStringLiteral("\neg. \"0eff00\"")
+                                    + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
+                                                     "oklab(), oklch(), color() or a CSS color name."),
+                                Services::Information);
+}
+
+void MainWindow::clipToggled(bool checked)
+{
+    if (checked)
+        m_services.setClipboardText(clipText(codeEdit->text()));
+}
+
+QString MainWindow::clipText(const QString &text) const
+{
+    const QString code = Conv::lowerCased(text);
+    if (!ColorCode::isColorCode(code))
+        return code;
+    return ColorFormats::formatted(ColorCode::toRgb(code), m_settings.clipFormat());
+}
+
+bool MainWindow::contrastShown() const
+{
+    return swatchGrid->badgesShown();
+}
+
+// A swatch's nearest passing colors are measured against the preview, the preview's against
+// white and black; only the preview strip's menu chooses a simulation.
+void MainWindow::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
+{
+    const QList<ColorMenu::Against> against = forPreview
+        ? QList<ColorMenu::Against>{{0xffffff, QStringLiteral(" on white")}, {0x000000, QStringLiteral(" on black")}}
+        : QList<ColorMenu::Against>{{m_preview, QString()}};
+    ColorMenu menu(color, m_settings.clipFormat(), swatchGrid->badgesShown(), against,
+                   forPreview ? std::optional(swatchGrid->simulation()) : std::nullopt, this);
+    if (!forPreview)
+        menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats, m_settings.keepSwatchesReadable());
+    connect(&menu, &ColorMenu::filterChosen, this, &MainWindow::showFilter);
+    connect(&menu, &ColorMenu::orderChosen, this, &MainWindow::setOrder);
+    connect(&menu, &ColorMenu::repeatsHiddenToggled, this, &MainWindow::setRepeatsHidden);
+    connect(&menu, &ColorMenu::keepReadableToggled, this, [this](bool keep) {
+        m_settings.setKeepSwatchesReadable(keep);
+        layOutSwatches();
+    });
+    connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
+    connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
+    connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
+    connect(&menu, &ColorMenu::previewChosen, this, [this](QRgb nearest) {
+        codeEdit->setText(ColorCode::fromRgb(nearest));
+        previewTypedCode();
+    });
+    connect(&menu, &ColorMenu::simulationChosen, this, &MainWindow::setSimulation);
+    connect(&menu, &ColorMenu::scaleChosen, this, &MainWindow::makeScale);
+    m_services.popupMenu(menu, globalPos);
+}
+
+ColorVision::Deficiency MainWindow::simulation() const
+{
+    return swatchGrid->simulation();
+}
+
+// The swatches, the badges and the preview strip show the colors as seen; the caption says so.
+void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
+{
+    if (m_title.isEmpty())
+        m_title = windowTitle();
+    swatchGrid->setSimulation(deficiency);
+    showPreviewColor();
+    setWindowTitle(deficiency == ColorVision::Deficiency::None
+                       ? m_title
+                       : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
+}
+
+void MainWindow::showPreviewColor()
+{
+    setBackColor(previewStrip, ColorVision::simulate(m_preview, swatchGrid->simulation()));
+}
+
+void MainWindow::copySwatch(int index)
+{
+    m_services.setClipboardText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
+}
+
+// A swatch carries its color, and its code as Clip would copy it.
+void MainWindow::dragSwatch(int index)
+{
+    auto *data = new QMimeData;
+    data->setColorData(QColor(m_table.rgb(index)));
+    data->setText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
+    // On the heap: a program it is dropped on reads the data after the drop.
+    auto *drag = new QDrag(swatchGrid);
+    drag->setMimeData(data);
+    m_services.execDrag(drag);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty() || droppedCode(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        importDropped(files);
+        return;
+    }
+    const std::optional<QString> code = droppedCode(event->mimeData());
+    if (!code)
+        return;
+    event->acceptProposedAction();
+    codeEdit->setText(*code);
+    previewTypedCode();
+}
+
+// Palette files dropped on the window come into the editor, one after another, as a new text.
+void MainWindow::importDropped(const QStringList &files)
+{
+    ListEditor editor(QString(), m_files, m_services, this);
+    editor.load();
+    bool any = false;
+    for (const QString &file : files)
+        any = editor.importFile(file) || any;
+    if (any)
+        editNewText(editor);
+}
+
+// The editor on a new text the program made: whatever it saves shows as any edit does.
+void MainWindow::editNewText(ListEditor &editor)
+{
+    m_listRow = selectedRow(listNames);
+    runModal(editor);
+    // In Auto mode the list of files is read again when the user goes back to it.
+    if (m_mode == Mode::Files) {
+        m_listName = editor.listName();
+        refillListNames();
+    }
+    m_folder.releaseChanges();
+}
+
+// A scale of the previewed color comes into the editor as a new text, named after the nearest
+// CSS name.
+void MainWindow::makeScale(bool twelve)
+{
+    const QList<ColorScales::Step> steps = twelve ? ColorScales::twelveSteps(m_preview) : ColorScales::elevenSteps(m_preview);
+    ListEditor editor(QString(), m_files, m_services, this);
+    editor.load();
+    editor.insertLines(ColorScales::scaleText(m_preview, steps, ColorFormats::nearestCssName(m_preview)));
+    editNewText(editor);
+}
+
+void MainWindow::showHelp()
+{
+    m_helpWindow->showHelp();
+}
+
+void MainWindow::mixColor()
+{
+    QString mixed;
+    {
+        MixerDialog mixer(codeEdit->text(), m_services, this);
+        runModal(mixer);
+        mixed = mixer.code();
+    }
+    codeEdit->setText(mixed);
+    previewTypedCode();
+    m_folder.releaseChanges();
+}
+
+void MainWindow::swatchClicked(int index)
+{
+    codeEdit->setText(m_table.code(index));
+    previewTypedCode();
+    codeEdit->setFocus();
+}
+
+void MainWindow::columnsChanged()
+{
+    m_columns = columnsBar->value();
+    columnsLabel->setText(QStringLiteral("Columns:") + Conv::numberToText(m_columns));
+    layOutSwatches();
+}
+
+void MainWindow::columnsDragged(int value)
+{
+    columnsLabel->setText(QStringLiteral("Columns:") + Conv::numberToText(value));
+}
+
+void MainWindow::clearSwatches()
+{
+    m_table.clear();
+    swatchGrid->unloadSwatches();
+    showCounter(QStringLiteral("Colors: 0"));
+}
+
+void MainWindow::setSwatchCount()
+{
+    swatchGrid->loadSwatches();
+    m_foldedDescriptions.clear();
+    applyView();
+}
+
+void MainWindow::layOutSwatches()
+{
+    if (m_table.count() == 0)
+        return;
+    const int bottom = height() - filterBarHeight();
+    swatchGrid->arrange(m_columns, Twips::fromPixels(width()), Twips::fromPixels(bottom), showCodes->isChecked(),
+                        showDescriptions->isChecked(), m_settings.keepSwatchesReadable() ? swatchGrid->readableHeight() : 0);
+}
+
+void MainWindow::refillListNames()
+{
+    m_folder.refresh();
+    showChosenList(false);
+}
+
+// The list chosen from the names as last listed is read; with no names left the grid empties.
+void MainWindow::showChosenList(bool following)
+{
+    if (chooseListName() < 0) {
+        clearSwatches();
+        return;
+    }
+    showList(following);
+}
+
+// Fills the list names from the folder's last listing and chooses, without reading it, the list
+// chosen before where it is still there, else the one in its row (or the last). The row chosen;
+// -1 when there are no lists.
+int MainWindow::chooseListName()
+{
+    {
+        const QSignalBlocker blocker(listNames);
+        listNames->clear();
+        // A list's name is shown as the user reads it; the item keeps the name that reaches its file.
+        for (const QString &name : m_folder.names()) {
+            auto *item = new QListWidgetItem(FileNames::shown(name), listNames);
+            item->setData(Qt::UserRole, name);
+        }
+    }
+    int row = -1;
+    for (int i = 0; i < listNames->count() && !m_listName.isEmpty() && row < 0; ++i) {
+        if (Conv::compareTexts(listNameAt(i), m_listName) == 0)
+            row = i;
+    }
+    if (row < 0) {
+        if (listNames->count() == 0)
+            return -1;
+        m_listRow = std::min(m_listRow, listNames->count() - 1);
+        row = m_listRow;
+    }
+    selectRow(listNames, row);
+    m_listName = listNameAt(row);
+    return row;
+}
+
+QString MainWindow::listNameAt(int row) const
+{
+    const QListWidgetItem *item = listNames->item(row);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void MainWindow::listChosen()
+{
+    const int row = selectedRow(listNames);
+    if (row < 0)
+        return;
+    m_listName = listNameAt(row);
+    m_readTimer.start();
+}
+
+void MainWindow::showList()
+{
+    showList(false);
+}
+
+// Reads the chosen list and shows its colors. A list that cannot be read is told of (while
+// following the folder, the first time only), the names are listed again and the list chosen
+// then is read; a list that fails a second time, or a folder with no lists left, ends it with
+// the list shown before chosen again.
+void MainWindow::showList(bool following)
+{
+    QSet<QString> failed;
+    for (;;) {
+        const ColorListFile file = m_folder.read(m_listName);
+        if (file.opened()) {
+            m_folder.forgetFailure(m_listName);
+            showListColors(file);
+            return;
+        }
+        if (failed.contains(m_listName))
+            break;
+        failed.insert(m_listName);
+        if (m_folder.tellFailure(m_listName, following))
+            showMessage(m_files.failureMessage(file.error(), quotedPath(ListFolder::fileOf(m_listName))), Services::Warning);
+        m_folder.refresh();
+        if (chooseListName() < 0) {
+            clearSwatches();
+            break;
+        }
+    }
+    selectShownList();
+}
+
+void MainWindow::showListColors(const ColorListFile &file)
+{
+    // Another list starts as in its file; the same list read again keeps its order.
+    if (m_listName != m_shownList || m_mode != Mode::Files)
+        m_viewOptions = {};
+    m_shownList = m_listName;
+    showCounter(QStringLiteral("Wait..."));
+    // Painted at once only where the read takes a while one sees: a repaint paints whatever else
+    // of the window waits to be painted too, the grid of the list before among it, and keys held
+    // down through small lists would pay that for every list.
+    if (file.size() >= waitShownFrom)
+        countLabel->repaint();
+    clearSwatches();
+    const ColorListRead list = file.parseInto(m_table, columnsBar->minimum(), columnsBar->maximum());
+    if (list.columns)
+        m_columns = *list.columns;
+
+    setSwatchCount();
+    if (m_columns != columnsBar->value())
+        columnsBar->setValue(m_columns);
+    else
+        layOutSwatches();
+    // The counter stops at what can be shown; the first reading of such a list says what is left out.
+    if (list.colors > m_table.count() && m_folder.tellCut(m_listName)) {
+        showMessage(quotedPath(m_listName) + QStringLiteral(" has ") + Conv::numberToText(list.colors)
+                        + QStringLiteral(" colors: only the first ") + Conv::numberToText(m_table.count())
+                        + QStringLiteral(" can be shown."),
+                    Services::Information);
+    }
+}
+
+// After a list failed to open, the file list selects the list whose colors are shown (none
+// where that list is gone), without reading it again.
+void MainWindow::selectShownList()
+{
+    int row = -1;
+    for (int i = 0; i < listNames->count() && !m_shownList.isEmpty(); ++i) {
+        if (listNameAt(i) == m_shownList)
+            row = i;
+    }
+    selectRow(listNames, row);
+    m_listName = row < 0 ? m_listName : m_shownList;
+}
+
+void MainWindow::showGeneratedPalette()
+{
+    showCounter(QStringLiteral("Wait..."));
+    countLabel->repaint();
+    clearSwatches();
+    ColorCube::generate(m_step, m_table);
+    m_viewOptions = {};
+    setSwatchCount();
+    layOutSwatches();
+}
+
+void MainWindow::stepChosen()
+{
+    m_step = stepList->item(selectedRow(stepList))->data(Qt::UserRole).toInt();
+    showGeneratedPalette();
+}
+
+// The two mode labels show the mode: its name and color, and what the label beside it does there.
+void MainWindow::showMode()
+{
+    const bool files = m_mode == Mode::Files;
+    modeLabel->setCaption(files ? QStringLiteral("File") : QStringLiteral("Auto"));
+    setBackColor(modeLabel, files ? fileModeBack : autoModeBack);
+    modeActionLabel->setCaption(files ? QStringLiteral("Edit") : QStringLiteral("More"));
+    setBackColor(modeActionLabel, files ? editBack : moreBack);
+}
+
+void MainWindow::toggleMode()
+{
+    if (m_mode == Mode::Files) {
+        m_mode = Mode::Palettes;
+        showMode();
+        listNames->hide();
+        stepList->show();
+        // After More no step is highlighted; the one chosen before it comes back.
+        const int row = selectedRow(stepList) >= 0 ? selectedRow(stepList) : m_stepRow;
+        selectRow(stepList, std::max(row, 0));
+        stepChosen();
+        return;
+    }
+    m_mode = Mode::Files;
+    showMode();
+    stepList->hide();
+    refillListNames();
+    listNames->show();
+}
+
+void MainWindow::editOrAskStep()
+{
+    if (m_mode == Mode::Files) {
+        editList();
+        return;
+    }
+    const QString answer = m_services.inputBox(QStringLiteral("Enter Step"), Conv::numberToText(m_step));
+    if (answer.isEmpty())
+        return;
+    const std::optional<double> number = Conv::leadingNumber(answer);
+    const std::optional<qint32> n = number ? Conv::realToInt32(*number) : std::nullopt;
+    if (!n || *n < 16 || *n > 255) {
+        m_services.message(QStringLiteral("This must be a number between 16 and 255"), Services::Warning);
+        return;
+    }
+    m_step = *n;
+    // The list shows no step as chosen while a typed one is shown.
+    if (selectedRow(stepList) >= 0)
+        m_stepRow = selectedRow(stepList);
+    selectRow(stepList, -1);
+    showGeneratedPalette();
+}
+
+void MainWindow::editList()
+{
+    m_listRow = selectedRow(listNames);
+    {
+        ListEditor editor(m_listName, m_files, m_services, this);
+        editor.load();
+        runModal(editor);
+        m_listName = editor.listName();
+    }
+    refillListNames();
+    m_folder.releaseChanges();
+}
+
+// A modal window holds the folder's changes while it is open; its caller releases them once it
+// has shown what the window did.
+void MainWindow::runModal(QDialog &dialog)
+{
+    m_folder.holdChanges();
+    m_services.execModal(dialog);
+}
+
+// A message about the lists: while it is open the folder is not followed (its own event loop
+// would read the list again and stack message on message), and what happened meanwhile is
+// read on the next turn of the event loop.
+void MainWindow::showMessage(const QString &text, Services::MessageKind kind)
+{
+    m_folder.holdChanges();
+    m_services.message(text, kind);
+    QTimer::singleShot(0, &m_folder, &ListFolder::releaseChanges);
+}
+
+void MainWindow::followFolder(bool entries)
+{
+    // In Auto mode the list of files is read again when the user goes back to it.
+    if (m_mode != Mode::Files)
+        return;
+    // The folder is listed again only where its entries changed, or the shown list is gone:
+    // a change inside the shown list needs no reading of 10 000 names.
+    if ((entries || !m_folder.exists(m_listName)) && m_folder.refresh())
+        showChosenList(true);
+    else if (m_folder.changedSinceRead(m_listName))
+        showList(true);
+}

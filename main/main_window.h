@@ -1,0 +1,197 @@
+#pragma once
+
+#include "color_formats.h"
+#include "color_table.h"
+#include "color_vision.h"
+#include "list_folder.h"
+#include "services.h"
+#include "settings.h"
+#include "swatch_view.h"
+
+#include <QFont>
+#include <QTimer>
+#include <QWidget>
+
+class ClickLabel;
+class FileServices;
+class HelpWindow;
+class LineShape;
+class ListEditor;
+class QCheckBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+class SharedPaletteButton;
+class SwatchGrid;
+
+// The start-up window: the list names, the palette steps, the column controls, the swatch grid
+// and the preview. Closing it ends the program.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Which of its two sources the swatches come from.
+    enum class Mode { Files, Palettes };
+
+    // The object names of its controls.
+    static constexpr char clipCheckName[] = "clipCheck";
+    static constexpr char stepListName[] = "stepList";
+    static constexpr char listNamesName[] = "listNames";
+    static constexpr char columnsBarName[] = "columnsBar";
+    static constexpr char showCodesName[] = "showCodes";
+    static constexpr char showDescriptionsName[] = "showDescriptions";
+    static constexpr char helpButtonName[] = "helpButton";
+    static constexpr char previewStripName[] = "previewStrip";
+    static constexpr char setButtonName[] = "setButton";
+    static constexpr char tryButtonName[] = "tryButton";
+    static constexpr char codeEditName[] = "codeEdit";
+    static constexpr char modeActionLabelName[] = "modeActionLabel";
+    static constexpr char modeLabelName[] = "modeLabel";
+    static constexpr char verticalRuleName[] = "verticalRule";
+    static constexpr char horizontalRuleName[] = "horizontalRule";
+    static constexpr char columnsLabelName[] = "columnsLabel";
+    static constexpr char countLabelName[] = "countLabel";
+    static constexpr char swatchGridName[] = "swatchGrid";
+    static constexpr char filterBarName[] = "filterBar";
+    static constexpr char filterEditName[] = "filterEdit";
+
+    // The window on the folder of files, its prompts through services.
+    MainWindow(FileServices &files, Services &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Starts the program in the folder: the help window, the list names and the first list, the
+    // preview of the default code. Call it once, before the window is first shown.
+    void start();
+    // The list start shows first, by name without extension, where the folder has it.
+    void setFirstList(const QString &name) { m_listName = name; }
+
+    void previewTypedCode();
+    void refillListNames();
+    void showList();
+    void clearSwatches();
+    void setSwatchCount();
+    void layOutSwatches();
+    void showGeneratedPalette();
+    void editList();
+
+    const ColorTable &table() const { return m_table; }
+    int columns() const { return m_columns; }
+    int step() const { return m_step; }
+    // The row of the list names chosen when the list was last edited.
+    int listRow() const { return m_listRow; }
+    // The list shown in Files mode, without extension.
+    const QString &listName() const { return m_listName; }
+    HelpWindow *helpWindow() const { return m_helpWindow; }
+
+    // Clip's format, and whether the swatches show their contrast with the preview.
+    ColorFormats::Format clipFormat() const { return m_settings.clipFormat(); }
+    bool contrastShown() const;
+    // The color-vision simulation the window shows (not kept across starts).
+    ColorVision::Deficiency simulation() const;
+    void setSimulation(ColorVision::Deficiency deficiency);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // The preview strip's tooltip, made when it is asked for.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A color or a code dropped on the window is previewed as by Try; palette files dropped on
+    // it come into the editor as a new text.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createControls();
+    void setUpKeyboard();
+    void connectControls();
+    void placeControls();
+    void showMode();
+    void columnsChanged();
+    void columnsDragged(int value);
+    void clipToggled(bool checked);
+    void showHelp();
+    void mixColor();
+    void listChosen();
+    void stepChosen();
+    void toggleMode();
+    void editOrAskStep();
+    void swatchClicked(int index);
+    bool listMouseEvent(QListWidget *list, QEvent *event);
+    void fitToWindow();
+    void showChosenList(bool following);
+    int chooseListName();
+    void showList(bool following);
+    void showListColors(const ColorListFile &file);
+    void selectShownList();
+    void showCounter(const QString &text);
+    void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
+    void showPreviewColor();
+    // The filter bar, the order and the repeats: what the grid shows of the table.
+    int filterBarHeight() const;
+    void placeFilterBar();
+    void showFilter();
+    void hideFilter();
+    void filterChanged(const QString &text);
+    void setOrder(SwatchView::Order order);
+    void setRepeatsHidden(bool hidden);
+    void applyView();
+    void makeScale(bool twelve);
+    void editNewText(ListEditor &editor);
+    void copySwatch(int index);
+    void dragSwatch(int index);
+    void importDropped(const QStringList &files);
+    // Shows one of the program's modal windows; the folder is not followed while it is open.
+    void runModal(QDialog &dialog);
+    void showMessage(const QString &text, Services::MessageKind kind);
+    // What another program did to the folder or the shown list, shown as a click would show it.
+    void followFolder(bool entries);
+    // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
+    // anything else as it stands, lower-cased.
+    QString clipText(const QString &text) const;
+    QString listNameAt(int row) const;
+
+    FileServices &m_files;
+    Services &m_services;
+    ListFolder m_folder;
+    ColorTable m_table;
+    Settings m_settings;
+    QRgb m_preview = 0xc0ffc0;
+    QString m_title; // the caption without a simulation's words
+    QFont m_counterFont;
+    SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
+    QStringList m_foldedDescriptions;  // the table's descriptions as the filter compares them
+    QString m_listName;
+    Mode m_mode = Mode::Files;
+    int m_columns = 4;
+    int m_listRow = 0;   // the row of the list names chosen before the list was edited
+    int m_step = 0;
+    int m_stepRow = -1;  // the step list's row chosen before a step typed with More
+    QString m_shownList; // the list whose colors the grid shows
+    QTimer m_readTimer;  // a list chosen in the list names is read on the next turn
+    HelpWindow *m_helpWindow = nullptr;
+
+    QCheckBox *clipCheck;
+    QListWidget *stepList;
+    QListWidget *listNames;
+    QScrollBar *columnsBar;
+    QCheckBox *showCodes;
+    QCheckBox *showDescriptions;
+    SharedPaletteButton *helpButton;
+    QFrame *previewStrip;
+    QFrame *filterBar;
+    QLineEdit *filterEdit;
+    SharedPaletteButton *setButton;
+    SharedPaletteButton *tryButton;
+    QLineEdit *codeEdit;
+    ClickLabel *modeActionLabel;
+    ClickLabel *modeLabel;
+    LineShape *verticalRule;
+    LineShape *horizontalRule;
+    QLabel *columnsLabel;
+    QLabel *countLabel;
+    SwatchGrid *swatchGrid;
+};
