@@ -3,7 +3,7 @@
 
 #include "figures.h"
 #include "fixtures.h"
-#include "list_folder.h"
+#include "test_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     print(QStringLiteral("medians of repeated runs, product and reference alternating"));
     print(QString());
 
-    const TestFolder folder;
+    TestFolder folder;
     folder.put(QStringLiteral("a-few.vtrl"), "c0ffc0 pale green\n0eff00 bright green\n008000 green\n");
     folder.put(QStringLiteral("big.vtrl"), colorListOf(32768));
     folder.put(QStringLiteral("badges.vtrl"), colorListOf(1600));

@@ -4,7 +4,6 @@
 #include "frame_watch.h"
 #include "label_grid.h"
 #include "measure.h"
-#include "list_box.h"
 #include "main_fixture.h"
 #include "color_code.h"
 #include "scripted_services.h"
@@ -71,12 +70,19 @@ void require(bool condition, const char *what)
         qFatal("benchmark set-up failed: %s", what);
 }
 
-// The main window as the program opens it in the current folder, at a size, painted once.
-std::unique_ptr<MainWindow> openMain(QSize size)
+// What the windows of the benchmarks ask: answered from its queues, or as Esc would.
+ScriptedServices &prompts()
 {
-    auto window = std::make_unique<MainWindow>();
+    static ScriptedServices services;
+    return services;
+}
+
+// The main window as the program opens it on a folder, at a size, painted once.
+std::unique_ptr<MainWindow> openMain(FileServices &files, QSize size)
+{
+    auto window = std::make_unique<MainWindow>(files, prompts());
     window->resize(size);
-    window->Form_Load();
+    window->start();
     FrameWatch frames(window.get());
     window->show();
     frames.waitForFrame();
@@ -94,18 +100,21 @@ struct KeepAll : ColorSink
     }
 };
 
-// What a click on a name in the file list does: the list's Click, on that name selected.
+// What a click on a name in the file list does: the list chosen is read (on the next turn of
+// the event loop, as a click reads it), or read again where it is the one chosen.
 void readList(MainWindow &window, const QString &name)
 {
-    auto *list = child<ListBox>(&window, MainWindow::listNamesName);
+    auto *list = child<QListWidget>(&window, MainWindow::listNamesName);
     const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
     require(items.size() == 1, "list listed");
     const int row = list->row(items.first());
-    if (list->ListIndex() != row)
-        list->setListIndex(row);
-    else
-        emit list->Click();
-    require(window.file() == name, "list read");
+    if (list->currentRow() != row) {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+    } else {
+        window.showList();
+    }
+    require(window.listName() == name, "list read");
 }
 
 void setColumns(MainWindow &window, int columns)
@@ -134,8 +143,8 @@ std::unique_ptr<LabelGrid> openLabels(QSize size)
 
 void paintLabels(LabelGrid &labels, int columns)
 {
-    labels.LabelsLoad();
-    labels.ReDo(columns, true, true);
+    labels.loadSwatches();
+    labels.layOutSwatches(columns, true, true);
     FrameWatch frames(labels.lastSwatch());
     frames.waitForFrame();
 }
@@ -154,7 +163,7 @@ Cells cellsOf(const SwatchGrid &grid)
     cells.size = grid.size();
     for (int i = 0; i < grid.layout().count; ++i) {
         cells.rects.append(grid.layout().cellPixels(i).translated(-grid.pos()));
-        cells.colors.append(toQColor(grid.backColor(i)));
+        cells.colors.append(QColor::fromRgb(grid.rgb(i)));
     }
     return cells;
 }
@@ -177,7 +186,8 @@ std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
     };
     put(new QCheckBox(QStringLiteral("Clip"), w), 555, 0, 555, 330);
     auto *steps = new QListWidget(w);
-    steps->addItems(paletteSteps());
+    for (const int step : ColorCube::steps())
+        steps->addItem(QString::number(step));
     put(steps, 0, 1860, 1095, 1230);
     steps->hide();
     auto *names = new QListWidget(w);
@@ -205,10 +215,10 @@ std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
 }
 
 // The editor opened on a list as the main window opens it, until its text is shown.
-std::unique_ptr<ListEditor> openEditor(const QString &name)
+std::unique_ptr<ListEditor> openEditor(FileServices &files, const QString &name)
 {
-    auto editor = std::make_unique<ListEditor>(name);
-    editor->Form_Load();
+    auto editor = std::make_unique<ListEditor>(name, files, prompts());
+    editor->load();
     FrameWatch frames(child<QPlainTextEdit>(editor.get(), ListEditor::textEditName)->viewport());
     editor->show();
     frames.waitForFrame();
@@ -217,12 +227,12 @@ std::unique_ptr<ListEditor> openEditor(const QString &name)
 
 } // namespace
 
-Figure memoryFigure(const TestFolder &)
+Figure memoryFigure(TestFolder &folder)
 {
     // A fresh window each time: the table keeps its capacity once grown, and that counts too.
     QList<double> perEntry;
     for (int i = 0; i < 5; ++i) {
-        auto window = openMain(fullHd);
+        auto window = openMain(folder.files(), fullHd);
         setColumns(*window, 32);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         FrameWatch frames(grid);
@@ -239,15 +249,15 @@ Figure memoryFigure(const TestFolder &)
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
 }
 
-Figure readFigure(const TestFolder &)
+Figure readFigure(TestFolder &folder)
 {
-    MainWindow window;
-    window.Form_Load();
+    MainWindow window(folder.files(), prompts());
+    window.start();
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
         31, {}, [&] { readList(window, bigList); }, {},
         [&] {
-            QFile file(bigList + QStringLiteral(".vtrl"));
+            QFile file(folder.filePath(bigList + QStringLiteral(".vtrl")));
             require(file.open(QIODevice::ReadOnly), "list readable");
             const QByteArray bytes = file.readAll();
             const char *at = bytes.constData();
@@ -260,12 +270,12 @@ Figure readFigure(const TestFolder &)
         });
     require(window.table().count() == entries && lines == entries, "big list read");
     return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 8,
-            QStringLiteral("GetFileAndReDo, window hidden; reference: read and count lines with memchr")};
+            QStringLiteral("showList, window hidden; reference: read and count lines with memchr")};
 }
 
-Figure showFigure(const TestFolder &)
+Figure showFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     setColumns(*window, 32);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
@@ -277,24 +287,23 @@ Figure showFigure(const TestFolder &)
             frames.waitForFrame();
         },
         [&] {
-            labels->LabelsUnload();
+            labels->unloadSwatches();
             drain();
         },
         [&] {
-            readColorList(TextCodec::decodeText(fileBytes(bigList + QStringLiteral(".vtrl"))), *labels);
+            readColorList(TextCodec::decodeText(fileBytes(folder.filePath(bigList + QStringLiteral(".vtrl")))), *labels);
             paintLabels(*labels, 32);
         });
-    require(window->table().count() == entries && labels->nColors() == entries, "big list shown");
+    require(window->table().count() == entries && labels->count() == entries, "big list shown");
     return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.05,
             QStringLiteral("read, LabelsLoad, ReDo, first paint, 32 columns; reference: a QLabel each")};
 }
 
-Figure generateFigure(const TestFolder &)
+Figure generateFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
-    ScriptedServices services;
+    auto window = openMain(folder.files(), fullHd);
     QTest::mouseClick(child<QAbstractButton>(window.get(), MainWindow::modeLabelName), Qt::LeftButton);
-    services.inputs.enqueue(QStringLiteral("16"));
+    prompts().inputs.enqueue(QStringLiteral("16"));
     QTest::mouseClick(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName), Qt::LeftButton);
     require(window->step() == 16, "increment 16");
     setColumns(*window, 16);
@@ -304,25 +313,25 @@ Figure generateFigure(const TestFolder &)
     const Measure::Pair times = Measure::alternate(
         9, drain,
         [&] {
-            window->Generate();
+            window->showGeneratedPalette();
             frames.waitForFrame();
         },
         [&] {
-            labels->LabelsUnload();
+            labels->unloadSwatches();
             drain();
         },
         [&] {
-            generatePalette(16, *labels);
+            ColorCube::generate(16, *labels);
             paintLabels(*labels, 16);
         });
-    require(window->table().count() == 4096 && labels->nColors() == 4096, "palette of 4096");
+    require(window->table().count() == 4096 && labels->count() == 4096, "palette of 4096");
     return {QStringLiteral("generate_16_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.15,
             QStringLiteral("Generate 16 until painted, 16 columns; reference: a QLabel each")};
 }
 
-Figure paintFigure(const TestFolder &)
+Figure paintFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     readList(*window, bigList);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
@@ -349,9 +358,9 @@ Figure paintFigure(const TestFolder &)
 
 // At 32768 swatches the cells are too small for badges; 1600 swatches in 32 columns all show
 // theirs. The worse of the two counts.
-Figure paintContrastFigure(const TestFolder &)
+Figure paintContrastFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     setColumns(*window, 32);
@@ -379,9 +388,9 @@ Figure paintContrastFigure(const TestFolder &)
 
 // Simulating a color-vision deficiency works the colors out once; a repaint paints them as it
 // paints the real ones.
-Figure paintSimulatedFigure(const TestFolder &)
+Figure paintSimulatedFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     readList(*window, bigList);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
@@ -398,7 +407,7 @@ Figure paintSimulatedFigure(const TestFolder &)
 
 // The nearest colors that pass AA for 1600 swatches against one preview, as their menus work
 // them out; the reference is one frame at 60 Hz.
-Figure nearestAaFigure(const TestFolder &)
+Figure nearestAaFigure(TestFolder &folder)
 {
     QList<QRgb> colors;
     QRandomGenerator random(1600);
@@ -421,9 +430,9 @@ Figure nearestAaFigure(const TestFolder &)
 
 // One character typed into the filter with 32768 swatches, until the grid has painted what
 // matches; the reference is a repaint of the same swatches.
-Figure filterFigure(const TestFolder &)
+Figure filterFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     readList(*window, bigList);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     setColumns(*window, 32);
@@ -453,17 +462,16 @@ Figure filterFigure(const TestFolder &)
 
 // View, By hue, with 32768 swatches, until painted; the reference is std::sort of 32768 keys and
 // a repaint.
-Figure sortFigure(const TestFolder &)
+Figure sortFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     readList(*window, bigList);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     setColumns(*window, 32);
     FrameWatch frames(grid);
     frames.waitForFrame();
-    ScriptedServices services;
     const auto choose = [&](const QString &item) {
-        services.menuChoices.enqueue(item);
+        prompts().menuChoices.enqueue(item);
         const QPoint at = swatchCentre(grid, 0);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &event);
@@ -490,7 +498,7 @@ Figure sortFigure(const TestFolder &)
 }
 
 // The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.
-Figure pictureFigure(const TestFolder &)
+Figure pictureFigure(TestFolder &folder)
 {
     QImage image(4000, 3000, QImage::Format_RGB32);
     QRandomGenerator random(12);
@@ -512,14 +520,14 @@ Figure pictureFigure(const TestFolder &)
             QStringLiteral("16 colors of a 4000 x 3000 JPEG; reference: decoding it")};
 }
 
-Figure importCssFigure(const TestFolder &folder)
+Figure importCssFigure(TestFolder &folder)
 {
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
-        7, {}, [&] { lines = PaletteFiles::importFile(folder.filePath(QStringLiteral("site.css"))).lines.count(u'\n'); }, {},
+        7, {}, [&] { lines = PaletteFiles::importFile(folder.files(), folder.filePath(QStringLiteral("site.css"))).lines.count(u'\n'); }, {},
         [&] {
             // Every entry kept, as an import keeps every color.
-            const ColorListFile file = ColorListFile::read(QStringLiteral("site-sized.vtrl"));
+            const ColorListFile file = ColorListFile::read(folder.files(), QStringLiteral("site-sized.vtrl"));
             KeepAll all;
             file.parseInto(all);
             require(all.entries.size() > 100000, "list read");
@@ -529,7 +537,7 @@ Figure importCssFigure(const TestFolder &folder)
             QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
 }
 
-Figure importOklchFigure(const TestFolder &folder)
+Figure importOklchFigure(TestFolder &folder)
 {
     // Made here rather than with the other files, so that the heap the earlier figures see is
     // as it was.
@@ -537,7 +545,7 @@ Figure importOklchFigure(const TestFolder &folder)
     folder.put(QStringLiteral("oklch-count.vtrl"), colorListOf(oklchColors));
     qsizetype lines = 0;
     qsizetype outside = 0;
-    const QByteArray bytes = fileBytes(QStringLiteral("oklch.css"));
+    const QByteArray bytes = fileBytes(folder.filePath(QStringLiteral("oklch.css")));
     const Measure::Pair times = Measure::alternate(
         7, {},
         [&] {
@@ -549,7 +557,7 @@ Figure importOklchFigure(const TestFolder &folder)
         {},
         [&] {
             KeepAll all;
-            readColorList(TextCodec::decodeText(fileBytes(QStringLiteral("oklch-count.vtrl"))), all);
+            readColorList(TextCodec::decodeText(fileBytes(folder.filePath(QStringLiteral("oklch-count.vtrl")))), all);
             require(all.entries.size() == oklchColors, "list read");
         });
     require(lines == oklchColors && outside >= oklchColors / 2, "every color of the stylesheet read, half of them mapped");
@@ -560,9 +568,9 @@ Figure importOklchFigure(const TestFolder &folder)
 
 // The program's part (making the bytes) is timed on its own and the save once beside it, so
 // that the ratio compares the program with its floor and not one fsync with another.
-Figure exportTokensFigure(const TestFolder &folder)
+Figure exportTokensFigure(TestFolder &folder)
 {
-    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
+    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(folder.filePath(QStringLiteral("big.vtrl")))));
     require(colors.entries.size() == entries, "big list read");
     const QByteArray bytes = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns);
     qsizetype size = 0;
@@ -577,9 +585,9 @@ Figure exportTokensFigure(const TestFolder &folder)
             QStringLiteral("32768 entries written as design tokens and saved; reference: the same bytes through QSaveFile")};
 }
 
-Figure exportGplFigure(const TestFolder &folder)
+Figure exportGplFigure(TestFolder &folder)
 {
-    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(QStringLiteral("big.vtrl"))));
+    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(folder.filePath(QStringLiteral("big.vtrl")))));
     require(colors.entries.size() == entries, "big list read");
     const QString target = folder.filePath(QStringLiteral("big.gpl"));
     QByteArray written;
@@ -587,7 +595,7 @@ Figure exportGplFigure(const TestFolder &folder)
         21, {},
         [&] {
             const QByteArray bytes = Palettes::write(Palettes::Format::Gpl, colors.entries, bigList, colors.columns);
-            require(!Fileservices.writeTo(target, bytes).failed(), "exported");
+            require(!folder.files().writeTo(target, bytes).failed(), "exported");
         },
         [&] { written = fileBytes(target); },
         [&] {
@@ -600,15 +608,15 @@ Figure exportGplFigure(const TestFolder &folder)
 
 // The shown list rewritten by another program after a quiet spell (a burst's first change is
 // read at once), from the write until the grid has painted its new colors.
-Figure reloadFigure(const TestFolder &)
+Figure reloadFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     setColumns(*window, 32);
     readList(*window, bigList);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);
     frames.waitForFrame();
-    const QString path = bigList + QStringLiteral(".vtrl");
+    const QString path = folder.filePath(bigList + QStringLiteral(".vtrl"));
     const QByteArray forward = fileBytes(path);
     QList<QByteArray> lines = forward.split('\n');
     std::reverse(lines.begin(), lines.end());
@@ -634,9 +642,9 @@ Figure reloadFigure(const TestFolder &)
             QStringLiteral("the shown list rewritten on disk, until painted; reference: read_32768's read and a repaint")};
 }
 
-Figure relayoutFigure(const TestFolder &)
+Figure relayoutFigure(TestFolder &folder)
 {
-    auto window = openMain(fullHd);
+    auto window = openMain(folder.files(), fullHd);
     readList(*window, bigList);
     setColumns(*window, 32);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
@@ -657,9 +665,8 @@ Figure relayoutFigure(const TestFolder &)
 
 Figure startupFigure(const QString &palettes)
 {
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(palettes);
-    QStringList files = QDir().entryList({QStringLiteral("*.vtrl")}, QDir::Files, QDir::Name);
+    FileServices folder(palettes);
+    QStringList files = QDir(palettes).entryList({QStringLiteral("*.vtrl")}, QDir::Files, QDir::Name);
     for (QString &name : files)
         name.chop(5);
     std::unique_ptr<QWidget> shown;
@@ -676,18 +683,17 @@ Figure startupFigure(const QString &palettes)
     const Measure::Pair times = Measure::alternate(
         101, close,
         [&] {
-            auto window = std::make_unique<MainWindow>();
-            window->Form_Load();
+            auto window = std::make_unique<MainWindow>(folder, prompts());
+            window->start();
             showUntilPainted(std::move(window));
         },
         close, [&] { showUntilPainted(bareMainWindow(files)); });
     close();
-    QDir::setCurrent(previous);
     return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.5,
             QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
 }
 
-Figure editorLoadFigure(const TestFolder &folder)
+Figure editorLoadFigure(TestFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     std::unique_ptr<QWidget> shown;
@@ -699,7 +705,7 @@ Figure editorLoadFigure(const TestFolder &folder)
     const Measure::Pair times = Measure::alternate(
         7, close,
         [&] {
-            shown = openEditor(tenMegabytes);
+            shown = openEditor(folder.files(), tenMegabytes);
             editorSize = shown->size();
         },
         close,
@@ -717,7 +723,7 @@ Figure editorLoadFigure(const TestFolder &folder)
             QStringLiteral("ListEditor on a 10 MB list until shown; reference: readAll + setPlainText")};
 }
 
-Figure editorSaveFigure(const TestFolder &folder)
+Figure editorSaveFigure(TestFolder &folder)
 {
     const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
     const QByteArray original = fileBytes(path);
@@ -727,9 +733,9 @@ Figure editorSaveFigure(const TestFolder &folder)
         [&] {
             editor.reset();
             drain();
-            editor = openEditor(tenMegabytes);
+            editor = openEditor(folder.files(), tenMegabytes);
         },
-        [&] { editor->mnuFileSave_Click(); }, {},
+        [&] { editor->saveAndExit(); }, {},
         [&] {
             QSaveFile file(folder.filePath(QStringLiteral("copy.bin")));
             require(file.open(QIODevice::WriteOnly) && file.write(original) == original.size() && file.commit(),
@@ -744,7 +750,7 @@ Figure editorSaveFigure(const TestFolder &folder)
 
 // Save and Exit after one character typed into a 14 MB text: the text box's text made into the
 // file's bytes and written; the reference writes those bytes with QSaveFile.
-Figure editorSaveChangedFigure(const TestFolder &folder)
+Figure editorSaveChangedFigure(TestFolder &folder)
 {
     const QString name = QStringLiteral("fourteen-mb");
     const QString path = folder.filePath(name + QStringLiteral(".vtrl"));
@@ -756,12 +762,12 @@ Figure editorSaveChangedFigure(const TestFolder &folder)
             editor.reset();
             drain();
             folder.put(name + QStringLiteral(".vtrl"), original);
-            editor = openEditor(name);
+            editor = openEditor(folder.files(), name);
             auto *box = child<QPlainTextEdit>(editor.get(), ListEditor::textEditName);
             box->moveCursor(QTextCursor::Start);
             QTest::keyClick(box, Qt::Key_X);
         },
-        [&] { editor->mnuFileSave_Click(); }, {},
+        [&] { editor->saveAndExit(); }, {},
         [&] {
             QSaveFile file(folder.filePath(QStringLiteral("copy.bin")));
             require(file.open(QIODevice::WriteOnly) && file.write("x" + original) == original.size() + 1 && file.commit(),
@@ -776,7 +782,7 @@ Figure editorSaveChangedFigure(const TestFolder &folder)
 
 // Importing a 10 MB GIMP palette (411 531 rows as GIMP writes them); the reference reads its bytes
 // and counts its lines with memchr, the least an import can do.
-Figure importGplFigure(const TestFolder &folder)
+Figure importGplFigure(TestFolder &folder)
 {
     const QString path = folder.filePath(QStringLiteral("big.gpl"));
     {
@@ -792,7 +798,7 @@ Figure importGplFigure(const TestFolder &folder)
     qsizetype lines = 0;
     qsizetype counted = 0;
     const Measure::Pair times = Measure::alternate(
-        7, {}, [&] { lines = PaletteFiles::importFile(path).lines.count(u'\n'); }, {},
+        7, {}, [&] { lines = PaletteFiles::importFile(folder.files(), path).lines.count(u'\n'); }, {},
         [&] {
             const QByteArray bytes = fileBytes(path);
             counted = 0;
@@ -809,21 +815,21 @@ Figure importGplFigure(const TestFolder &folder)
 // Down held through 20 lists of 32768 colors: 19 key presses in the file list, until the grid has
 // painted the last; the reference reads the 19 files (counting their lines with memchr) and fills
 // the last grid's cells once.
-Figure switchListsFigure(const TestFolder &)
+Figure switchListsFigure(TestFolder &folder)
 {
-    const TestFolder lists;
+    TestFolder lists;
     for (int i = 0; i < 20; ++i)
         lists.put(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0')), colorListOf(entries));
-    auto window = openMain(fullHd);
+    auto window = openMain(lists.files(), fullHd);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
-    auto *names = child<ListBox>(window.get(), MainWindow::listNamesName);
+    auto *names = child<QListWidget>(window.get(), MainWindow::listNamesName);
     FrameWatch frames(grid);
     const Measure::Pair times = Measure::alternate(
         7,
         [&] {
             names->setFocus();
-            if (names->ListIndex() != 0) {
-                names->setListIndex(0);
+            if (names->currentRow() != 0) {
+                names->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
                 frames.waitForFrame();
             }
         },
@@ -836,7 +842,7 @@ Figure switchListsFigure(const TestFolder &)
         [&] {
             qsizetype lines = 0;
             for (int i = 1; i < 20; ++i) {
-                const QByteArray bytes = fileBytes(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0')));
+                const QByteArray bytes = fileBytes(lists.filePath(QStringLiteral("list-%1.vtrl").arg(i, 2, 10, QLatin1Char('0'))));
                 for (const char *at = bytes.constData(), *end = at + bytes.size();
                      (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
                     ++lines;
@@ -854,15 +860,15 @@ Figure switchListsFigure(const TestFolder &)
 
 // The shown list appended to by another program, with 10 000 other lists in the folder, until
 // painted; the reference is a click on the list (its read) and a repaint.
-Figure reloadAppendFigure(const TestFolder &)
+Figure reloadAppendFigure(TestFolder &folder)
 {
-    const TestFolder lists;
+    TestFolder lists;
     for (int i = 0; i < 10000; ++i)
         lists.put(QStringLiteral("other-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "c0ffc0 other\n");
     const QString shown = QStringLiteral("a-shown");
     QByteArray text = colorListOf(1000);
     lists.put(shown + QStringLiteral(".vtrl"), text);
-    auto window = openMain(fullHd);
+    auto window = openMain(lists.files(), fullHd);
     readList(*window, shown);
     auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
     FrameWatch frames(grid);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ListFolder;
+class TestFolder;
 
 // One figure of the benchmark: the product's measure beside its reference from the same run.
 struct Figure
@@ -19,32 +19,32 @@ struct Figure
 };
 
 // The main window's figures work in folder, which holds "a-few.vtrl" and "big.vtrl".
-Figure memoryFigure(const ListFolder &folder);
-Figure readFigure(const ListFolder &folder);
-Figure showFigure(const ListFolder &folder);
-Figure generateFigure(const ListFolder &folder);
-Figure paintFigure(const ListFolder &folder);
-Figure paintContrastFigure(const ListFolder &folder);
-Figure paintSimulatedFigure(const ListFolder &folder);
-Figure nearestAaFigure(const ListFolder &folder);
-Figure filterFigure(const ListFolder &folder);
-Figure sortFigure(const ListFolder &folder);
-Figure pictureFigure(const ListFolder &folder);
-Figure editorSaveChangedFigure(const ListFolder &folder);
-Figure importGplFigure(const ListFolder &folder);
-Figure switchListsFigure(const ListFolder &folder);
-Figure reloadAppendFigure(const ListFolder &folder);
-Figure relayoutFigure(const ListFolder &folder);
-Figure reloadFigure(const ListFolder &folder);
+Figure memoryFigure(TestFolder &folder);
+Figure readFigure(TestFolder &folder);
+Figure showFigure(TestFolder &folder);
+Figure generateFigure(TestFolder &folder);
+Figure paintFigure(TestFolder &folder);
+Figure paintContrastFigure(TestFolder &folder);
+Figure paintSimulatedFigure(TestFolder &folder);
+Figure nearestAaFigure(TestFolder &folder);
+Figure filterFigure(TestFolder &folder);
+Figure sortFigure(TestFolder &folder);
+Figure pictureFigure(TestFolder &folder);
+Figure editorSaveChangedFigure(TestFolder &folder);
+Figure importGplFigure(TestFolder &folder);
+Figure switchListsFigure(TestFolder &folder);
+Figure reloadAppendFigure(TestFolder &folder);
+Figure relayoutFigure(TestFolder &folder);
+Figure reloadFigure(TestFolder &folder);
 // Palettes in and out: "site.css" (10 MB, 100 000 colors) and "site-sized.vtrl" beside it.
-Figure importCssFigure(const ListFolder &folder);
+Figure importCssFigure(TestFolder &folder);
 // The colors of the oklch() stylesheet, about 10 MB of them.
 inline constexpr int oklchColors = 250000;
-Figure importOklchFigure(const ListFolder &folder);
-Figure exportTokensFigure(const ListFolder &folder);
-Figure exportGplFigure(const ListFolder &folder);
+Figure importOklchFigure(TestFolder &folder);
+Figure exportTokensFigure(TestFolder &folder);
+Figure exportGplFigure(TestFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
 // The editor's figures work in folder, which holds "ten-mb.vtrl".
-Figure editorLoadFigure(const ListFolder &folder);
-Figure editorSaveFigure(const ListFolder &folder);
+Figure editorLoadFigure(TestFolder &folder);
+Figure editorSaveFigure(TestFolder &folder);

@@ -22,64 +22,64 @@ LabelGrid::LabelGrid()
     auto *first = new QLabel(this);
     Twips::place(first, templateLeft, templateTop, 1995, 315);
     first->hide();
-    lblA.append(first);
+    m_labels.append(first);
 }
 
 bool LabelGrid::appendColor(QStringView code, QStringView description)
 {
-    if (sCode.size() >= capacity)
+    if (m_codes.size() >= capacity)
         return false;
-    sCode.append(code.toString());
-    sDescr.append(description.toString());
+    m_codes.append(code.toString());
+    m_descriptions.append(description.toString());
     return true;
 }
 
-void LabelGrid::LabelsUnload()
+void LabelGrid::unloadSwatches()
 {
-    for (qsizetype i = 1; i < lblA.size(); ++i)
-        delete lblA[i];
-    lblA.resize(1);
-    lblA[0]->hide();
-    sCode.clear();
-    sDescr.clear();
+    for (qsizetype i = 1; i < m_labels.size(); ++i)
+        delete m_labels[i];
+    m_labels.resize(1);
+    m_labels[0]->hide();
+    m_codes.clear();
+    m_descriptions.clear();
 }
 
-void LabelGrid::LabelsLoad()
+void LabelGrid::loadSwatches()
 {
-    if (nColors() >= 1)
-        setBackColor(lblA[0], Module1::CodeToColor(sCode[0]));
-    const QRect templatePlace = lblA[0]->geometry();
-    for (int i = 1; i < nColors(); ++i) {
+    if (count() >= 1)
+        setBackColor(m_labels[0], ColorCode::toRgb(m_codes[0]));
+    const QRect templatePlace = m_labels[0]->geometry();
+    for (int i = 1; i < count(); ++i) {
         auto *swatch = new QLabel(this);
         swatch->setGeometry(templatePlace);
         swatch->hide();
-        setBackColor(swatch, Module1::CodeToColor(sCode[i]));
-        lblA.append(swatch);
+        setBackColor(swatch, ColorCode::toRgb(m_codes[i]));
+        m_labels.append(swatch);
     }
 }
 
-void LabelGrid::ReDo(int nCols, bool showCode, bool showDescr)
+void LabelGrid::layOutSwatches(int columns, bool showCode, bool showDescriptions)
 {
-    if (nColors() == 0)
+    if (count() == 0)
         return;
-    int rows = nColors() / nCols;
-    if (rows * nCols != nColors())
+    int rows = count() / columns;
+    if (rows * columns != count())
         ++rows;
-    const double width = (Twips::fromPixels(this->width()) - templateLeft) / nCols;
+    const double width = (Twips::fromPixels(this->width()) - templateLeft) / columns;
     const double height = (Twips::fromPixels(this->height()) - templateTop) / rows;
-    for (int c = 0; c < nCols; ++c) {
+    for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const int d = c * rows + r;
-            if (d >= nColors())
+            if (d >= count())
                 break;
-            QLabel *swatch = lblA[d];
+            QLabel *swatch = m_labels[d];
             swatch->hide();
             Twips::place(swatch, templateLeft + c * width, templateTop + r * height, width, height);
             QString text;
             if (showCode)
-                text = sCode[d];
-            if (showDescr)
-                text += QLatin1Char(' ') + sDescr[d];
+                text = m_codes[d];
+            if (showDescriptions)
+                text += QLatin1Char(' ') + m_descriptions[d];
             swatch->setText(text);
             swatch->show();
         }

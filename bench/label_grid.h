@@ -18,17 +18,17 @@ public:
     LabelGrid();
 
     bool appendColor(QStringView code, QStringView description) override;
-    int nColors() const { return int(sCode.size()); }
+    int count() const { return int(m_codes.size()); }
 
-    void LabelsUnload();
-    void LabelsLoad();
-    void ReDo(int nCols, bool showCode, bool showDescr);
+    void unloadSwatches();
+    void loadSwatches();
+    void layOutSwatches(int columns, bool showCode, bool showDescriptions);
 
     // The swatch that the layout shows last.
-    QLabel *lastSwatch() const { return lblA.at(nColors() - 1); }
+    QLabel *lastSwatch() const { return m_labels.at(count() - 1); }
 
 private:
-    QStringList sCode;
-    QStringList sDescr;
-    QList<QLabel *> lblA;
+    QStringList m_codes;
+    QStringList m_descriptions;
+    QList<QLabel *> m_labels;
 };

@@ -1,5 +1,7 @@
 #include "color_code.h"
 
+#include <array>
+
 namespace ColorCode {
 
 bool isColorCode(QStringView text)
@@ -14,18 +16,6 @@ bool isColorCode(QStringView text)
         valid &= (u >= u'0' && u <= u'9') | (u >= u'a' && u <= u'f');
     }
     return valid;
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 namespace {
@@ -50,16 +40,27 @@ QString fromRgb(QRgb color)
 
 QRgb toRgb(QStringView code)
 {
+    // Reading a list asks this once for each of its lines: a table of the ASCII digits' values,
+    // 16 for any other character.
+    static constexpr auto values = [] {
+        std::array<quint8, 128> table {};
+        for (char16_t c = 0; c < 128; ++c) {
+            const int digit = hexDigit(QChar(c));
+            table[c] = quint8(digit < 0 ? 16 : digit);
+        }
+        return table;
+    }();
     if (code.size() != 6)
         return 0;
     QRgb value = 0;
+    unsigned invalid = 0;
     for (const QChar c : code) {
-        const int digit = hexDigit(c);
-        if (digit < 0)
-            return 0;
-        value = value * 16 + QRgb(digit);
+        const char16_t u = c.unicode();
+        const unsigned digit = u < 128 ? values[u] : 16;
+        invalid |= digit;
+        value = value * 16 + (digit & 0xf);
     }
-    return value;
+    return invalid & 16 ? 0 : value;
 }
 
 } // namespace ColorCode

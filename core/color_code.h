@@ -15,7 +15,16 @@ inline const QString listSuffix = QStringLiteral(".vtrl");   // the extension of
 bool isColorCode(QStringView text);
 
 // The value of a hexadecimal digit, 0-9, a-f or A-F; -1 for any other character.
-int hexDigit(QChar c);
+constexpr int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    const char16_t lower = u | 0x20;
+    if (lower >= u'a' && lower <= u'f')
+        return lower - u'a' + 10;
+    return -1;
+}
 
 // n is 0 to 255; two lower-case hexadecimal digits, high digit first.
 QString hexByte(int n);

@@ -51,9 +51,13 @@ Level level(double ratio)
 
 QRgb readableOn(QRgb back)
 {
-    const QRgb black = qRgb(0, 0, 0);
-    const QRgb white = qRgb(255, 255, 255);
-    return ratio(back, black) >= ratio(back, white) ? black : white;
+    // The two ratios as ratio() gives them, with the back color's luminance worked out once.
+    static const double black = luminance(qRgb(0, 0, 0));
+    static const double white = luminance(qRgb(255, 255, 255));
+    const double l = luminance(back);
+    const double onBlack = (std::max(l, black) + 0.05) / (std::min(l, black) + 0.05);
+    const double onWhite = (std::max(l, white) + 0.05) / (std::min(l, white) + 0.05);
+    return onBlack >= onWhite ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
 }
 
 int tenths(double ratio)

@@ -15,7 +15,7 @@ class TestFolder
 public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
-    FileServices &files() { return m_files; }
+    FileServices &files() const { return m_files; }
 
     void put(const QString &name, const QByteArray &bytes) const { ::put(m_dir.filePath(name), bytes); }
     QByteArray contents(const QString &name) const { return ::contents(m_dir.filePath(name)); }
@@ -30,5 +30,5 @@ private:
     QByteArray rawPath(const QByteArray &name) const { return QFile::encodeName(path()) + '/' + name; }
 
     QTemporaryDir m_dir;
-    FileServices m_files {m_dir.path()};
+    mutable FileServices m_files {m_dir.path()};
 };
