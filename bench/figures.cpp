@@ -407,7 +407,7 @@ Figure paintSimulatedFigure(TestFolder &folder)
 
 // The nearest colors that pass AA for 1600 swatches against one preview, as their menus work
 // them out; the reference is one frame at 60 Hz.
-Figure nearestAaFigure(TestFolder &folder)
+Figure nearestAaFigure(TestFolder &)
 {
     QList<QRgb> colors;
     QRandomGenerator random(1600);
@@ -498,7 +498,7 @@ Figure sortFigure(TestFolder &folder)
 }
 
 // The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.
-Figure pictureFigure(TestFolder &folder)
+Figure pictureFigure(TestFolder &)
 {
     QImage image(4000, 3000, QImage::Format_RGB32);
     QRandomGenerator random(12);
@@ -815,7 +815,7 @@ Figure importGplFigure(TestFolder &folder)
 // Down held through 20 lists of 32768 colors: 19 key presses in the file list, until the grid has
 // painted the last; the reference reads the 19 files (counting their lines with memchr) and fills
 // the last grid's cells once.
-Figure switchListsFigure(TestFolder &folder)
+Figure switchListsFigure(TestFolder &)
 {
     TestFolder lists;
     for (int i = 0; i < 20; ++i)
@@ -860,7 +860,7 @@ Figure switchListsFigure(TestFolder &folder)
 
 // The shown list appended to by another program, with 10 000 other lists in the folder, until
 // painted; the reference is a click on the list (its read) and a repaint.
-Figure reloadAppendFigure(TestFolder &folder)
+Figure reloadAppendFigure(TestFolder &)
 {
     TestFolder lists;
     for (int i = 0; i < 10000; ++i)

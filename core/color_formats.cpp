@@ -389,8 +389,8 @@ std::optional<QRgb> namedColor(QStringView name)
     static const QHash<QString, QRgb> colorByName = [] {
         QHash<QString, QRgb> byName;
         for (auto it = namesByColor().cbegin(); it != namesByColor().cend(); ++it) {
-            for (const QString &name : it.value())
-                byName.insert(name, it.key());
+            for (const QString &named : it.value())
+                byName.insert(named, it.key());
         }
         return byName;
     }();

@@ -679,12 +679,12 @@ void MainWindow::copySwatch(int index)
 // A swatch carries its color, and its code as Clip would copy it.
 void MainWindow::dragSwatch(int index)
 {
-    auto *data = new QMimeData;
-    data->setColorData(QColor(m_table.rgb(index)));
-    data->setText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
+    auto *carried = new QMimeData;
+    carried->setColorData(QColor(m_table.rgb(index)));
+    carried->setText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
     // On the heap: a program it is dropped on reads the data after the drop.
     auto *drag = new QDrag(swatchGrid);
-    drag->setMimeData(data);
+    drag->setMimeData(carried);
     m_services.execDrag(drag);
 }
 

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(bar->isVisible());
         QTRY_VERIFY(field->hasFocus());
         QTest::keyClicks(field, QStringLiteral("NAVY"));
-        QCOMPARE(shown(grid), (QStringList{"000080", "000081"}));
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("000080"), QStringLiteral("000081")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2 of 4"));
         // The bar takes its room from the bottom of the grid area.
         QVERIFY(grid->layout().cellPixels(grid->layout().rows - 1).bottom() < bar->geometry().top());
@@ -85,9 +85,9 @@ private slots:
 
         // A color as the code box takes it: the colors near it, nearest first.
         field->setText(QStringLiteral("#000081"));
-        QCOMPARE(shown(grid), (QStringList{"000081", "000080"}));
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("000081"), QStringLiteral("000080")}));
         field->setText(QStringLiteral("d3"));
-        QCOMPARE(shown(grid), QStringList{"d3d3d3"});
+        QCOMPARE(shown(grid), QStringList{QStringLiteral("d3d3d3")});
         field->setText(QStringLiteral("nothing like it"));
         QCOMPARE(shown(grid), QStringList());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0 of 4"));
@@ -95,7 +95,7 @@ private slots:
         // Live reload keeps the filter.
         field->setText(QStringLiteral("navy"));
         folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
-        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"000080", "000081", "000082"}), second);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{QStringLiteral("000080"), QStringLiteral("000081"), QStringLiteral("000082")}), second);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
         // Whole in its box, however long.
         auto *count = child<QLabel>(window.get(), MainWindow::countLabelName);
@@ -135,11 +135,11 @@ private slots:
 
         services.menuChoices.enqueue(QStringLiteral("View/By lightness"));
         rightClick(grid, 0);
-        QCOMPARE(shown(grid), (QStringList{"ffffff", "ffffff", "808080", "000000"}));
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("000000")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 4"));
         services.menuChoices.enqueue(QStringLiteral("View/Hide repeated colors"));
         rightClick(grid, 0);
-        QCOMPARE(shown(grid), (QStringList{"ffffff", "808080", "000000"}));
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("000000")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 4 (1 repeated)"));
         rightClick(grid, 0);
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/By lightness")));
@@ -147,11 +147,11 @@ private slots:
 
         // The same list read again keeps the view.
         folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n404040\n");
-        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{"ffffff", "808080", "404040", "000000"}), second);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("404040"), QStringLiteral("000000")}), second);
 
         // Another list: as in its file.
         clickFile(window.get(), 1);
-        QCOMPARE(shown(grid), (QStringList{"000000", "ffffff"}));
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("000000"), QStringLiteral("ffffff")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
         rightClick(grid, 0);
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/As in the file")));
@@ -237,7 +237,7 @@ private slots:
         const QString name = ColorFormats::nearestCssName(0x3b82f6);
         QCOMPARE(text, ColorScales::scaleText(0x3b82f6, ColorScales::elevenSteps(0x3b82f6), name));
         QVERIFY(text.contains(QStringLiteral("\n3b82f6 ") + name + QStringLiteral("-500\n")));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.vtrl"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.vtrl")});
     }
 };
 

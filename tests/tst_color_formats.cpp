@@ -57,12 +57,12 @@ private slots:
     {
         QTest::addColumn<uint>("color");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("two names") << 0x00ffffu << QStringList{"aqua", "cyan"};
-        QTest::newRow("both spellings") << 0x808080u << QStringList{"gray", "grey"};
-        QTest::newRow("rebeccapurple") << 0x663399u << QStringList{"rebeccapurple"};
-        QTest::newRow("one name") << 0x008080u << QStringList{"teal"};
+        QTest::newRow("two names") << 0x00ffffu << QStringList{QStringLiteral("aqua"), QStringLiteral("cyan")};
+        QTest::newRow("both spellings") << 0x808080u << QStringList{QStringLiteral("gray"), QStringLiteral("grey")};
+        QTest::newRow("rebeccapurple") << 0x663399u << QStringList{QStringLiteral("rebeccapurple")};
+        QTest::newRow("one name") << 0x008080u << QStringList{QStringLiteral("teal")};
         QTest::newRow("none") << 0x123456u << QStringList();
-        QTest::newRow("not transparent black") << 0x000000u << QStringList{"black"};
+        QTest::newRow("not transparent black") << 0x000000u << QStringList{QStringLiteral("black")};
     }
 
     void cssNames()

@@ -41,12 +41,12 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("columns"); // 0: no column line accepted
 
-        QTest::newRow("code and description") << "c0ffc0 light green" << QStringList{"c0ffc0|light green"} << 0;
-        QTest::newRow("upper case, no separator") << "C0FFC0light green" << QStringList{"c0ffc0|light green"} << 0;
-        QTest::newRow("code alone") << "0eff00" << QStringList{"0eff00|"} << 0;
+        QTest::newRow("code and description") << QStringLiteral("c0ffc0 light green") << QStringList{QStringLiteral("c0ffc0|light green")} << 0;
+        QTest::newRow("upper case, no separator") << QStringLiteral("C0FFC0light green") << QStringList{QStringLiteral("c0ffc0|light green")} << 0;
+        QTest::newRow("code alone") << QStringLiteral("0eff00") << QStringList{QStringLiteral("0eff00|")} << 0;
         QTest::newRow("indented: switched off") << " 0eff00 indented" << QStringList{} << 0;
         QTest::newRow("too short") << "c0ff" << QStringList{} << 0;
-        QTest::newRow("tab stays in description") << "c0ffc0\tgreen  " << QStringList{"c0ffc0|\tgreen"} << 0;
+        QTest::newRow("tab stays in description") << QStringLiteral("c0ffc0\tgreen  ") << QStringList{QStringLiteral("c0ffc0|\tgreen")} << 0;
         QTest::newRow("col=8") << "col=8" << QStringList{} << 8;
         QTest::newRow("indented Col= 16 wide") << "  Col= 16 wide" << QStringList{} << 16;
         QTest::newRow("col=8.9 takes the whole part") << "col=8.9" << QStringList{} << 8;
@@ -62,15 +62,15 @@ private slots:
         QTest::newRow("col=&H10") << "COL=&H10" << QStringList{} << 16;
         QTest::newRow("later accepted one counts") << "col=3\ncol=7" << QStringList{} << 7;
         QTest::newRow("out of range keeps the earlier") << "col=3\ncol=40" << QStringList{} << 3;
-        QTest::newRow("end line") << "000000\n****\nffffff\ncol=9" << QStringList{"000000|"} << 0;
+        QTest::newRow("end line") << QStringLiteral("000000\n****\nffffff\ncol=9") << QStringList{QStringLiteral("000000|")} << 0;
         QTest::newRow("end line with spaces") << "  ****  \n000000" << QStringList{} << 0;
-        QTest::newRow("five stars are no end") << "*****\n000000" << QStringList{"000000|"} << 0;
-        QTest::newRow("stars with text are no end") << "**** end\n000000" << QStringList{"000000|"} << 0;
-        QTest::newRow("duplicates stay") << "000000\n000000" << QStringList{"000000|", "000000|"} << 0;
-        QTest::newRow("CR LF") << "000000 a\r\n111111 b\r\n" << QStringList{"000000|a", "111111|b"} << 0;
-        QTest::newRow("CR only") << "000000 a\r111111 b" << QStringList{"000000|a", "111111|b"} << 0;
-        QTest::newRow("LF only") << "000000 a\n111111 b" << QStringList{"000000|a", "111111|b"} << 0;
-        QTest::newRow("LF CR is two breaks") << "000000\n\r111111" << QStringList{"000000|", "111111|"} << 0;
+        QTest::newRow("five stars are no end") << QStringLiteral("*****\n000000") << QStringList{QStringLiteral("000000|")} << 0;
+        QTest::newRow("stars with text are no end") << QStringLiteral("**** end\n000000") << QStringList{QStringLiteral("000000|")} << 0;
+        QTest::newRow("duplicates stay") << QStringLiteral("000000\n000000") << QStringList{QStringLiteral("000000|"), QStringLiteral("000000|")} << 0;
+        QTest::newRow("CR LF") << QStringLiteral("000000 a\r\n111111 b\r\n") << QStringList{QStringLiteral("000000|a"), QStringLiteral("111111|b")} << 0;
+        QTest::newRow("CR only") << QStringLiteral("000000 a\r111111 b") << QStringList{QStringLiteral("000000|a"), QStringLiteral("111111|b")} << 0;
+        QTest::newRow("LF only") << QStringLiteral("000000 a\n111111 b") << QStringList{QStringLiteral("000000|a"), QStringLiteral("111111|b")} << 0;
+        QTest::newRow("LF CR is two breaks") << QStringLiteral("000000\n\r111111") << QStringList{QStringLiteral("000000|"), QStringLiteral("111111|")} << 0;
         QTest::newRow("empty text") << "" << QStringList{} << 0;
         QTest::newRow("comments only") << "my colors\n\n# none" << QStringList{} << 0;
         QTest::newRow("NUL in description") << QString::fromUtf16(u"abcdef x\0y", 10) << QStringList{QString::fromUtf16(u"abcdef|x\0y", 10)} << 0;
@@ -133,8 +133,9 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("dangling.vtrl"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.vtrl")), dir.filePath(QStringLiteral("loop.vtrl"))));
 
-        const QStringList expected = {"-dash.vtrl", ".hidden.vtrl", "Blue.vtrl", "a b.vtrl", "b.vtrl", "dangling.vtrl",
-                                      QString::fromUtf8("grün.vtrl"), "link.vtrl", "loop.vtrl"};
+        const QStringList expected = {QStringLiteral("-dash.vtrl"), QStringLiteral(".hidden.vtrl"), QStringLiteral("Blue.vtrl"), QStringLiteral("a b.vtrl"),
+                                      QStringLiteral("b.vtrl"), QStringLiteral("dangling.vtrl"),
+                                      QString::fromUtf8("grün.vtrl"), QStringLiteral("link.vtrl"), QStringLiteral("loop.vtrl")};
         QCOMPARE(colorListNames(dir.path(), QStringLiteral(".vtrl")), expected);
     }
 };

@@ -43,8 +43,8 @@ private slots:
         QFETCH(bool, twelve);
         QFETCH(QString, own);
         const QList<ColorScales::Step> steps = twelve ? ColorScales::twelveSteps(color) : ColorScales::elevenSteps(color);
-        const QStringList names = twelve ? QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}
-                                         : QStringList{"50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"};
+        const QStringList names = twelve ? QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")}
+                                         : QStringList{QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("600"), QStringLiteral("700"), QStringLiteral("800"), QStringLiteral("900"), QStringLiteral("950")};
         QStringList got;
         for (const ColorScales::Step &step : steps)
             got << step.name;

@@ -126,7 +126,7 @@ private slots:
         rightClick(grid, 0);
         QCOMPARE(services.menus.size(), 1);
         QCOMPARE(services.menus.first().items.join(u'|'), aquaMenu);
-        QCOMPARE(services.menus.first().checked, (QStringList{"Clip copies as/c0ffc0", "View/As in the file"}));
+        QCOMPARE(services.menus.first().checked, (QStringList{QStringLiteral("Clip copies as/c0ffc0"), QStringLiteral("View/As in the file")}));
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
         QCOMPARE(codeBox(window.get())->text(), QStringLiteral("c0ffc0"));
         QVERIFY(!codeBox(window.get())->hasFocus());
@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("New file (no name yet)"));
         QCOMPARE(text, QStringLiteral("# Imported from a.gpl\nff0000 red\n# Imported from b.css\n0000ff --x\n"
                                       "# Imported from c.png\n0000ff from c.png, 75 %\nff0000 from c.png, 25 %\n"));
-        QCOMPARE(listed(window.get()), QStringList{"a"});
+        QCOMPARE(listed(window.get()), QStringList{QStringLiteral("a")});
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3"));
     }
 

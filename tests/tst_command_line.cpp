@@ -189,22 +189,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("err");
         // As a shell's tools say it: the file, then why.
-        QTest::newRow("unreadable") << QStringList{"--import", "/no/such/file.css"} << 1
+        QTest::newRow("unreadable") << QStringList{QStringLiteral("--import"), QStringLiteral("/no/such/file.css")} << 1
                                     << QByteArray("vantrel: /no/such/file.css: No such file or directory\n");
-        QTest::newRow("a device") << QStringList{"--import", "/dev/null"} << 1 << QByteArray("vantrel: /dev/null: not a regular file\n");
-        QTest::newRow("a folder to export") << QStringList{"--export", "gpl", "/tmp"} << 1
+        QTest::newRow("a device") << QStringList{QStringLiteral("--import"), QStringLiteral("/dev/null")} << 1 << QByteArray("vantrel: /dev/null: not a regular file\n");
+        QTest::newRow("a folder to export") << QStringList{QStringLiteral("--export"), QStringLiteral("gpl"), QStringLiteral("/tmp")} << 1
                                             << QByteArray("vantrel: /tmp: not a regular file\n");
-        QTest::newRow("unknown format") << QStringList{"--export", "pdf", "x.vtrl"} << 1
+        QTest::newRow("unknown format") << QStringList{QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("x.vtrl")} << 1
                                         << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens or tailwind");
-        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
         // A window's place that cannot be used fails before any window, display or not.
-        QTest::newRow("no such folder") << QStringList{"/no/such/folder"} << 2
+        QTest::newRow("no such folder") << QStringList{QStringLiteral("/no/such/folder")} << 2
                                         << QByteArray("vantrel: /no/such/folder: no such folder or file");
-        QTest::newRow("not a list") << QStringList{"/etc/hostname"} << 2
+        QTest::newRow("not a list") << QStringList{QStringLiteral("/etc/hostname")} << 2
                                     << QByteArray("vantrel: /etc/hostname: not a folder or a color list (*.vtrl)");
-        QTest::newRow("two places") << QStringList{"/tmp", "/usr"} << 2 << QByteArray("vantrel: one folder or list at most: /usr");
+        QTest::newRow("two places") << QStringList{QStringLiteral("/tmp"), QStringLiteral("/usr")} << 2 << QByteArray("vantrel: one folder or list at most: /usr");
         // Without a display the window is no window: one line, before the library is made.
-        QTest::newRow("no display") << QStringList{"/tmp"} << 2
+        QTest::newRow("no display") << QStringList{QStringLiteral("/tmp")} << 2
                                     << QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
     }
 

@@ -41,14 +41,14 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("breaks"); // L = LF, W = CR LF, R = CR, . = none
 
-        QTest::newRow("empty") << QByteArray() << QStringList{""} << ".";
-        QTest::newRow("no final break") << QByteArray("a\nb") << QStringList{"a", "b"} << "L.";
-        QTest::newRow("final break") << QByteArray("a\r\n") << QStringList{"a", ""} << "W.";
-        QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{"a", "b", ""} << "RR.";
-        QTest::newRow("cr before cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"} << "RW.";
-        QTest::newRow("lf cr is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << "LR.";
-        QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << QStringList{"a", "b", "c", "d"} << "LWR.";
-        QTest::newRow("only breaks") << QByteArray("\n\n") << QStringList{"", "", ""} << "LL.";
+        QTest::newRow("empty") << QByteArray() << QStringList{QStringLiteral("")} << QStringLiteral(".");
+        QTest::newRow("no final break") << QByteArray("a\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringLiteral("L.");
+        QTest::newRow("final break") << QByteArray("a\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("")} << QStringLiteral("W.");
+        QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("")} << QStringLiteral("RR.");
+        QTest::newRow("cr before cr lf") << QByteArray("a\r\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")} << QStringLiteral("RW.");
+        QTest::newRow("lf cr is two breaks") << QByteArray("a\n\rb") << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")} << QStringLiteral("LR.");
+        QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << QStringLiteral("LWR.");
+        QTest::newRow("only breaks") << QByteArray("\n\n") << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("")} << QStringLiteral("LL.");
     }
 
     void linesAndBreaks()

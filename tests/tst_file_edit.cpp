@@ -121,12 +121,12 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("current");
-        QTest::newRow("delete the last: the new last") << 2 << "delete" << QStringList{"a", "b"} << 1 << "b";
-        QTest::newRow("delete the first: the next") << 0 << "delete" << QStringList{"b", "c"} << 0 << "b";
-        QTest::newRow("delete cancelled") << 1 << "delete, cancel" << QStringList{"a", "b", "c"} << 1 << "b";
-        QTest::newRow("rename: the new name") << 0 << "rename zz" << QStringList{"b", "c", "zz"} << 2 << "zz";
-        QTest::newRow("new, never written: the position") << 1 << "new n" << QStringList{"a", "b", "c"} << 1 << "b";
-        QTest::newRow("new, saved: the new file") << 1 << "new, save n" << QStringList{"a", "b", "c", "n"} << 3 << "n";
+        QTest::newRow("delete the last: the new last") << 2 << QStringLiteral("delete") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 1 << QStringLiteral("b");
+        QTest::newRow("delete the first: the next") << 0 << QStringLiteral("delete") << QStringList{QStringLiteral("b"), QStringLiteral("c")} << 0 << QStringLiteral("b");
+        QTest::newRow("delete cancelled") << 1 << QStringLiteral("delete, cancel") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")} << 1 << QStringLiteral("b");
+        QTest::newRow("rename: the new name") << 0 << QStringLiteral("rename zz") << QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("zz")} << 2 << QStringLiteral("zz");
+        QTest::newRow("new, never written: the position") << 1 << QStringLiteral("new n") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")} << 1 << QStringLiteral("b");
+        QTest::newRow("new, saved: the new file") << 1 << QStringLiteral("new, save n") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("n")} << 3 << QStringLiteral("n");
     }
 
     void afterTheEditorTheListSelects()
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(services.prompts.at(0).text, QStringLiteral("Enter a new file name"));
         QCOMPARE(services.prompts.at(0).defaultText, QString());
         QCOMPARE(folder.contents(QStringLiteral("first.vtrl")), QByteArray("c0ffc0 mine"));
-        QCOMPARE(listed(window.get()), QStringList({"first"}));
+        QCOMPARE(listed(window.get()), QStringList({QStringLiteral("first")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
     }
 };

@@ -136,7 +136,7 @@ private slots:
         QStringList codes;
         for (int i = 0; i < table.count(); ++i)
             codes << table.code(i);
-        QCOMPARE(codes, QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
+        QCOMPARE(codes, QStringList({QStringLiteral("000000"), QStringLiteral("0000ff"), QStringLiteral("00ff00"), QStringLiteral("00ffff"), QStringLiteral("ff0000"), QStringLiteral("ff00ff"), QStringLiteral("ffff00"), QStringLiteral("ffffff")}));
     }
 
     void tableStopsAtItsCapacity()

@@ -51,12 +51,12 @@ struct Prepared
     {
     }
 
-    QLabel *label() const { return help->findChild<QLabel *>(HelpWindow::helpTextName); }
+    QLabel *label() const { return help->findChild<QLabel *>(QString::fromLatin1(HelpWindow::helpTextName)); }
     QString shown() const { return label()->text(); }
     // The height the label's current text needs at the label's width, in pixels.
     int needed() const { return label()->heightForWidth(label()->width()); }
     void doubleClick() const { QTest::mouseDClick(label(), Qt::LeftButton, {}, QPoint(20, 5)); }
-    QScrollBar *scrollBar() const { return help->findChild<QScrollArea *>(HelpWindow::scrollAreaName)->verticalScrollBar(); }
+    QScrollBar *scrollBar() const { return help->findChild<QScrollArea *>(QString::fromLatin1(HelpWindow::scrollAreaName))->verticalScrollBar(); }
     int barWidth() const { return help->style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
     void showOnScreen() const
     {
@@ -382,7 +382,7 @@ private slots:
                         QStringLiteral("2003-01-21"), helpText(), 9900, HelpText::beyondTheBasics());
         help.showHelp();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QLabel *label = help.findChild<QLabel *>(HelpWindow::helpTextName);
+        QLabel *label = help.findChild<QLabel *>(QString::fromLatin1(HelpWindow::helpTextName));
         QCOMPARE(label->text(), shortText);
         QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(20, 5));
         QCOMPARE(label->text(), helpText() + QStringLiteral("\n\n") + HelpText::beyondTheBasics());

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(services.prompts.at(0).messageKind, Services::Warning);
         QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
         QCOMPARE(files.opens, 2); // the click, and the reselection that ends the chain
-        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
 
         // A later click is a new action: its failure is shown again, once.
@@ -95,7 +95,7 @@ private slots:
         const auto window = openMain(files, services);
         QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(files.opens, 2);
-        QCOMPARE(listed(window.get()), QStringList{"a"});
+        QCOMPARE(listed(window.get()), QStringList{QStringLiteral("a")});
         QCOMPARE(window->table().count(), 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
         answersAfterwards(window.get(), services);
@@ -110,13 +110,13 @@ private slots:
         QTest::addColumn<QString>("lastDescription");
         QTest::newRow("nothing read") << file << qsizetype(0) << QStringList() << QString();
         QTest::newRow("inside the first code") << file << qsizetype(3) << QStringList() << QString();
-        QTest::newRow("after a line feed") << file << qsizetype(11) << QStringList{"aaaaaa"} << "one";
-        QTest::newRow("inside a description") << file << qsizetype(19) << QStringList{"aaaaaa"} << "one";
-        QTest::newRow("between CR and LF") << file << qsizetype(22) << QStringList{"aaaaaa", "bbbbbb"} << "two";
-        QTest::newRow("after a lone CR") << file << qsizetype(36) << QStringList{"aaaaaa", "bbbbbb", "cccccc"}
+        QTest::newRow("after a line feed") << file << qsizetype(11) << QStringList{QStringLiteral("aaaaaa")} << QStringLiteral("one");
+        QTest::newRow("inside a description") << file << qsizetype(19) << QStringList{QStringLiteral("aaaaaa")} << QStringLiteral("one");
+        QTest::newRow("between CR and LF") << file << qsizetype(22) << QStringList{QStringLiteral("aaaaaa"), QStringLiteral("bbbbbb")} << QStringLiteral("two");
+        QTest::newRow("after a lone CR") << file << qsizetype(36) << QStringList{QStringLiteral("aaaaaa"), QStringLiteral("bbbbbb"), QStringLiteral("cccccc")}
                                          << "three";
         QTest::newRow("last line without its end") << file << qsizetype(file.size() - 1)
-                                                   << QStringList{"aaaaaa", "bbbbbb", "cccccc"} << "three";
+                                                   << QStringList{QStringLiteral("aaaaaa"), QStringLiteral("bbbbbb"), QStringLiteral("cccccc")} << QStringLiteral("three");
         QTest::newRow("column line cut short") << QByteArray("col=2\ncol=16\n123456\n") << qsizetype(11)
                                                << QStringList() << QString();
     }
@@ -177,8 +177,8 @@ private slots:
             window->showList(); // the only file is the current one: read it again
         QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), ENOENT, QStringLiteral("\"b.vtrl\""))});
         QCOMPARE(files.opens, 1);
-        QCOMPARE(listed(window.get()), another ? QStringList{"a"} : QStringList());
-        QCOMPARE(codes(window.get()), another ? QStringList{"aaaaaa"} : QStringList());
+        QCOMPARE(listed(window.get()), another ? QStringList{QStringLiteral("a")} : QStringList());
+        QCOMPARE(codes(window.get()), another ? QStringList{QStringLiteral("aaaaaa")} : QStringList());
         QCOMPARE(counter(window.get()), another ? QStringLiteral("Colors: 1") : QStringLiteral("Colors: 0"));
         QCOMPARE(window->listName(), another ? QStringLiteral("a") : QStringLiteral("b"));
         answersAfterwards(window.get(), services);
@@ -201,7 +201,7 @@ private slots:
         edit.findChild<QAction *>(QString::fromLatin1(ListEditor::deleteActionName))->trigger();
 
         QCOMPARE(services.messages(),
-                 QStringList({"Delete blues ?", expectedFailure(folder.path(), EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
+                 QStringList({QStringLiteral("Delete blues ?"), expectedFailure(folder.path(), EACCES, QStringLiteral("When deleting \"blues.vtrl\""))}));
         QCOMPARE(services.prompts.last().messageKind, Services::Warning);
         QCOMPARE(folder.contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\r\n"));
         // The editor stays open with its text, and its file.

@@ -137,7 +137,7 @@ private slots:
         QStringList top;
         for (QAction *action : bar->actions())
             top << action->text();
-        QCOMPARE(top, (QStringList{"&File", "&Info"}));
+        QCOMPARE(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Info")}));
         QCOMPARE(bar->actions().at(0)->menu(), edit->findChild<QMenu *>(QString::fromLatin1(ListEditor::fileMenuName)));
         QCOMPARE(bar->actions().at(1), edit->findChild<QAction *>(QString::fromLatin1(ListEditor::infoActionName)));
         QVERIFY(!bar->actions().at(1)->menu());
@@ -145,10 +145,10 @@ private slots:
         QStringList items;
         for (QAction *action : edit->findChild<QMenu *>(QString::fromLatin1(ListEditor::fileMenuName))->actions())
             items << action->objectName() + u'=' + (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, (QStringList{"newAction=&New", "renameAction=&Rename", "afterNames=-", "deleteAction=Delete",
-                                     "afterDelete=-", "importAction=&Import...", "exportAction=&Export...",
-                                     "afterPalettes=-", "cancelAction=&Cancel and Exit", "afterCancel=-",
-                                     "saveAction=&Save and Exit"}));
+        QCOMPARE(items, (QStringList{QStringLiteral("newAction=&New"), QStringLiteral("renameAction=&Rename"), QStringLiteral("afterNames=-"), QStringLiteral("deleteAction=Delete"),
+                                     QStringLiteral("afterDelete=-"), QStringLiteral("importAction=&Import..."), QStringLiteral("exportAction=&Export..."),
+                                     QStringLiteral("afterPalettes=-"), QStringLiteral("cancelAction=&Cancel and Exit"), QStringLiteral("afterCancel=-"),
+                                     QStringLiteral("saveAction=&Save and Exit")}));
     }
 
     void opening_data()
@@ -192,7 +192,7 @@ private slots:
     void unchangedTextKeepsEveryByte_data()
     {
         QTest::addColumn<QString>("fixture");
-        const QStringList fixtures = QDir(QStringLiteral(VANTREL_FIXTURES "/editor")).entryList({"*.vtrl"}, QDir::Files);
+        const QStringList fixtures = QDir(QStringLiteral(VANTREL_FIXTURES "/editor")).entryList({QStringLiteral("*.vtrl")}, QDir::Files);
         QVERIFY(fixtures.size() >= 11);
         for (const QString &fixture : fixtures)
             QTest::newRow(qPrintable(fixture)) << fixture;
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(shownCaption(*edit), caption);
         QCOMPARE(edit->listName(), caption);
         QCOMPARE(edit->path(), caption + QStringLiteral(".vtrl"));
-        QCOMPARE(filesIn(*m_folder), (QStringList{"blues.vtrl", "greens.vtrl"}));
+        QCOMPARE(filesIn(*m_folder), (QStringList{QStringLiteral("blues.vtrl"), QStringLiteral("greens.vtrl")}));
 
         trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
@@ -554,7 +554,7 @@ private slots:
         services.answers.enqueue(QMessageBox::StandardButton(answer));
         trigger(*edit, ListEditor::deleteActionName);
 
-        QCOMPARE(services.messages(), QStringList{"Delete blues ?"});
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("Delete blues ?")});
         QCOMPARE(services.prompts.first().messageKind, Services::OkCancelQuestion);
         QCOMPARE(edit->isVisible(), !deleted);
         QCOMPARE(m_folder->exists(QStringLiteral("blues.vtrl")), !deleted);
@@ -573,7 +573,7 @@ private slots:
         QTest::keyClicks(textBox(*edit), QStringLiteral("x"));
         services.answers.enqueue(QMessageBox::Ok);
         trigger(*edit, ListEditor::deleteActionName);
-        QCOMPARE(services.messages(), QStringList{"Delete  ?"});
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("Delete  ?")});
         QVERIFY(!edit->isVisible());
         QCOMPARE(filesIn(*m_folder), QStringList());
     }
@@ -599,7 +599,7 @@ private slots:
         }
         trigger(*edit, ListEditor::cancelActionName);
         QVERIFY(!edit->isVisible());
-        QCOMPARE(filesIn(*m_folder), QStringList{"blues.vtrl"});
+        QCOMPARE(filesIn(*m_folder), QStringList{QStringLiteral("blues.vtrl")});
         QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), QByteArray("0000ff blue\n"));
         QCOMPARE(edit->listName(), newName.isEmpty() ? QStringLiteral("blues") : newName);
     }
@@ -616,7 +616,7 @@ private slots:
         services.inputs.enqueue(QStringLiteral("blues"));
         trigger(*edit, ListEditor::saveActionName);
         QCOMPARE(services.prompts.first().defaultText, QString());
-        QCOMPARE(services.messages(), QStringList{"File \"blues\" already exists"});
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("File \"blues\" already exists")});
         QVERIFY(edit->isVisible());
         QCOMPARE(shownCaption(*edit), noName);
 
@@ -781,7 +781,7 @@ private slots:
         trigger(*other, ListEditor::newActionName);
         QCOMPARE(again.messages(), QStringList{QStringLiteral("File \"x\" already exists")});
         QVERIFY(!QFile::exists(outside.filePath(QStringLiteral("gone.vtrl"))));
-        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), targetExists ? QStringList{"outside.vtrl"} : QStringList());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), targetExists ? QStringList{QStringLiteral("outside.vtrl")} : QStringList());
     }
 
     // A name whose bytes are not UTF-8 reaches its own file: read, saved, renamed, deleted.
@@ -816,7 +816,7 @@ private slots:
             services.answers.enqueue(QMessageBox::Ok);
             auto edit = open(name, services);
             trigger(*edit, ListEditor::deleteActionName);
-            QCOMPARE(services.messages().last(), QStringLiteral("Delete caf") + QChar(QChar::ReplacementCharacter) + " ?");
+            QCOMPARE(services.messages().last(), QStringLiteral("Delete caf") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" ?"));
             QCOMPARE(m_folder->rawNames(), QList<QByteArray>());
         }
     }
@@ -1188,7 +1188,7 @@ private slots:
         auto edit = open(QString(), services);
         trigger(*edit, ListEditor::infoActionName);
         QCOMPARE(services.messages(),
-                 QStringList{QStringLiteral("Files are stored in: ") + m_folder->path() + "\nwith extension: .vtrl"});
+                 QStringList{QStringLiteral("Files are stored in: ") + m_folder->path() + QStringLiteral("\nwith extension: .vtrl")});
         QCOMPARE(services.prompts.first().messageKind, Services::Plain);
         QVERIFY(edit->isVisible());
     }

@@ -57,16 +57,16 @@ private slots:
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"a", "b"}), second);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}), second);
         QCOMPARE(window->listName(), QStringLiteral("b")); // the shown list stays shown
         QCOMPARE(selectedRow(window.get()), 1);
         QVERIFY(QFile::rename(folder.filePath(QStringLiteral("a.vtrl")), folder.filePath(QStringLiteral("c.vtrl"))));
-        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{"b", "c"}), second);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{QStringLiteral("b"), QStringLiteral("c")}), second);
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("c.vtrl"))));
-        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{"b"}, second);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{QStringLiteral("b")}, second);
         folder.put(QStringLiteral("notes.txt"), "not a list\n");
         QTest::qWait(400);
-        QCOMPARE(listed(window.get()), QStringList{"b"});
+        QCOMPARE(listed(window.get()), QStringList{QStringLiteral("b")});
         QCOMPARE(services.messages(), QStringList());
     }
 
@@ -80,7 +80,7 @@ private slots:
         const auto window = openMain(folder.files(), services);
         child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(7);
         folder.put(QStringLiteral("a.vtrl"), "111111\n222222\n");
-        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), (QStringList{"111111", "222222"}), second);
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), (QStringList{QStringLiteral("111111"), QStringLiteral("222222")}), second);
         QCOMPARE(window->columns(), 7);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
 
@@ -88,12 +88,12 @@ private slots:
         folder.put(QStringLiteral(".a.vtrl.swp"), "Col=3\n333333\n");
         QVERIFY(::rename(QFile::encodeName(folder.filePath(QStringLiteral(".a.vtrl.swp"))).constData(),
                          QFile::encodeName(folder.filePath(QStringLiteral("a.vtrl"))).constData()) == 0);
-        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"333333"}, second);
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{QStringLiteral("333333")}, second);
         QCOMPARE(window->columns(), 3);
 
         // And again, after the rename: the new file is followed too.
         folder.put(QStringLiteral("a.vtrl"), "444444\n");
-        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"444444"}, second);
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{QStringLiteral("444444")}, second);
         QCOMPARE(services.messages(), QStringList());
     }
 
@@ -109,7 +109,7 @@ private slots:
         files.opens = 0;
         for (int i = 0; i < 20; ++i)
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
-        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{"100019"}, second);
+        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{QStringLiteral("100019")}, second);
         QTest::qWait(400);
         QCOMPARE(files.opens, 1);
 
@@ -137,7 +137,7 @@ private slots:
             QTest::qWait(400);
         }
         QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
-        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
     }
 
     // While the message about a list that cannot be read is open, its own event loop reads
@@ -192,8 +192,8 @@ private slots:
             QTest::mouseClick(child<QPushButton>(&mixer, MixerDialog::cancelButtonName), Qt::LeftButton);
         });
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::setButtonName), Qt::LeftButton);
-        QCOMPARE(whileOpen, QStringList{"aaaaaa"});
-        QCOMPARE(codes(window.get()), QStringList{"bbbbbb"});
+        QCOMPARE(whileOpen, QStringList{QStringLiteral("aaaaaa")});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("bbbbbb")});
 
         services.modalActions.enqueue([&](QDialog &editor) {
             folder.put(QStringLiteral("a.vtrl"), "cccccc\n");
@@ -202,8 +202,8 @@ private slots:
             child<QAction>(&editor, ListEditor::cancelActionName)->trigger();
         });
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
-        QCOMPARE(whileOpen, QStringList{"bbbbbb"});
-        QCOMPARE(codes(window.get()), QStringList{"cccccc"});
+        QCOMPARE(whileOpen, QStringList{QStringLiteral("bbbbbb")});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("cccccc")});
     }
 };
 

@@ -118,7 +118,7 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "my list\r\nCol=2\r\n123456 first\r\nABCDEF second\r\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        QCOMPARE(listed(window.get()), QStringList({"a", "b"}));
+        QCOMPARE(listed(window.get()), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(selectedRow(window.get()), 0);
         QCOMPARE(window->listName(), QStringLiteral("a"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 2"));
@@ -154,10 +154,10 @@ private slots:
         QTest::addColumn<bool>("code");
         QTest::addColumn<bool>("descr");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("both") << true << true << QStringList{"0eff00 green", "c0ffc0 "};
-        QTest::newRow("code only") << true << false << QStringList{"0eff00", "c0ffc0"};
-        QTest::newRow("description only") << false << true << QStringList{" green", " "};
-        QTest::newRow("neither") << false << false << QStringList{"", ""};
+        QTest::newRow("both") << true << true << QStringList{QStringLiteral("0eff00 green"), QStringLiteral("c0ffc0 ")};
+        QTest::newRow("code only") << true << false << QStringList{QStringLiteral("0eff00"), QStringLiteral("c0ffc0")};
+        QTest::newRow("description only") << false << true << QStringList{QStringLiteral(" green"), QStringLiteral(" ")};
+        QTest::newRow("neither") << false << false << QStringList{QStringLiteral(""), QStringLiteral("")};
     }
 
     void captions()
@@ -190,7 +190,7 @@ private slots:
         folder.put(QStringLiteral("c.vtrl"), "cccccc\ncccccc\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        QCOMPARE(listed(window.get()), QStringList({"A", "Blue", "c"}));
+        QCOMPARE(listed(window.get()), QStringList({QStringLiteral("A"), QStringLiteral("Blue"), QStringLiteral("c")}));
         QCOMPARE(window->listName(), QStringLiteral("A"));
 
         services.inputs.enqueue(QStringLiteral("blue"));
@@ -485,7 +485,7 @@ private slots:
         clickFile(window.get(), 1);
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().at(0).contains(QStringLiteral("\n\"b.vtrl\"\nin: ")));
-        QCOMPARE(listed(window.get()), QStringList({"a"}));
+        QCOMPARE(listed(window.get()), QStringList({QStringLiteral("a")}));
         QCOMPARE(window->listName(), QStringLiteral("a"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
     }
@@ -546,8 +546,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({MainWindow::clipCheckName, MainWindow::columnsBarName, MainWindow::showCodesName, MainWindow::showDescriptionsName, MainWindow::modeLabelName, MainWindow::modeActionLabelName, MainWindow::listNamesName,
-                                       MainWindow::swatchGridName, MainWindow::setButtonName, MainWindow::codeEditName, MainWindow::tryButtonName}));
+        QStringList expected;
+        for (const char *name : {MainWindow::clipCheckName, MainWindow::columnsBarName, MainWindow::showCodesName, MainWindow::showDescriptionsName,
+                                 MainWindow::modeLabelName, MainWindow::modeActionLabelName, MainWindow::listNamesName, MainWindow::swatchGridName,
+                                 MainWindow::setButtonName, MainWindow::codeEditName, MainWindow::tryButtonName})
+            expected << QString::fromLatin1(name);
+        QCOMPARE(visited, expected);
 
         // The mode labels act on Space like buttons.
         auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
@@ -710,19 +714,19 @@ private slots:
         } files(folder.path());
         ScriptedServices services;
         const auto window = openMain(files, services);
-        QCOMPARE(codes(window.get()), QStringList{"aaaaaa"});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
         auto *names = child<QListWidget>(window.get(), MainWindow::listNamesName);
         names->setFocus();
         files.read.clear();
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(names, Qt::Key_Down);
         QCOMPARE(selectedRow(window.get()), 3);
-        QTRY_COMPARE(codes(window.get()), QStringList{"dddddd"});
-        QCOMPARE(files.read, QStringList{"d.vtrl"});
+        QTRY_COMPARE(codes(window.get()), QStringList{QStringLiteral("dddddd")});
+        QCOMPARE(files.read, QStringList{QStringLiteral("d.vtrl")});
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
         // A click reads once the click is done.
         clickFile(window.get(), 4);
-        QCOMPARE(codes(window.get()), QStringList{"eeeeee"});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("eeeeee")});
     }
 
     void helpButtonShowsTheHelpWindow()

@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QRgb>("faceColor");
 
-        const QStringList mint = {"192", "255", "192"};
+        const QStringList mint = {QStringLiteral("192"), QStringLiteral("255"), QStringLiteral("192")};
         QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
         // Tested exactly as handed over: neither lower-cased nor trimmed.
         QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
@@ -204,9 +204,9 @@ private slots:
         QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
         QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
         QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("blue only") << "0000ff" << QStringList{"0", "0", "255"} << "0000ff" << QRgb(0x0000ff) << QRgb(0x0000ff);
+        QTest::newRow("blue only") << QStringLiteral("0000ff") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255")} << QStringLiteral("0000ff") << QRgb(0x0000ff) << QRgb(0x0000ff);
         // Nothing changes, so the face keeps its first colors.
-        QTest::newRow("black") << "000000" << QStringList{"0", "0", "0"} << "000000" << QRgb(0) << QRgb(0);
+        QTest::newRow("black") << QStringLiteral("000000") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")} << QStringLiteral("000000") << QRgb(0) << QRgb(0);
     }
 
     void opening()
@@ -425,13 +425,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mix.get()));
         QTest::mouseClick(lblRGB(*mix, 1), Qt::LeftButton);
 
-        if (way == "exit")
+        if (way == QStringLiteral("exit"))
             QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
-        else if (way == "alt+x")
+        else if (way == QStringLiteral("alt+x"))
             QTest::keyClick(mix->focusWidget(), Qt::Key_X, Qt::AltModifier);
-        else if (way == "close")
+        else if (way == QStringLiteral("close"))
             mix->close();
-        else if (way == "cancel")
+        else if (way == QStringLiteral("cancel"))
             QTest::mouseClick(cmd(*mix, MixerDialog::cancelButtonName), Qt::LeftButton);
         else
             QTest::keyClick(mix->focusWidget(), Qt::Key_Escape);
@@ -453,7 +453,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mix.get()));
         QCOMPARE(mix->focusWidget(), hsbRGB(*mix, 0));
 
-        const QStringList order = {"componentBar1", "componentBar2", MixerDialog::colorDialogButtonName, MixerDialog::exitButtonName, MixerDialog::cancelButtonName, "componentBar0"};
+        const QStringList order = {QStringLiteral("componentBar1"), QStringLiteral("componentBar2"),
+                                   QString::fromLatin1(MixerDialog::colorDialogButtonName), QString::fromLatin1(MixerDialog::exitButtonName),
+                                   QString::fromLatin1(MixerDialog::cancelButtonName), QStringLiteral("componentBar0")};
         for (const QString &name : order) {
             QTest::keyClick(mix->focusWidget(), Qt::Key_Tab);
             QCOMPARE(mix->focusWidget()->objectName(), name);

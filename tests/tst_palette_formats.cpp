@@ -637,9 +637,9 @@ private slots:
         QStringList names;
         for (const Line &line : imported.lines)
             names << line.text.section(u' ', 0, 0);
-        QCOMPARE(names, QStringList({"--color-red-50", "--color-red-500", "--color-red-950", "--color-green-500",
-                                     "--color-blue-500", "--color-slate-900", "--color-black", "--color-white",
-                                     "--shadow-2xs", "--shadow-xs"}));
+        QCOMPARE(names, QStringList({QStringLiteral("--color-red-50"), QStringLiteral("--color-red-500"), QStringLiteral("--color-red-950"), QStringLiteral("--color-green-500"),
+                                     QStringLiteral("--color-blue-500"), QStringLiteral("--color-slate-900"), QStringLiteral("--color-black"), QStringLiteral("--color-white"),
+                                     QStringLiteral("--shadow-2xs"), QStringLiteral("--shadow-xs")}));
         const auto colorOf = [&](const char *name) {
             for (const Line &line : imported.lines)
                 if (line.text.section(u' ', 0, 0) == QLatin1String(name))

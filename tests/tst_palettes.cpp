@@ -43,7 +43,7 @@ private slots:
         QVERIFY(!child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
         QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->currentRow(), 0);
         QCOMPARE(codes(window.get()),
-                 QStringList({"000000", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff"}));
+                 QStringList({QStringLiteral("000000"), QStringLiteral("0000ff"), QStringLiteral("00ff00"), QStringLiteral("00ffff"), QStringLiteral("ff0000"), QStringLiteral("ff00ff"), QStringLiteral("ffff00"), QStringLiteral("ffffff")}));
         QVERIFY(window->table().description(7).isEmpty());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 8"));
         QCOMPARE(window->step(), 255);
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(lblFGEdit->text(), QStringLiteral("Edit"));
         QVERIFY(child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
         QVERIFY(!child<QListWidget>(window.get(), MainWindow::stepListName)->isVisible());
-        QCOMPARE(codes(window.get()), QStringList({"123456"}));
+        QCOMPARE(codes(window.get()), QStringList({QStringLiteral("123456")}));
         QCOMPARE(services.prompts.size(), 0);
     }
 

@@ -14,7 +14,7 @@ class TestStartPlace : public QObject
     QString m_start;
     QTemporaryDir m_dir;
 
-    CommandLine parse(const QStringList &arguments) { return parseCommandLine(QStringList{"vantrel"} + arguments); }
+    CommandLine parse(const QStringList &arguments) { return parseCommandLine(QStringList{QStringLiteral("vantrel")} + arguments); }
 
 private slots:
     void initTestCase()
@@ -37,11 +37,11 @@ private slots:
         QTest::addColumn<QString>("folder"); // under the test's folder
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("error");
-        QTest::newRow("a folder") << QStringList{"lists/sub"} << "lists/sub" << "" << "";
-        QTest::newRow("a list") << QStringList{"lists/blues.vtrl"} << "lists" << "blues" << "";
-        QTest::newRow("a list before --library") << QStringList{"--library", "lists/blues.vtrl"} << "lists" << "blues" << "";
-        QTest::newRow("nothing there") << QStringList{"lists/gone"} << "" << "" << "lists/gone: no such folder or file";
-        QTest::newRow("not a list") << QStringList{"lists/notes.txt"} << "" << ""
+        QTest::newRow("a folder") << QStringList{QStringLiteral("lists/sub")} << QStringLiteral("lists/sub") << QStringLiteral("") << QStringLiteral("");
+        QTest::newRow("a list") << QStringList{QStringLiteral("lists/blues.vtrl")} << QStringLiteral("lists") << QStringLiteral("blues") << QStringLiteral("");
+        QTest::newRow("a list before --library") << QStringList{QStringLiteral("--library"), QStringLiteral("lists/blues.vtrl")} << QStringLiteral("lists") << QStringLiteral("blues") << QStringLiteral("");
+        QTest::newRow("nothing there") << QStringList{QStringLiteral("lists/gone")} << QStringLiteral("") << QStringLiteral("") << QStringLiteral("lists/gone: no such folder or file");
+        QTest::newRow("not a list") << QStringList{QStringLiteral("lists/notes.txt")} << QStringLiteral("") << QStringLiteral("")
                                     << "lists/notes.txt: not a folder or a color list (*.vtrl)";
     }
 
@@ -76,16 +76,16 @@ private slots:
         const QString library = m_dir.filePath(QStringLiteral("data/vantrel"));
         QCOMPARE(libraryFolder(), library);
         const QString program = m_dir.filePath(QStringLiteral("prefix/bin/vantrel"));
-        const StartPlace first = startPlace(parse({"--library"}), program);
+        const StartPlace first = startPlace(parse({QStringLiteral("--library")}), program);
         QCOMPARE(first.error, QString());
         QCOMPARE(first.folder, library);
-        QCOMPARE(QDir(library).entryList(QDir::Files), (QStringList{"greys.vtrl", "reds.vtrl"}));
+        QCOMPARE(QDir(library).entryList(QDir::Files), (QStringList{QStringLiteral("greys.vtrl"), QStringLiteral("reds.vtrl")}));
         QCOMPARE(contents(library + QStringLiteral("/reds.vtrl")), QByteArray("ff0000 red\n"));
 
         put(library + QStringLiteral("/reds.vtrl"), "mine\n");
         QVERIFY(QFile::remove(library + QStringLiteral("/greys.vtrl")));
-        QCOMPARE(startPlace(parse({"--library"}), program).error, QString());
-        QCOMPARE(QDir(library).entryList(QDir::Files), QStringList{"reds.vtrl"});
+        QCOMPARE(startPlace(parse({QStringLiteral("--library")}), program).error, QString());
+        QCOMPARE(QDir(library).entryList(QDir::Files), QStringList{QStringLiteral("reds.vtrl")});
         QCOMPARE(contents(library + QStringLiteral("/reds.vtrl")), QByteArray("mine\n"));
     }
 };
