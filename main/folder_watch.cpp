@@ -2,17 +2,10 @@
 
 #include <QFileInfo>
 
-namespace {
-
-constexpr int fileBurst = 250;
-constexpr int folderQuiet = 200;
-constexpr int folderLatest = 1000;
-
-} // namespace
-
 FolderWatch::FolderWatch(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
     m_fileTimer.setSingleShot(true);
     m_folderTimer.setSingleShot(true);
     connect(&m_fileTimer, &QTimer::timeout, this, &FolderWatch::tell);
@@ -43,19 +36,14 @@ void FolderWatch::watchFile(const QString &path)
 
 void FolderWatch::fileChanged()
 {
-    if (m_fileTimer.isActive())
-        return;
-    const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : fileBurst;
-    m_fileTimer.start(int(std::max<qint64>(0, fileBurst - since)));
+    const qint64 delay = m_bursts.fileChanged(m_clock.elapsed());
+    if (delay >= 0)
+        m_fileTimer.start(int(delay));
 }
 
 void FolderWatch::folderChanged()
 {
-    m_entriesChanged = true;
-    if (!m_folderTimer.isActive())
-        m_sinceFolderBurst.start();
-    const qint64 left = folderLatest - m_sinceFolderBurst.elapsed();
-    m_folderTimer.start(int(std::clamp<qint64>(left, 0, folderQuiet)));
+    m_folderTimer.start(int(m_bursts.folderChanged(m_clock.elapsed())));
 }
 
 // One telling serves both: what changed is looked at whole.
@@ -63,11 +51,10 @@ void FolderWatch::tell()
 {
     m_fileTimer.stop();
     m_folderTimer.stop();
-    m_sinceTold.restart();
     // A file replaced by a rename (as most editors save) is no longer watched: watch the new one.
     if (!m_file.isEmpty() && !m_watcher.files().contains(m_file) && QFileInfo::exists(m_file))
         m_watcher.addPath(m_file);
-    const bool entries = m_entriesChanged;
-    m_entriesChanged = false;
+    const bool entries = m_bursts.entriesChanged();
+    m_bursts.told(m_clock.elapsed());
     emit changed(entries);
 }

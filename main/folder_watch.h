@@ -1,15 +1,14 @@
 #pragma once
 
+#include "change_bursts.h"
+
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
-// Tells when the entries of a folder, or one file in it, change: a burst at a time.
-// - A change of the file is told on the next turn of the event loop after a quiet spell; those
-//   that follow within a quarter of a second are told once, at its end.
-// - A change of the folder's entries is told once they have been quiet for a fifth of a second,
-//   and at the latest a second after the first of them: a burst of 10 000 new files costs one.
+// Tells when the entries of a folder, or one file in it, change: a burst at a time, as
+// ChangeBursts says (a burst of 10 000 new files costs one telling).
 class FolderWatch : public QObject
 {
     Q_OBJECT
@@ -34,8 +33,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_fileTimer;
     QTimer m_folderTimer;
-    QElapsedTimer m_sinceTold;
-    QElapsedTimer m_sinceFolderBurst; // since the first folder change not yet told
+    QElapsedTimer m_clock;
+    ChangeBursts m_bursts;
     QString m_file;
-    bool m_entriesChanged = false;
 };

@@ -13,15 +13,15 @@ int GridLayout::rowsFor(int count, int columns)
     return rows;
 }
 
-void GridLayout::arrange(int entries, int cols, double scaleWidth, double scaleHeight, double minHeight)
+void GridLayout::arrange(int entries, int cols, double areaWidth, double areaHeight, double minHeight)
 {
     count = entries;
     columns = cols;
     rows = rowsFor(entries, cols);
-    const double newWidth = (scaleWidth - left) / cols;
+    const double newWidth = (areaWidth - left) / cols;
     if (newWidth > 0)
         width = newWidth;
-    const double newHeight = std::max((scaleHeight - top) / rows, minHeight);
+    const double newHeight = std::max((areaHeight - top) / rows, minHeight);
     if (newHeight > 0)
         height = newHeight;
 }

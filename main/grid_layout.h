@@ -19,10 +19,10 @@ struct GridLayout
     // Rows for count entries in columns: the quotient rounded up.
     static int rowsFor(int count, int columns);
 
-    // Lays count entries out in columns inside a client area of scaleWidth x scaleHeight; a
+    // Lays count entries out in columns inside a client area of areaWidth x areaHeight; a
     // size that would not be positive keeps the previous one. No cell is lower than minHeight,
     // so that the cells may reach below the client area.
-    void arrange(int count, int columns, double scaleWidth, double scaleHeight, double minHeight = 0);
+    void arrange(int count, int columns, double areaWidth, double areaHeight, double minHeight = 0);
 
     QRectF cellRect(int index) const;
     // The swatch at a point, -1 where no shown swatch is.

@@ -25,6 +25,8 @@ public:
     static QString fileOf(const QString &list);
 
     void startWatching();
+    // What tells of changes: its signal drives the folder, as another program's changes do.
+    FolderWatch &watch() { return m_watch; }
 
     // The lists as last listed, in name order.
     const QStringList &names() const { return m_names; }

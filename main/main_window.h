@@ -86,6 +86,7 @@ public:
     // The list shown in Files mode, without extension.
     const QString &listName() const { return m_listName; }
     HelpWindow *helpWindow() const { return m_helpWindow; }
+    ListFolder &listFolder() { return m_folder; }
 
     // Clip's format, and whether the swatches show their contrast with the preview.
     ColorFormats::Format clipFormat() const { return m_settings.clipFormat(); }

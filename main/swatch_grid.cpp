@@ -259,7 +259,7 @@ void SwatchGrid::loadSwatches()
     simulateColors();
 }
 
-void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr, double minCellHeight)
+void SwatchGrid::arrange(int columns, double areaWidth, double areaHeight, bool showCodes, bool showDescriptions, double minCellHeight)
 {
     const int entries = m_table->count();
     if (entries == 0)
@@ -267,18 +267,18 @@ void SwatchGrid::arrange(int nCols, double scaleWidth, double scaleHeight, bool 
     const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
     // A view that shows nothing keeps the sizes, as an arrangement of nothing has none.
     if (shown > 0) {
-        m_layout.arrange(shown, nCols, scaleWidth, scaleHeight, minCellHeight);
+        m_layout.arrange(shown, columns, areaWidth, areaHeight, minCellHeight);
         // Cells that reach below the client area leave room for the scroll bar beside them.
-        if (m_layout.rows * m_layout.height > scaleHeight - m_layout.top + 0.5) {
+        if (m_layout.rows * m_layout.height > areaHeight - m_layout.top + 0.5) {
             const double bar = Twips::fromPixels(m_scrollBar->sizeHint().width());
-            m_layout.arrange(shown, nCols, scaleWidth - bar, scaleHeight, minCellHeight);
+            m_layout.arrange(shown, columns, areaWidth - bar, areaHeight, minCellHeight);
         }
     } else {
         m_layout.count = 0;
     }
     updateScrollBar();
-    m_showCode = showCode;
-    m_showDescr = showDescr;
+    m_showCode = showCodes;
+    m_showDescr = showDescriptions;
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
         setFocusedSwatch(0);
     else

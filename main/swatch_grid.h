@@ -14,7 +14,7 @@
 class ColorTable;
 class QScrollBar;
 
-// The swatches lblA(0), lblA(1), ...: one painted widget that shows the color table's entries as
+// The swatches 0, 1, ...: one painted widget that shows the color table's entries as
 // labels would (color, caption, place and whether each is shown) and paints only the cells that
 // meet the exposed rectangle. It covers the window from swatch 0's place to the bottom right.
 // The keyboard moves an outline over the shown swatches; the outlined swatch is not necessarily
@@ -74,11 +74,11 @@ public:
     void unloadSwatches();
     // One swatch per entry of the table, hidden.
     void loadSwatches();
-    // Sizes, places, captions and shows the swatches for nColors entries in nCols columns inside
-    // a client area of scaleWidth x scaleHeight twips; nothing with an empty table. Given a
+    // Sizes, places, captions and shows the swatches for count entries in that many columns inside
+    // a client area of areaWidth x areaHeight twips; nothing with an empty table. Given a
     // least cell height (twips), cells that would be lower take it, and where they then reach
     // below the client area the grid scrolls down to them (a scroll bar at its right edge).
-    void arrange(int nCols, double scaleWidth, double scaleHeight, bool showCode, bool showDescr, double minCellHeight = 0);
+    void arrange(int columns, double areaWidth, double areaHeight, bool showCodes, bool showDescriptions, double minCellHeight = 0);
     // The least cell height in which a code's caption reads (twips).
     double readableHeight() const;
     // How far the grid is scrolled down, in pixels.

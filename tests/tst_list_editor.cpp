@@ -33,6 +33,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -1141,10 +1143,15 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
             file.close();
         } else if (change == QStringLiteral("content")) {
+            // The same size and, to the nanosecond, the same time: only the content tells.
+            const FileStamp before = m_folder->files().stamp(QStringLiteral("blues.vtrl"));
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &info), 0);
             theirs = "0000FF BLUE\n";
             m_folder->put(QStringLiteral("blues.vtrl"), theirs);
-            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
-            file.close();
+            const timespec times[] = {info.st_atim, info.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), times, 0), 0);
+            QCOMPARE(m_folder->files().stamp(QStringLiteral("blues.vtrl")), before);
         } else if (change == QStringLiteral("delete")) {
             QVERIFY(QFile::remove(at(QStringLiteral("blues.vtrl"))));
         }

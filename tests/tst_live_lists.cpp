@@ -21,9 +21,18 @@ namespace {
 
 constexpr int second = 1000;
 
+// The folder's watch tells of a change as another program's change would, and the event loop
+// turns once, as after any telling.
+void tellChange(MainWindow &window, bool entries)
+{
+    emit window.listFolder().watch().changed(entries);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
-// The main window follows its folder: what another program does to the lists shows within a second.
+// The main window follows its folder. A few tests see another program's changes arrive through the
+// platform's watch; the rest tell the window of a change through the watch's signal.
 class TestLiveLists : public QObject
 {
     Q_OBJECT
@@ -65,7 +74,7 @@ private slots:
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("c.vtrl"))));
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{QStringLiteral("b")}, second);
         folder.put(QStringLiteral("notes.txt"), "not a list\n");
-        QTest::qWait(400);
+        tellChange(*window, true);
         QCOMPARE(listed(window.get()), QStringList{QStringLiteral("b")});
         QCOMPARE(services.messages(), QStringList());
     }
@@ -97,8 +106,9 @@ private slots:
         QCOMPARE(services.messages(), QStringList());
     }
 
-    // A burst of changes is read once, a folder of 10 000 lists refilled once per burst.
-    void burstsAreReadOnce()
+    // A telling is one read of the shown list, a folder of 10 000 new lists refilled once; when
+    // a burst of changes is told is the watch's own rule (tst_change_bursts).
+    void oneReadATelling()
     {
         TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
@@ -109,15 +119,15 @@ private slots:
         files.opens = 0;
         for (int i = 0; i < 20; ++i)
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
-        QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), QStringList{QStringLiteral("100019")}, second);
-        QTest::qWait(400);
+        tellChange(*window, false);
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("100019")});
         QCOMPARE(files.opens, 1);
 
         files.opens = 0;
         for (int i = 0; i < 10000; ++i)
             folder.put(QStringLiteral("list-%1.vtrl").arg(i, 5, 10, QLatin1Char('0')), "bbbbbb\n");
-        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()).size(), 10001, 5 * second);
-        QTest::qWait(400);
+        tellChange(*window, true);
+        QCOMPARE(listed(window.get()).size(), 10001);
         QCOMPARE(files.opens, 1);
         QCOMPARE(window->listName(), QStringLiteral("a"));
     }
@@ -134,7 +144,7 @@ private slots:
         files.number = EACCES;
         for (int i = 0; i < 3; ++i) {
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
-            QTest::qWait(400);
+            tellChange(*window, false);
         }
         QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
@@ -147,6 +157,7 @@ private slots:
         struct BoxWithALoop : ScriptedServices
         {
             TestFolder *folder = nullptr;
+            MainWindow *window = nullptr;
             int open = 0;
             int deepest = 0;
             QMessageBox::StandardButton message(const QString &text, MessageKind kind) override
@@ -155,7 +166,7 @@ private slots:
                 deepest = std::max(deepest, open);
                 for (int i = 0; i < 3 && open == 1; ++i) {
                     folder->put(QStringLiteral("a.vtrl"), QByteArray::number(200000 + i) + "\n");
-                    QTest::qWait(400);
+                    tellChange(*window, false);
                 }
                 --open;
                 return ScriptedServices::message(text, kind);
@@ -168,11 +179,11 @@ private slots:
         InjectedFaults files(folder.path());
         files.target = QStringLiteral("a.vtrl");
         const auto window = openMain(files, services);
+        services.window = window.get();
         files.read = InjectedFaults::Read::OpenFails;
         files.number = EACCES;
         folder.put(QStringLiteral("a.vtrl"), "100000\n");
-        QTRY_COMPARE_WITH_TIMEOUT(services.messages().size(), 1, second);
-        QTest::qWait(600);
+        tellChange(*window, false);
         QCOMPARE(services.deepest, 1);
         QCOMPARE(services.messages().size(), 1);
     }
@@ -187,7 +198,7 @@ private slots:
         QStringList whileOpen;
         services.modalActions.enqueue([&](QDialog &mixer) {
             folder.put(QStringLiteral("a.vtrl"), "bbbbbb\n");
-            QTest::qWait(400);
+            tellChange(*window, false);
             whileOpen = codes(window.get());
             QTest::mouseClick(child<QPushButton>(&mixer, MixerDialog::cancelButtonName), Qt::LeftButton);
         });
@@ -197,7 +208,7 @@ private slots:
 
         services.modalActions.enqueue([&](QDialog &editor) {
             folder.put(QStringLiteral("a.vtrl"), "cccccc\n");
-            QTest::qWait(400);
+            tellChange(*window, false);
             whileOpen = codes(window.get());
             child<QAction>(&editor, ListEditor::cancelActionName)->trigger();
         });
