@@ -22,16 +22,11 @@ int lastErrorOr(int fallback)
     return errno != 0 ? errno : fallback;
 }
 
-// A save file keeps the platform's description of what failed but not its error number: the
-// number is the one with that description, or EIO when none has it.
-FileError saveFileError(const QSaveFile &file)
+// A failed step of a save file: the platform's error number as the step returns (the save file
+// keeps only a description of it), EIO where the platform left none.
+FileError saveFileError(int number)
 {
-    const QString description = file.errorString();
-    for (int number = 1; number < 256; ++number) {
-        if (QString::fromLocal8Bit(std::strerror(number)) == description)
-            return {number, description};
-    }
-    return {EIO, description};
+    return FileError::fromErrno(number != 0 ? number : EIO);
 }
 
 QByteArray parentOf(const QByteArray &path)
@@ -87,19 +82,22 @@ int staysInFolder(const QByteArray &path, const QByteArray &inside)
 FileError saveFile(const QString &name, const QByteArray &bytes)
 {
     QSaveFile file(name);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFileError(file);
+        return saveFileError(errno);
     for (qsizetype written = 0; written < bytes.size();) {
+        errno = 0;
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
-            const FileError error = saveFileError(file);
+            const FileError error = saveFileError(errno);
             file.cancelWriting();
             return error;
         }
         written += n;
     }
+    errno = 0;
     if (!file.commit())
-        return saveFileError(file);
+        return saveFileError(errno);
     return {};
 }
 
