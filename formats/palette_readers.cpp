@@ -7,16 +7,16 @@
 #include "css_color.h"
 #include "text_codec.h"
 
+#include <QDataStream>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace Palettes {
@@ -490,27 +490,28 @@ private:
 
 // ---- Adobe Swatch Exchange
 
+// The big-endian reading of an ASE file: its numbers through QDataStream, its place in the bytes
+// to check each block's length against.
 class BigEndian
 {
 public:
-    explicit BigEndian(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit BigEndian(const QByteArray &bytes)
+        : m_size(bytes.size())
+        , m_in(bytes)
+    {
+        m_in.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    }
 
-    bool has(qsizetype n) const { return n >= 0 && m_at + n <= m_bytes.size(); }
-    qsizetype at() const { return m_at; }
-    bool atEnd() const { return m_at == m_bytes.size(); }
+    bool has(qsizetype n) const { return n >= 0 && at() + n <= m_size; }
+    qsizetype at() const { return qsizetype(m_in.device()->pos()); }
+    bool atEnd() const { return at() == m_size; }
     quint16 u16() { return take<quint16>(); }
     quint32 u32() { return take<quint32>(); }
-    float f32()
-    {
-        const quint32 bits = u32();
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
+    float f32() { return take<float>(); }
     QByteArray bytes(qsizetype n)
     {
-        const QByteArray part = m_bytes.mid(m_at, n);
-        m_at += n;
+        QByteArray part(std::clamp<qsizetype>(n, 0, m_size - at()), Qt::Uninitialized);
+        m_in.readRawData(part.data(), int(part.size()));
         return part;
     }
 
@@ -518,13 +519,13 @@ private:
     template<typename T>
     T take()
     {
-        T value = qFromBigEndian<T>(m_bytes.constData() + m_at);
-        m_at += qsizetype(sizeof(T));
+        T value {};
+        m_in >> value;
         return value;
     }
 
-    const QByteArray &m_bytes;
-    qsizetype m_at = 0;
+    qsizetype m_size;
+    QDataStream m_in;
 };
 
 // CIE L*a*b* (D50, as ASE keeps it) to sRGB, clipped.

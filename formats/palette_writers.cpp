@@ -3,12 +3,13 @@
 #include "color_code.h"
 #include "color_formats.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <QSet>
 
 #include <algorithm>
-#include <QtEndian>
 
-#include <cstring>
 
 namespace Palettes {
 
@@ -100,46 +101,23 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
     return bytes;
 }
 
-void appendU16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void appendU32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 4);
-}
-
-void appendF32(QByteArray &bytes, float value)
-{
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    appendU32(bytes, bits);
-}
-
+// Big-endian, as the format is, with 32-bit floats.
 QByteArray swatchExchange(const QList<Entry> &entries)
 {
-    QByteArray bytes = "ASEF";
-    appendU16(bytes, 1);
-    appendU16(bytes, 0);
-    appendU32(bytes, quint32(entries.size()));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData("ASEF", 4);
+    out << quint16(1) << quint16(0) << quint32(entries.size());
     for (const Entry &entry : entries) {
         const QString name = printable(entry.description.left(0xfffe));
-        appendU16(bytes, 0x0001);
-        appendU32(bytes, quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2));
-        appendU16(bytes, quint16(name.size() + 1));
+        out << quint16(0x0001) << quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2) << quint16(name.size() + 1);
         for (const QChar c : name)
-            appendU16(bytes, c.unicode());
-        appendU16(bytes, 0);
-        bytes += "RGB ";
-        appendF32(bytes, float(qRed(entry.color) / 255.0));
-        appendF32(bytes, float(qGreen(entry.color) / 255.0));
-        appendF32(bytes, float(qBlue(entry.color) / 255.0));
-        appendU16(bytes, 0); // global
+            out << quint16(c.unicode());
+        out << quint16(0);
+        out.writeRawData("RGB ", 4);
+        out << float(qRed(entry.color) / 255.0) << float(qGreen(entry.color) / 255.0) << float(qBlue(entry.color) / 255.0);
+        out << quint16(0); // global
     }
     return bytes;
 }
