@@ -58,24 +58,14 @@ Text fromBytes(const QByteArray &bytes)
     Text text;
     text.format.encoding = decoded.encoding;
     text.format.byteOrderMark = decoded.byteOrderMark;
-    QString line;
-    const QString &all = decoded.text;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const QChar c = all.at(i);
-        if (c == u'\r' || c == u'\n') {
-            Break end = Break::Lf;
-            if (c == u'\r') {
-                const bool pair = i + 1 < all.size() && all.at(i + 1) == u'\n';
-                end = pair ? Break::CrLf : Break::Cr;
-                i += pair ? 1 : 0;
-            }
-            text.lines.append({line, end});
-            line.clear();
-        } else {
+    for (TextLines::Reader reader(decoded.text); !reader.atEnd();) {
+        const TextLines::Line read = reader.next();
+        QString line;
+        line.reserve(read.text.size());
+        for (const QChar c : read.text)
             line.append(shown(c));
-        }
+        text.lines.append({line, read.end});
     }
-    text.lines.append({line, Break::None});
     if (text.lines.size() > 1) {
         text.format.typed = text.lines.constFirst().end;
         if (text.lines.constLast().text.isEmpty())

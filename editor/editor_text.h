@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text_codec.h"
+#include "text_lines.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +14,7 @@
 // decoded file contains), and a line separator U+2028 in it is a break the user typed.
 namespace EditorText {
 
-enum class Break { None, Lf, CrLf, Cr };
+using Break = TextLines::Break;
 
 struct Line
 {

@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "color_code.h"
 #include "text_codec.h"
+#include "text_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,48 +55,17 @@ std::optional<int> columnLine(QStringView trimmedLine)
     return *columns;
 }
 
-// Where the line from start ends: at the next CR or LF, or at the end of the text. Four
-// characters are tested at a time for one below 14, the lowest of which is then looked at.
-qsizetype lineEnd(const char16_t *data, qsizetype start, qsizetype size)
-{
-    qsizetype at = start;
-    for (;;) {
-        if constexpr (std::endian::native == std::endian::little) {
-            while (at + 4 <= size) {
-                quint64 four;
-                std::memcpy(&four, data + at, sizeof four);
-                const quint64 below14 = (four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL;
-                if (below14 != 0) {
-                    at += std::countr_zero(below14) / 16;
-                    break;
-                }
-                at += 4;
-            }
-        }
-        while (at < size && data[at] > u'\r')
-            ++at;
-        if (at >= size || data[at] == u'\n' || data[at] == u'\r')
-            return at;
-        ++at;
-    }
-}
-
 } // namespace
 
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, int maxColumns)
 {
     ColorListRead read;
-    const qsizetype size = text.size();
-    const char16_t *data = text.utf16();
     QString code(6, QChar());
     bool full = false;
-    qsizetype start = 0;
-    while (start < size) {
-        const qsizetype end = lineEnd(data, start, size);
-        const QStringView line(data + start, end - start);
-        start = end;
-        if (start < size)
-            start += (data[start] == u'\r' && start + 1 < size && data[start + 1] == u'\n') ? 2 : 1;
+    // A break at the text's very end starts no line of its own.
+    TextLines::Reader lines(text);
+    while (lines.position() < text.size()) {
+        const QStringView line = lines.next().text;
         read.lines += full ? 0 : 1;
 
         const QStringView trimmedLine = trimmedSpaces(line);

@@ -6,6 +6,7 @@
 #include "color_spaces.h"
 #include "css_color.h"
 #include "text_codec.h"
+#include "text_lines.h"
 
 #include <QDataStream>
 
@@ -86,15 +87,8 @@ int channel(double value)
 QList<QStringView> linesOf(QStringView text)
 {
     QList<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.append(text.sliced(start, i - start));
-        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
+    for (TextLines::Reader reader(text); !reader.atEnd();)
+        lines.append(reader.next().text);
     return lines;
 }
 

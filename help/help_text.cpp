@@ -1,6 +1,7 @@
 #include "help_text.h"
 
 #include "text_codec.h"
+#include "text_lines.h"
 
 #include <QStringList>
 
@@ -117,7 +118,14 @@ QString helpText()
 
 QString HelpText::localText(const QByteArray &bytes)
 {
-    QString text = TextCodec::decodeText(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QString decoded = TextCodec::decodeText(bytes);
+    QString text;
+    text.reserve(decoded.size());
+    for (TextLines::Reader reader(decoded); !reader.atEnd();) {
+        const TextLines::Line line = reader.next();
+        text += line.text;
+        if (line.end != TextLines::Break::None)
+            text += u'\n';
+    }
     return text;
 }
