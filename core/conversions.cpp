@@ -180,15 +180,15 @@ QString lowerCased(QStringView text)
     return text.toString().toLower();
 }
 
-QString trimmed(QStringView text)
+QStringView trimmed(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
+    while (first < last && text[first] == u' ')
         ++first;
-    while (last > first && text.at(last - 1) == u' ')
+    while (last > first && text[last - 1] == u' ')
         --last;
-    return text.mid(first, last - first).toString();
+    return text.sliced(first, last - first);
 }
 
 int compareTexts(QStringView a, QStringView b)

@@ -28,7 +28,7 @@ double wholePart(double value);
 QString lowerCased(QStringView text);
 
 // Leading and trailing spaces (character 32) removed; tabs and the rest stay.
-QString trimmed(QStringView text);
+QStringView trimmed(QStringView text);
 
 // Character by character by character code; a prefix is the smaller. <0, 0 or >0.
 int compareTexts(QStringView a, QStringView b);

@@ -30,17 +30,6 @@ bool takeCode(QStringView line, QString &code)
     return ColorCode::isColorCode(code);
 }
 
-QStringView trimmedSpaces(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
-}
-
 // The column line's number, when the trimmed line starts with "col=" in any letter case.
 std::optional<int> columnLine(QStringView trimmedLine)
 {
@@ -68,7 +57,7 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
         const QStringView line = lines.next().text;
         read.lines += full ? 0 : 1;
 
-        const QStringView trimmedLine = trimmedSpaces(line);
+        const QStringView trimmedLine = Conv::trimmed(line);
         if (trimmedLine.size() == 4 && trimmedLine == u"****")
             break;
         if (!full && trimmedLine.size() >= 4 && (trimmedLine[0] == u'c' || trimmedLine[0] == u'C')) {
@@ -78,7 +67,7 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
         }
         if (line.size() >= 6 && takeCode(line, code)) {
             ++read.colors;
-            if (!full && !sink.appendColor(code, trimmedSpaces(line.sliced(6))))
+            if (!full && !sink.appendColor(code, Conv::trimmed(line.sliced(6))))
                 full = true;
         }
     }

@@ -119,9 +119,9 @@ private slots:
     {
         QCOMPARE(lowerCased(u"C0FFC0"), QStringLiteral("c0ffc0"));
         QCOMPARE(lowerCased(u"Col="), QStringLiteral("col="));
-        QCOMPARE(trimmed(u"  dark green  "), QStringLiteral("dark green"));
-        QCOMPARE(trimmed(u"\tgreen \t "), QStringLiteral("\tgreen \t"));
-        QCOMPARE(trimmed(u"    "), QString());
+        QCOMPARE(trimmed(u"  dark green  "), u"dark green");
+        QCOMPARE(trimmed(u"\tgreen \t "), u"\tgreen \t");
+        QVERIFY(trimmed(u"    ").isEmpty());
         QVERIFY(compareTexts(u"A", u"a") < 0);
         QVERIFY(compareTexts(u"File", u"file") != 0);
         QVERIFY(compareTexts(u"ab", u"abc") < 0);
