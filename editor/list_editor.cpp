@@ -89,6 +89,10 @@ QStringList exportFilters()
     return filters;
 }
 
+// The text box's size when the editor opens, in twips; the menu bar comes on top.
+constexpr double textWidth = 7605;
+constexpr double textHeight = 4740;
+
 // A text block's user state holds the break that ends its line; a typed break has none.
 constexpr int typedState = -1;
 
@@ -139,7 +143,7 @@ ListEditor::ListEditor(const QString &listName, FileServices &files, Services &s
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
     layout->addWidget(textEdit);
-    const QRect inner = Twips::rect(0, 0, 7605, 4740);
+    const QRect inner = Twips::rect(0, 0, textWidth, textHeight);
     resize(inner.width(), inner.height() + menuBar->sizeHint().height());
 
     connect(newAction, &QAction::triggered, this, &ListEditor::newName);

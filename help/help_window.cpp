@@ -17,7 +17,9 @@
 namespace {
 
 constexpr QRgb backColor = 0xffffc0;
+// The text's place, in twips: a margin all round it.
 constexpr double margin = 120;
+constexpr double margins = 2 * margin;
 constexpr Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 } // namespace
@@ -108,8 +110,8 @@ void HelpWindow::sizeToTexts()
     }
     // As large as the text, but no larger than the screen: the rest scrolls.
     const QRect screenArea = screen()->availableGeometry();
-    setOuterHeight(std::min(outerHeight() - scaleHeight() + textHeight() + 240, Twips::fromPixels(screenArea.height())));
-    setOuterWidth(std::min(outerWidth() - scaleWidth() + textWidth() + 240, Twips::fromPixels(screenArea.width())));
+    setOuterHeight(std::min(outerHeight() - scaleHeight() + textHeight() + margins, Twips::fromPixels(screenArea.height())));
+    setOuterWidth(std::min(outerWidth() - scaleWidth() + textWidth() + margins, Twips::fromPixels(screenArea.width())));
     setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
     setTop(Twips::fromPixels(screenArea.y()));
     m_sizing = false;
@@ -138,8 +140,8 @@ void HelpWindow::layOutText()
     scrollArea->setGeometry(rect());
     if (m_sizing)
         return;
-    const double w = scaleWidth() - 240;
-    const double h = scaleHeight() - 240;
+    const double w = scaleWidth() - margins;
+    const double h = scaleHeight() - margins;
     if (w > 0)
         setTextWidth(w);
     if (helpText->heightForWidth(helpText->width()) > Twips::toPixels(std::max(h, 0.0)) && w > 0) {

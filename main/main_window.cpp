@@ -70,6 +70,7 @@ constexpr Place codeEditPlace = {2775, 0, 1110, 330};
 constexpr Place tryButtonPlace = {3888, 0, 555, 330};
 constexpr double verticalRuleEnd = 2100;
 constexpr double horizontalRuleEnd = 3720;
+constexpr double helpTextWidth = 9900; // the help window's text
 constexpr double windowWidth = 7770;
 constexpr double windowHeight = 4875;
 
@@ -361,7 +362,7 @@ void MainWindow::start()
     if (!m_settings.windowGeometry().isEmpty())
         restoreGeometry(m_settings.windowGeometry());
     m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
-                                  QStringLiteral("2003-01-21"), helpText(), 9900, HelpText::beyondTheBasics(), this);
+                                  QStringLiteral("2003-01-21"), helpText(), helpTextWidth, HelpText::beyondTheBasics(), this);
     columnsBar->setMinimum(1);
     columnsBar->setMaximum(32);
     columnsBar->setSingleStep(1);
