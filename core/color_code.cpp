@@ -30,11 +30,22 @@ QString hexByte(int n)
     return QString(reinterpret_cast<const QChar *>(pair), 2);
 }
 
+void writeCode(char16_t *out, QRgb color)
+{
+    for (int k = 5; k >= 0; --k, color >>= 4)
+        out[k] = digits[color & 0xf];
+}
+
+void writeCode(char *out, QRgb color)
+{
+    for (int k = 5; k >= 0; --k, color >>= 4)
+        out[k] = char(digits[color & 0xf]);
+}
+
 QString fromRgb(QRgb color)
 {
     char16_t code[6];
-    for (int k = 5; k >= 0; --k, color >>= 4)
-        code[k] = digits[color & 0xf];
+    writeCode(code, color);
     return QString(reinterpret_cast<const QChar *>(code), 6);
 }
 

@@ -32,6 +32,9 @@ QString hexByte(int n);
 // The code of a color (alpha ignored), and the color of six hexadecimal digits (of either case;
 // 0 for anything else).
 QString fromRgb(QRgb color);
+// The code's six digits written at out, for writers that build their text in place.
+void writeCode(char16_t *out, QRgb color);
+void writeCode(char *out, QRgb color);
 QRgb toRgb(QStringView code);
 
 } // namespace ColorCode

@@ -552,7 +552,6 @@ Imported readTokens(const QByteArray &bytes)
 
 QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
 {
-    static constexpr char digits[] = "0123456789abcdef";
     const QStringList names = uniqueNames(entries, propertyName);
     const QString group = groupName(listName);
     qsizetype size = 64 + jsonSize(group);
@@ -574,8 +573,10 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
         w.put(", ");
         w.put(component(qBlue(color)));
         w.put("], \"hex\": \"#");
-        for (int k = 0; k < 6; ++k)
-            w.put(digits[(color >> (20 - 4 * k)) & 0xf]);
+        char code[6];
+        ColorCode::writeCode(code, color);
+        for (const char digit : code)
+            w.put(digit);
         w.put("\"},\n      \"$description\": ");
         w.jsonString(entries[n].description);
         w.put("\n    }");

@@ -1039,15 +1039,13 @@ QString colorListText(const Imported &imported, const QString &sourceName, bool 
     text.reserve(text.size() + imported.lines.size() * 24);
     if (imported.columns)
         text += (columnsAsComment ? QStringLiteral("# Columns: ") : QStringLiteral("Col=")) + QString::number(*imported.columns) + u'\n';
-    static constexpr char16_t digits[] = u"0123456789abcdef";
     for (const Line &line : imported.lines) {
         if (line.comment) {
             text += u"# ";
             text += line.text;
         } else {
             char16_t code[6];
-            for (int k = 0; k < 6; ++k)
-                code[k] = digits[(line.color >> (20 - 4 * k)) & 0xf];
+            ColorCode::writeCode(code, line.color);
             text.append(reinterpret_cast<const QChar *>(code), 6);
             if (!line.text.isEmpty()) {
                 text += u' ';
