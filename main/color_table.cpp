@@ -11,40 +11,27 @@ QString ColorTable::code(int index) const
 
 QStringView ColorTable::description(int index) const
 {
-    return m_entries.at(index).description;
+    const Entry &entry = m_entries.at(index);
+    return QStringView(m_descriptions).sliced(entry.start, entry.length);
 }
 
 void ColorTable::clear()
 {
     m_entries.clear();
-    m_blocks.clear();
-    m_free = nullptr;
-    m_room = 0;
+    m_descriptions.clear();
+}
+
+void ColorTable::reserve(qsizetype entries, qsizetype characters)
+{
+    m_entries.reserve(std::min<qsizetype>(entries, capacity));
+    m_descriptions.reserve(characters);
 }
 
 bool ColorTable::appendColor(QStringView code, QStringView description)
 {
     if (m_entries.size() >= capacity)
         return false;
-    m_entries.append(Entry{ColorCode::toRgb(code), store(description)});
+    m_entries.append(Entry{ColorCode::toRgb(code), quint32(m_descriptions.size()), quint32(description.size())});
+    m_descriptions.append(description);
     return true;
-}
-
-QStringView ColorTable::store(QStringView text)
-{
-    // Blocks small enough for the allocator to reuse freed ones instead of mapping fresh pages.
-    constexpr qsizetype blockChars = 16384;
-    if (text.isEmpty())
-        return QStringView();
-    if (text.size() > m_room) {
-        const qsizetype size = std::max(blockChars, text.size());
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
-        m_free = m_blocks.back().get();
-        m_room = size;
-    }
-    char16_t *const copy = m_free;
-    std::copy_n(text.utf16(), text.size(), copy);
-    m_free += text.size();
-    m_room -= text.size();
-    return QStringView(copy, text.size());
 }

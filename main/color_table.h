@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
-#include <vector>
 
 // The main window's color table: codes and descriptions in the order they were appended.
 // Appending stops at capacity, since no more swatches than that can be shown.
@@ -25,21 +23,22 @@ public:
 
     // Empties the table.
     void clear();
+    // Room for this many entries with descriptions of this many characters in all, so that a
+    // list read whole grows the table once.
+    void reserve(qsizetype entries, qsizetype characters);
     // Appends one entry (code is a color code); false once the table is full (nothing is
     // appended then).
     bool appendColor(QStringView code, QStringView description) override;
 
 private:
+    // Twelve bytes an entry: its color, and where its description lies in m_descriptions.
     struct Entry
     {
         QRgb color;
-        QStringView description; // in m_blocks
+        quint32 start;
+        quint32 length;
     };
-    // A copy of text in the blocks, which never move: a growing table copies no description twice.
-    QStringView store(QStringView text);
 
     QList<Entry> m_entries;
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks; // the descriptions' characters
-    char16_t *m_free = nullptr;                        // where the last block's free room starts
-    qsizetype m_room = 0;                              // characters free there
+    QString m_descriptions; // every description, one after another
 };

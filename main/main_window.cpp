@@ -914,6 +914,8 @@ void MainWindow::showListColors(const ColorListFile &file)
     if (file.size() >= waitShownFrom)
         countLabel->repaint();
     clearSwatches();
+    // A color line is at least seven bytes; a description has no more characters than bytes.
+    m_table.reserve(file.size() / 7, file.size());
     const ColorListRead list = file.parseInto(m_table, columnsBar->minimum(), columnsBar->maximum());
     if (list.columns)
         m_columns = *list.columns;
