@@ -345,6 +345,14 @@ QString nearestCssName(QRgb color)
     return nearest->name;
 }
 
+QString clipText(const QString &text, Format format)
+{
+    const QString code = text.toLower();
+    if (!ColorCode::isColorCode(code))
+        return code;
+    return formatted(ColorCode::toRgb(code), format);
+}
+
 std::optional<QRgb> parsePasted(const QString &pasted)
 {
     // A value as pasted from a stylesheet: blanks around it and its ";" go.

@@ -43,6 +43,10 @@ QStringList cssNames(QRgb color);
 // color, in name order); any color has one.
 QString nearestCssName(QRgb color);
 
+// What Clip copies of a text of the code box: a color code (in any letter case) in the format
+// given, anything else lower-cased as it stands.
+QString clipText(const QString &text, Format format);
+
 // What the code box takes, in any letter case: six hexadecimal digits, #rrggbb, #rgb,
 // rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS color name, and without
 // an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and color-mix() as CSS reads

@@ -589,7 +589,7 @@ void MainWindow::previewTypedCode()
         showPreviewColor();
         swatchGrid->setPreviewColor(m_preview);
         if (clipCheck->isChecked())
-            m_services.setClipboardText(clipText(code));
+            m_services.setClipboardText(ColorFormats::clipText(code, m_settings.clipFormat()));
         return;
     }
     m_services.message(QStringLiteral("Invalid color code: ") + code
@@ -604,16 +604,9 @@ void MainWindow::previewTypedCode()
 void MainWindow::clipToggled(bool checked)
 {
     if (checked)
-        m_services.setClipboardText(clipText(codeEdit->text()));
+        m_services.setClipboardText(ColorFormats::clipText(codeEdit->text(), m_settings.clipFormat()));
 }
 
-QString MainWindow::clipText(const QString &text) const
-{
-    const QString code = Conv::lowerCased(text);
-    if (!ColorCode::isColorCode(code))
-        return code;
-    return ColorFormats::formatted(ColorCode::toRgb(code), m_settings.clipFormat());
-}
 
 bool MainWindow::contrastShown() const
 {
@@ -1003,13 +996,12 @@ void MainWindow::editOrAskStep()
     const QString answer = m_services.inputBox(QStringLiteral("Enter Step"), Conv::numberToText(m_step));
     if (answer.isEmpty())
         return;
-    const std::optional<double> number = Conv::leadingNumber(answer);
-    const std::optional<qint32> n = number ? Conv::realToInt32(*number) : std::nullopt;
-    if (!n || *n < 16 || *n > 255) {
+    const std::optional<int> step = ColorCube::typedStep(answer);
+    if (!step) {
         m_services.message(QStringLiteral("This must be a number between 16 and 255"), Services::Warning);
         return;
     }
-    m_step = *n;
+    m_step = *step;
     // The list shows no step as chosen while a typed one is shown.
     if (selectedRow(stepList) >= 0)
         m_stepRow = selectedRow(stepList);

@@ -150,9 +150,6 @@ private:
     void showMessage(const QString &text, Services::MessageKind kind);
     // What another program did to the folder or the shown list, shown as a click would show it.
     void followFolder(bool entries);
-    // What Clip puts on the clipboard for a text of the code box: a color code in Clip's format,
-    // anything else as it stands, lower-cased.
-    QString clipText(const QString &text) const;
     QString listNameAt(int row) const;
 
     FileServices &m_files;

@@ -129,6 +129,25 @@ private slots:
         QVERIFY(table.description(count - 1).isEmpty());
     }
 
+    void typedStep_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("step"); // 0: refused
+        QTest::newRow("16") << QStringLiteral("16") << 16;
+        QTest::newRow("255") << QStringLiteral("255") << 255;
+        QTest::newRow("a number then words") << QStringLiteral("32 apples") << 32;
+        QTest::newRow("15, too small") << QStringLiteral("15") << 0;
+        QTest::newRow("256, too large") << QStringLiteral("256") << 0;
+        QTest::newRow("no number") << QStringLiteral("x") << 0;
+    }
+
+    void typedStep()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, step);
+        QCOMPARE(ColorCube::typedStep(answer).value_or(0), step);
+    }
+
     void paletteOf255InOrder()
     {
         ColorTable table;
