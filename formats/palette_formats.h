@@ -76,8 +76,10 @@ Imported readLibreOffice(const QByteArray &bytes);
 Imported readScribus(const QByteArray &bytes);
 // A picture's 16 dominant colors (k-means in OKLab on a copy of at most 256 pixels a side, the
 // same each time), the largest share first, each described "from NAME, 23 %". Pictures over
-// 100 megapixels, and bytes that are no picture, are refused.
-Imported readPicture(const QByteArray &bytes, const QString &name);
+// 100 megapixels, and bytes that are no picture, are refused; a caller may allow fewer pixels
+// (no decoder then allocates more than such a picture needs).
+inline constexpr qint64 maxPicturePixels = 100'000'000;
+Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPixels = maxPicturePixels);
 // A color list: its color lines and its column line.
 Imported readColorList(const QByteArray &bytes);
 // The reader the name says.

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -17,7 +19,6 @@ namespace Palettes {
 
 namespace {
 
-constexpr qint64 maxPixels = 100'000'000;
 const QString tooBig = QStringLiteral("is a picture of more than 100 megapixels");
 constexpr int clusters = 16;
 // The copy the colors are found in: at most this many pixels along its longer side.
@@ -129,15 +130,38 @@ private:
     QtMessageHandler m_previous;
 };
 
+// A PNG whose chunk claims more bytes than follow it is cut short or forged: libpng would
+// allocate what the chunk claims (a gigabyte for a file of a hundred bytes) before it finds out.
+bool pngChunksFit(QByteArrayView bytes)
+{
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    if (!bytes.startsWith(QByteArrayView(signature, 8)))
+        return true;
+    qsizetype at = 8;
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.data() + at);
+        if (length > quint64(bytes.size() - at - 8))
+            return false;
+        at += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 } // namespace
 
-Imported readPicture(const QByteArray &bytes, const QString &name)
+Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPixels)
 {
     Imported imported;
-    // Up to 100 megapixels of 32 bits decode; Qt's own limit would stop at 64.
-    constexpr int limitMegabytes = int(maxPixels * 4 / (1 << 20)) + 16;
-    if (QImageReader::allocationLimit() < limitMegabytes)
-        QImageReader::setAllocationLimit(limitMegabytes);
+    // Up to maxPixels of 32 bits decode (Qt's own limit would stop 100 megapixels at 64), and no
+    // more: the limit is the decoders' while this reads.
+    const int limitMegabytes = int(maxPixels * 4 / (1 << 20)) + 16;
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(limitMegabytes);
+    const auto restore = qScopeGuard([previousLimit] { QImageReader::setAllocationLimit(previousLimit); });
+    if (!pngChunksFit(bytes)) {
+        imported.refusal = QStringLiteral("is not a picture that can be read");
+        return imported;
+    }
     const QuietDecoders quiet;
     QBuffer buffer;
     buffer.setData(bytes);
