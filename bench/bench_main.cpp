@@ -125,6 +125,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},
         {QStringLiteral("import_css_10mb"), [&] { return importCssFigure(folder); }},
         {QStringLiteral("export_gpl_32768"), [&] { return exportGplFigure(folder); }},
+        {QStringLiteral("cli_export_32768"), [&] { return cliExportFigure(folder); }},
         {QStringLiteral("import_oklch_css"), [&] { return importOklchFigure(folder); }},
         {QStringLiteral("export_tokens_32768"), [&] { return exportTokensFigure(folder); }},
     };

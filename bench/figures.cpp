@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -583,6 +584,33 @@ Figure exportTokensFigure(TestFolder &folder)
     require(size == bytes.size(), "the same bytes each time");
     return {QStringLiteral("export_tokens_32768"), QStringLiteral("ms"), times.product + times.reference, times.reference, 3,
             QStringLiteral("32768 entries written as design tokens and saved; reference: the same bytes through QSaveFile")};
+}
+
+// The command line's conversion, as a build pipeline runs it: the program started, the GIMP
+// palette of 32768 colors on its standard output, the program ended; the reference is cat of
+// the palette's bytes.
+Figure cliExportFigure(TestFolder &folder)
+{
+    const QString list = folder.filePath(bigList + QStringLiteral(".vtrl"));
+    const QString palette = folder.filePath(QStringLiteral("cli.gpl"));
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        require(process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                "the process ran");
+    };
+    {
+        QProcess once;
+        once.setStandardOutputFile(palette);
+        once.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list});
+        require(once.waitForFinished(30000) && once.exitCode() == 0, "exported once");
+    }
+    const Measure::Pair times = Measure::alternate(
+        21, {}, [&] { run(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
+        [&] { run(QStringLiteral("cat"), {palette}); });
+    return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times.product, times.reference, 3.45,
+            QStringLiteral("vantrel --export gpl of 32768 colors, start to exit; reference: cat of the palette")};
 }
 
 Figure exportGplFigure(TestFolder &folder)
