@@ -167,9 +167,9 @@ bool ListEditor::load()
     // still go elsewhere.
     if (!m_files.folderWritable())
         m_services.message(quotedPath(m_files.folder()) + QStringLiteral(" cannot be written: your changes cannot be "
-                                                                              "saved here.\nExport them as a color list to a "
-                                                                              "folder of your own."),
-                                    Services::Information);
+                                                                     "saved here.\nExport them as a color list to a "
+                                                                     "folder of your own."),
+                           Services::Information);
     if (m_listName.isEmpty()) {
         m_path.clear();
         return true;
@@ -187,7 +187,7 @@ bool ListEditor::load()
     }
     if (read.error.failed()) {
         m_services.message(m_files.failureMessage(read.error, quotedPath(m_path, QStringLiteral("When reading "))),
-                                    Services::Warning);
+                           Services::Warning);
         m_readIncomplete = true;
     }
     showText(EditorText::fromBytes(read.bytes));
@@ -203,18 +203,17 @@ bool ListEditor::closingStep()
     if (!m_saveOnClose)
         return true;
     // A text without a name keeps the window until it gets one: Cancel and Exit drops it.
-    if (m_listName.isEmpty() && !askName()) {
+    if (m_listName.isEmpty() && !askName())
         return false;
-    }
     // Unchanged and still its own file's text (a rename gave the file its new name already): there
     // is nothing to write, and writing would undo what another program did to the file meanwhile.
     if (m_ownFile && !textEdit->document()->isModified())
         return true;
     if (m_readIncomplete) {
         m_services.message(quotedPath(m_path) + QStringLiteral(" could not be read completely, so the text is "
-                                                                        "not written over it.\nSave it under another "
-                                                                        "name with New, or use Cancel and Exit."),
-                                    Services::Warning);
+                                                               "not written over it.\nSave it under another "
+                                                               "name with New, or use Cancel and Exit."),
+                           Services::Warning);
         return false;
     }
     // A name is free when it is given: a file of that name now is another program's.
@@ -223,10 +222,8 @@ bool ListEditor::closingStep()
         question = QStringLiteral(" was changed by another program after it was opened. Save your text over it?");
     else if (!m_ownFile && m_files.exists(m_path))
         question = QStringLiteral(" was made by another program after you chose its name. Save your text over it?");
-    if (!question.isEmpty()
-        && m_services.message(quotedPath(m_path) + question, Services::YesNoQuestion) != QMessageBox::Yes) {
+    if (!question.isEmpty() && m_services.message(quotedPath(m_path) + question, Services::YesNoQuestion) != QMessageBox::Yes)
         return false;
-    }
     // A text left as it was loaded is those very bytes: no need to gather it from the text box.
     const bool unchanged = !m_loaded.isNull() && !textEdit->document()->isModified();
     const FileError error = m_files.write(m_path, unchanged ? m_loaded : bytes());
@@ -286,12 +283,12 @@ bool ListEditor::askName()
         return false;
     if (!isPlainName(answer)) {
         m_services.message(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
-                                    Services::Warning);
+                           Services::Warning);
         return false;
     }
     if (m_files.exists(answer + ColorCode::listSuffix) && (m_oldPath.isEmpty() || !sameIgnoringCase(answer, m_listName))) {
         m_services.message(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
-                                    Services::Warning);
+                           Services::Warning);
         return false;
     }
     m_listName = answer;
@@ -318,7 +315,7 @@ void ListEditor::renameFile()
     const FileError error = m_files.rename(m_oldPath, m_path);
     if (error.failed()) {
         m_services.message(m_files.failureMessage(error, quotedPath(m_oldPath, QStringLiteral("When renaming "))),
-                                    Services::Warning);
+                           Services::Warning);
         m_listName = oldFile;
         m_path = m_oldPath;
         showCaption();
@@ -335,7 +332,7 @@ void ListEditor::deleteFile()
         const FileError error = m_files.remove(m_path);
         if (error.failed()) {
             m_services.message(m_files.failureMessage(error, quotedPath(m_path, QStringLiteral("When deleting "))),
-                                        Services::Warning);
+                               Services::Warning);
             return;
         }
     }
@@ -359,7 +356,7 @@ bool ListEditor::importFile(const QString &path)
     const PaletteFiles::Import imported = PaletteFiles::importFile(m_files, path, hasColumns);
     if (imported.lines.isEmpty()) {
         m_services.message(imported.message.text,
-                                    imported.message.failed ? Services::Warning : Services::Information);
+                           imported.message.failed ? Services::Warning : Services::Information);
         return false;
     }
     insertLines(imported.lines);
@@ -399,7 +396,7 @@ void ListEditor::exportText()
         // The dialog asked about the name as typed; the file written is this one.
         if (m_files.exists(path)
             && m_services.message(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
-                                           Services::YesNoQuestion)
+                                  Services::YesNoQuestion)
                    != QMessageBox::Yes)
             return;
     }
@@ -431,8 +428,8 @@ void ListEditor::saveAndExit()
 void ListEditor::showInfo()
 {
     m_services.message(QStringLiteral("Files are stored in: ") + FileNames::shown(m_files.folder())
-                                    + QStringLiteral("\nwith extension: ") + ColorCode::listSuffix,
-                                Services::Plain);
+                           + QStringLiteral("\nwith extension: ") + ColorCode::listSuffix,
+                       Services::Plain);
 }
 
 void ListEditor::showCaption()

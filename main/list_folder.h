@@ -19,7 +19,6 @@ public:
     // The folder of files; the watch starts with startWatching.
     explicit ListFolder(FileServices &files, QObject *parent = nullptr);
 
-    FileServices &files() const { return m_files; }
     const QString &path() const { return m_files.folder(); }
     // A list's file in the folder.
     static QString fileOf(const QString &list);

@@ -593,12 +593,12 @@ void MainWindow::previewTypedCode()
         return;
     }
     m_services.message(QStringLiteral("Invalid color code: ") + code
-                                    + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
-                                    + QStringLiteral("\nand each character 0-9 or a-f,")
-                                    + QStringLiteral("\neg. \"0eff00\"")
-                                    + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
-                                                     "oklab(), oklch(), color() or a CSS color name."),
-                                Services::Information);
+                           + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
+                           + QStringLiteral("\nand each character 0-9 or a-f,")
+                           + QStringLiteral("\neg. \"0eff00\"")
+                           + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
+                                            "oklab(), oklch(), color() or a CSS color name."),
+                       Services::Information);
 }
 
 void MainWindow::clipToggled(bool checked)
