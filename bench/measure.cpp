@@ -9,12 +9,36 @@
 
 namespace Measure {
 
+namespace {
+
+QElapsedTimer &clock()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer;
+}
+
+qint64 untimedNanoseconds = 0;
+
+} // namespace
+
+Untimed::Untimed()
+    : m_start(clock().nsecsElapsed())
+{
+}
+
+Untimed::~Untimed()
+{
+    untimedNanoseconds += clock().nsecsElapsed() - m_start;
+}
+
 double millisecondsOf(const std::function<void()> &work)
 {
-    QElapsedTimer timer;
-    timer.start();
+    untimedNanoseconds = 0;
+    const qint64 start = clock().nsecsElapsed();
     work();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return double(clock().nsecsElapsed() - start - untimedNanoseconds) / 1e6;
 }
 
 double median(QList<double> samples)

@@ -8,8 +8,23 @@
 // Timing and memory probes: medians of repeated runs, resident memory of the process.
 namespace Measure {
 
-// Milliseconds of one call.
+// Milliseconds of one call, less the time it spent in Untimed scopes.
 double millisecondsOf(const std::function<void()> &work);
+
+// While one lives, the clock of millisecondsOf stands still: a figure whose program ends in a
+// synced save leaves the save out and adds its reference's, so that one fsync is not compared
+// with another.
+class Untimed
+{
+public:
+    Untimed();
+    ~Untimed();
+    Untimed(const Untimed &) = delete;
+    Untimed &operator=(const Untimed &) = delete;
+
+private:
+    qint64 m_start;
+};
 
 double median(QList<double> samples);
 

@@ -121,24 +121,89 @@ QByteArray toBytes(const Text &text)
     return TextCodec::encode(all, text.format.encoding, text.format.byteOrderMark);
 }
 
-QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &format)
+namespace {
+
+// Lines apart by U+2029, each with its end from `ends` (a typed break where there is none), the
+// last with `lastEnd`. Gives the last line.
+QStringView appendLines(QString &all, QStringView raw, const QList<Break> &ends, Break typed, Break lastEnd)
 {
-    QString all;
-    all.reserve(raw.size() + 2 * ends.size() + 2);
     qsizetype start = 0;
     qsizetype line = 0;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] != QChar::ParagraphSeparator)
             continue;
-        appendLine(all, raw.sliced(start, i - start), ends.value(line, format.typed), format.typed);
+        appendLine(all, raw.sliced(start, i - start), ends.value(line, typed), typed);
         start = i + 1;
         ++line;
     }
     const QStringView last = raw.sliced(start);
-    appendLine(all, last, Break::None, format.typed);
-    if (!last.isEmpty())
+    appendLine(all, last, lastEnd, typed);
+    return last;
+}
+
+// A line break ends at `at`: LF, or CR not followed by LF. UTF-8 and Latin-1 spell breaks alike.
+bool breakEndsAt(QByteArrayView bytes, qsizetype at)
+{
+    const char c = bytes[at];
+    return c == '\n' || (c == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n'));
+}
+
+// Where the line `lines` lines after the one beginning at `from` begins.
+qsizetype linesAfter(QByteArrayView bytes, qsizetype from, qsizetype lines)
+{
+    qsizetype at = from;
+    for (; lines > 0 && at < bytes.size(); ++at) {
+        if (breakEndsAt(bytes, at))
+            --lines;
+    }
+    return at;
+}
+
+// Where the last `lines` lines begin.
+qsizetype lastLines(QByteArrayView bytes, qsizetype lines)
+{
+    if (lines <= 0)
+        return bytes.size();
+    for (qsizetype at = bytes.size() - 1; at >= 0; --at) {
+        if (breakEndsAt(bytes, at) && --lines == 0)
+            return at + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &format)
+{
+    QString all;
+    all.reserve(raw.size() + 2 * ends.size() + 2);
+    if (!appendLines(all, raw, ends, format.typed, Break::None).isEmpty())
         all.append(breakText(format.final));
     return TextCodec::encode(all, format.encoding, format.byteOrderMark);
+}
+
+QByteArray splicedBytes(const QByteArray &original, qsizetype lineCount, qsizetype head, qsizetype tail,
+                        QStringView raw, const QList<Break> &ends, const Format &format)
+{
+    if (head < 0 || tail < 0 || head + tail >= lineCount || ends.isEmpty())
+        return QByteArray();
+    QString middle;
+    middle.reserve(raw.size() + 2 * ends.size() + 2);
+    const Break lastEnd = tail > 0 ? ends.constLast() : Break::None;
+    if (!appendLines(middle, raw, ends, format.typed, lastEnd).isEmpty() && tail == 0)
+        middle.append(breakText(format.final));
+    if (format.encoding == TextCodec::Encoding::Latin1 && !TextCodec::fitsLatin1(middle))
+        return QByteArray();
+    const QByteArray between = TextCodec::encode(middle, format.encoding, format.byteOrderMark && head == 0);
+    const qsizetype headEnd = linesAfter(original, 0, head);
+    const qsizetype readBetween = lineCount - tail - head;
+    const qsizetype tailStart = readBetween < tail ? linesAfter(original, headEnd, readBetween) : lastLines(original, tail);
+    QByteArray bytes;
+    bytes.reserve(headEnd + between.size() + (original.size() - tailStart));
+    bytes.append(original.constData(), headEnd);
+    bytes.append(between);
+    bytes.append(original.constData() + tailStart, original.size() - tailStart);
+    return bytes;
 }
 
 } // namespace EditorText

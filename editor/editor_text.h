@@ -4,6 +4,7 @@
 #include "text_lines.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -51,5 +52,11 @@ QByteArray toBytes(const Text &text);
 // The same for a text given whole, its lines apart by U+2029 (as a text document's raw text has
 // them), with the break that ends each line in order: one pass, no string a line.
 QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &format);
+// The same bytes when only some lines changed since the file was read: of its `lineCount` lines,
+// the first `head` and the last `tail` are still the ones read, and are taken from the bytes read
+// as they are; `raw` holds the lines between, and `ends` their breaks. A null array where the bytes
+// read cannot be kept: a Latin-1 file whose new lines need UTF-8 is written whole.
+QByteArray splicedBytes(const QByteArray &original, qsizetype lineCount, qsizetype head, qsizetype tail,
+                        QStringView raw, const QList<Break> &ends, const Format &format);
 
 } // namespace EditorText

@@ -154,7 +154,7 @@ ListEditor::ListEditor(const QString &listName, FileServices &files, Services &s
     connect(cancelAction, &QAction::triggered, this, &ListEditor::cancelAndExit);
     connect(saveAction, &QAction::triggered, this, &ListEditor::saveAndExit);
     connect(infoAction, &QAction::triggered, this, &ListEditor::showInfo);
-    connect(textEdit->document(), &QTextDocument::contentsChange, this, &ListEditor::keepLoadedBreaks);
+    connect(textEdit->document(), &QTextDocument::contentsChange, this, &ListEditor::followChange);
     showCaption();
 }
 
@@ -194,6 +194,8 @@ bool ListEditor::load()
     if (!read.complete())
         return false;
     m_loaded = read.bytes;
+    m_loadedLines = textEdit->document()->blockCount();
+    m_keptHead = m_keptTail = m_loadedLines;
     return true;
 }
 
@@ -453,28 +455,62 @@ void ListEditor::showText(const EditorText::Text &text)
     textEdit->document()->setModified(false);
 }
 
-// The bytes Save writes: the text box's raw text and each block's break, in one pass.
+// The bytes Save writes: the text box's raw text and each block's break, in one pass; where only
+// some lines changed since the file was read, only those are made anew.
 QByteArray ListEditor::bytes() const
 {
+    QTextDocument *document = textEdit->document();
+    if (!m_loaded.isNull()) {
+        const QTextBlock first = document->findBlockByNumber(m_keptHead);
+        const QTextBlock last = document->findBlockByNumber(document->blockCount() - 1 - m_keptTail);
+        if (first.isValid() && last.isValid() && first.blockNumber() <= last.blockNumber()) {
+            QTextCursor between(document);
+            between.setPosition(first.position());
+            between.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+            const QByteArray spliced = EditorText::splicedBytes(m_loaded, m_loadedLines, m_keptHead, m_keptTail,
+                                                                between.selectedText(), breaks(first, last), m_format);
+            if (!spliced.isNull())
+                return spliced;
+        }
+    }
+    return EditorText::toBytes(document->toRawText(), breaks(document->firstBlock(), document->lastBlock()), m_format);
+}
+
+// The break that ends each block from `first` to `last`.
+QList<EditorText::Break> ListEditor::breaks(QTextBlock first, const QTextBlock &last) const
+{
     QList<EditorText::Break> ends;
-    ends.reserve(textEdit->document()->blockCount());
-    for (QTextBlock block = textEdit->document()->firstBlock(); block.isValid(); block = block.next()) {
+    ends.reserve(last.blockNumber() - first.blockNumber() + 1);
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const int state = block.userState();
         ends.append(state == typedState ? m_format.typed : EditorText::Break(state));
+        if (block == last)
+            break;
     }
-    return EditorText::toBytes(textEdit->document()->toRawText(), ends, m_format);
+    return ends;
+}
+
+// Every change narrows the lines still as they were read: those before the first block it touched
+// and after the last.
+void ListEditor::followChange(int position, int /*charsRemoved*/, int charsAdded)
+{
+    QTextDocument *document = textEdit->document();
+    const QTextBlock first = document->findBlock(position);
+    const QTextBlock last = document->findBlock(position + charsAdded);
+    if (first.isValid() && last.isValid()) {
+        m_keptHead = std::min(m_keptHead, first.blockNumber());
+        m_keptTail = std::min(m_keptTail, document->blockCount() - 1 - last.blockNumber());
+    } else {
+        m_keptHead = m_keptTail = 0;
+    }
+    keepLoadedBreaks(first, last, charsAdded);
 }
 
 // The text box keeps a split line's state on its first part, but the break read from the file
 // ends the last part: hand it on, and mark the breaks inserted before it as typed.
-void ListEditor::keepLoadedBreaks(int position, int /*charsRemoved*/, int charsAdded)
+void ListEditor::keepLoadedBreaks(const QTextBlock &first, const QTextBlock &last, int charsAdded)
 {
-    if (charsAdded == 0)
-        return;
-    QTextDocument *document = textEdit->document();
-    QTextBlock first = document->findBlock(position);
-    const QTextBlock last = document->findBlock(position + charsAdded);
-    if (!first.isValid() || !last.isValid() || first == last)
+    if (charsAdded == 0 || !first.isValid() || !last.isValid() || first == last)
         return;
     QTextBlock(last).setUserState(first.userState());
     for (QTextBlock block = first; block != last; block = block.next())

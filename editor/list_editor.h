@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTextBlock>
 
 class QAction;
 class QCloseEvent;
@@ -76,7 +77,9 @@ private:
     void showCaption();
     void showText(const EditorText::Text &text);
     QByteArray bytes() const;
-    void keepLoadedBreaks(int position, int charsRemoved, int charsAdded);
+    QList<EditorText::Break> breaks(QTextBlock first, const QTextBlock &last) const;
+    void followChange(int position, int charsRemoved, int charsAdded);
+    void keepLoadedBreaks(const QTextBlock &first, const QTextBlock &last, int charsAdded);
 
     FileServices &m_files;
     Services &m_services;
@@ -86,7 +89,13 @@ private:
     bool m_saveOnClose = true;
     EditorText::Format m_format;   // of the file as read
     bool m_readIncomplete = false; // m_path holds more than the text: never write over it
-    QByteArray m_loaded;           // the bytes read, while the text box holds them unchanged
+    // The bytes read (null when the text was not read whole), their number of lines, and how many
+    // of those the text box still holds as read from the start and from the end: Save takes those
+    // lines from the bytes read.
+    QByteArray m_loaded;
+    int m_loadedLines = 0;
+    int m_keptHead = 0;
+    int m_keptTail = 0;
     bool m_ownFile = false;        // the text is its file's: opened on one, and given no New name
     FileStamp m_loadedStamp;       // the file as read, to see whether another program changed it
     QByteArray m_readBytes;

@@ -19,38 +19,79 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
 namespace {
 
 // Right-aligned in three places, as GIMP writes it, then the character after.
-QChar *putChannel(QChar *out, int value, char16_t after)
+char *putChannel(char *out, int value, char after)
 {
-    out[0] = value >= 100 ? QChar(u'0' + value / 100) : QChar(u' ');
-    out[1] = value >= 10 ? QChar(u'0' + value / 10 % 10) : QChar(u' ');
-    out[2] = QChar(u'0' + value % 10);
-    out[3] = QChar(after);
+    out[0] = value >= 100 ? char('0' + value / 100) : ' ';
+    out[1] = value >= 10 ? char('0' + value / 10 % 10) : ' ';
+    out[2] = char('0' + value % 10);
+    out[3] = after;
     return out + 4;
 }
 
-// Written into text of the right size and turned into UTF-8 once: 32768 colors take a few
-// milliseconds.
+// At most this many bytes for each UTF-16 unit of a text that putPrintable writes.
+constexpr qsizetype printableBytesPerUnit = 3;
+
+// A text in UTF-8 as printable() leaves it: a control character or a lone surrogate is written
+// as U+FFFD.
+char *putPrintable(char *out, QStringView text)
+{
+    const auto put = [&out](char32_t point) {
+        if (point < 0x80) {
+            *out++ = char(point);
+        } else if (point < 0x800) {
+            *out++ = char(0xc0 | point >> 6);
+            *out++ = char(0x80 | (point & 0x3f));
+        } else if (point < 0x10000) {
+            *out++ = char(0xe0 | point >> 12);
+            *out++ = char(0x80 | (point >> 6 & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        } else {
+            *out++ = char(0xf0 | point >> 18);
+            *out++ = char(0x80 | (point >> 12 & 0x3f));
+            *out++ = char(0x80 | (point >> 6 & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        }
+    };
+    const qsizetype size = text.size();
+    for (qsizetype k = 0; k < size; ++k) {
+        const char16_t u = text[k].unicode();
+        if ((u >= 0x20 && u < 0x7f) || u == u'\t') {
+            *out++ = char(u);
+        } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            put(QChar::ReplacementCharacter);
+        } else if (QChar::isHighSurrogate(u) && k + 1 < size && QChar::isLowSurrogate(text[k + 1].unicode())) {
+            put(QChar::surrogateToUcs4(u, text[k + 1].unicode()));
+            ++k;
+        } else {
+            put(QChar::isSurrogate(u) ? char32_t(QChar::ReplacementCharacter) : char32_t(u));
+        }
+    }
+    return out;
+}
+
+// Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
+// or two.
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
 {
     // A name with a line break or an escape sequence in it would add rows or reach a terminal.
     QString name = printable(listName);
     name.replace(u'\t', QChar(QChar::ReplacementCharacter));
-    const QString head = QStringLiteral("GIMP Palette\nName: ") + name + QStringLiteral("\nColumns: ")
-                         + QString::number(columns.value_or(0)) + QStringLiteral("\n#\n");
+    const QByteArray head = QByteArrayLiteral("GIMP Palette\nName: ") + name.toUtf8() + QByteArrayLiteral("\nColumns: ")
+                            + QByteArray::number(columns.value_or(0)) + QByteArrayLiteral("\n#\n");
     qsizetype size = head.size();
     for (const Entry &entry : entries)
-        size += 13 + entry.description.size();
-    QString text(size, Qt::Uninitialized);
-    QChar *out = std::copy(head.cbegin(), head.cend(), text.data());
+        size += 13 + printableBytesPerUnit * entry.description.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
     for (const Entry &entry : entries) {
-        out = putChannel(out, qRed(entry.color), u' ');
-        out = putChannel(out, qGreen(entry.color), u' ');
-        out = putChannel(out, qBlue(entry.color), u'\t');
-        const QString description = printable(entry.description);
-        out = std::copy(description.cbegin(), description.cend(), out);
-        *out++ = QChar(u'\n');
+        out = putChannel(out, qRed(entry.color), ' ');
+        out = putChannel(out, qGreen(entry.color), ' ');
+        out = putChannel(out, qBlue(entry.color), '\t');
+        out = putPrintable(out, entry.description);
+        *out++ = '\n';
     }
-    return text.toUtf8();
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 // The letters and digits of a text in lower case, by code point: what a name keeps of it.

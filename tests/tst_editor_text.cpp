@@ -1,5 +1,6 @@
 #include "editor_text.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using EditorText::Break;
@@ -26,6 +27,26 @@ QString breaksOf(const EditorText::Text &text)
         }
     }
     return kinds;
+}
+
+// Bytes of a few random lines: ASCII, a Latin-1 letter, characters the text box takes for breaks,
+// each line ended by LF, CR LF or CR (the last one maybe not at all); sometimes a byte that is not
+// UTF-8, which makes the whole file Latin-1, and sometimes a byte order mark.
+QByteArray randomFile(QRandomGenerator &random, int lines)
+{
+    static const QList<QByteArray> pieces = {"ff0000 red", " ", "\xc3\xa9", "\xe2\x80\xa8", "\xe2\x80\xa9",
+                                             "\xef\xb7\x90", "\xc2\xa0", "", "#"};
+    static const QList<QByteArray> breaks = {"\n", "\r\n", "\r"};
+    QByteArray bytes = random.bounded(8) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
+    for (int line = 0; line < lines; ++line) {
+        for (int n = random.bounded(4); n > 0; --n)
+            bytes += pieces[random.bounded(int(pieces.size()))];
+        if (random.bounded(10) == 0)
+            bytes += '\xfc';
+        if (line + 1 < lines || random.bounded(2))
+            bytes += breaks[random.bounded(int(breaks.size()))];
+    }
+    return bytes;
 }
 
 } // namespace
@@ -151,6 +172,44 @@ private slots:
         QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xfcn\n"));
         text.lines.first().text += QChar(0x0100);
         QCOMPARE(EditorText::toBytes(text), QByteArray("gr\xc3\xbcn\xc4\x80\n"));
+    }
+
+    // The lines kept from the bytes read, and new lines between them, make the bytes that the
+    // whole text would make.
+    void splicedBytesAreTheWholeTextsBytes()
+    {
+        QRandomGenerator random(23);
+        for (int round = 0; round < 3000; ++round) {
+            const QByteArray original = randomFile(random, 1 + random.bounded(6));
+            const EditorText::Text read = EditorText::fromBytes(original);
+            const qsizetype lineCount = read.lines.size();
+            const qsizetype head = random.bounded(int(lineCount));
+            const qsizetype tail = random.bounded(int(lineCount - head));
+            const EditorText::Text typed = EditorText::fromBytes(randomFile(random, 1 + random.bounded(3)));
+
+            EditorText::Text whole{read.lines.mid(0, head), read.format};
+            QString raw;
+            QList<Break> ends;
+            for (EditorText::Line line : typed.lines) {
+                if (!raw.isEmpty() || !ends.isEmpty())
+                    raw += QChar::ParagraphSeparator;
+                raw += line.text;
+                if (line.end == Break::None && tail > 0)
+                    line.end = Break::Lf;
+                ends.append(line.end == Break::None ? read.format.typed : line.end);
+                whole.lines.append(line);
+            }
+            whole.lines.append(read.lines.mid(lineCount - tail));
+
+            const QByteArray spliced = EditorText::splicedBytes(original, lineCount, head, tail, raw, ends, read.format);
+            const QByteArray expected = EditorText::toBytes(whole);
+            if (spliced.isNull()) {
+                QCOMPARE(read.format.encoding, TextCodec::Encoding::Latin1);
+                QVERIFY(!expected.contains('\xfc') || head + tail == 0);
+                continue;
+            }
+            QCOMPARE(spliced, expected);
+        }
     }
 };
 

@@ -231,7 +231,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("anchor");
-        QTest::addColumn<QString>("keys"); // ⏎ Enter, ⇧ Shift+Enter, ⌫ Backspace, ↶ undo, the rest typed
+        // ⏎ Enter, ⇧ Shift+Enter, ⌫ Backspace, ↶ undo, ⇟ to the end of the text, the rest typed
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QByteArray>("expected");
 
         QTest::newRow("new line in a LF file")
@@ -255,6 +256,13 @@ private slots:
             << QByteArray("c0ffc0 a\n") << 9 << -1 << "000000 b" << QByteArray("c0ffc0 a\n000000 b\n");
         QTest::newRow("after a final CR LF") << QByteArray("a\r\n") << 2 << -1 << "b" << QByteArray("a\r\nb\r\n");
         QTest::newRow("no final break, none added") << QByteArray("ab\ncd") << 5 << -1 << "e" << QByteArray("ab\ncde");
+        // The lines between two edits are written as they were read, break-like characters and all.
+        QTest::newRow("edits far apart")
+            << QByteArray("ab\r\n\xe2\x80\xa8 \xc2\xa0x\rmiddle\n\xef\xb7\x90\r\ncd\n") << 1 << -1 << "1⇟2"
+            << QByteArray("a1b\r\n\xe2\x80\xa8 \xc2\xa0x\rmiddle\n\xef\xb7\x90\r\ncd\n2\n");
+        QTest::newRow("latin-1 middle line gains a wide character")
+            << QByteArray("gr\xfcn\nmitte\n\xe9nde\n") << 5 << -1 << "Ā"
+            << QByteArray("gr\xc3\xbcn\n\xc4\x80mitte\n\xc3\xa9nde\n");
     }
 
     void typedBreaks()
@@ -278,6 +286,8 @@ private slots:
                 QTest::keyClick(txtEdit, Qt::Key_Backspace);
             else if (key == u'↶')
                 QTest::keyClick(txtEdit, Qt::Key_Z, Qt::ControlModifier);
+            else if (key == u'⇟')
+                QTest::keyClick(txtEdit, Qt::Key_End, Qt::ControlModifier);
             else
                 typeText(txtEdit, QString(key));
         }

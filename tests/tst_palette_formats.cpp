@@ -506,6 +506,11 @@ private slots:
         // A list's name holds no line break or control character in the header.
         QCOMPARE(write(Format::Gpl, entries.first(1), QStringLiteral("a\nb\x1b[31m"), std::nullopt).split('\n').at(1),
                  QByteArray("Name: a\xef\xbf\xbd" "b\xef\xbf\xbd[31m"));
+        // A description's lone surrogates and control characters are written as U+FFFD.
+        const char16_t odd[] = {0xd800, u'x', 0xdc00, 0xe9, 0x85, u'\t', 0xd83d, 0xde00};
+        QCOMPARE(write(Format::Gpl, {{0x010203, QString(reinterpret_cast<const QChar *>(odd), std::size(odd))}}, QStringLiteral("x"), 1)
+                     .split('\n').at(4),
+                 QByteArray("  1   2   3\t\xef\xbf\xbdx\xef\xbf\xbd\xc3\xa9\xef\xbf\xbd\t\xf0\x9f\x98\x80"));
     }
 
     // A list written in each format reads back to the same codes, and to the same descriptions
