@@ -284,7 +284,7 @@ int runConversion(const CommandLine &command)
         const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes);
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
-        if (!writeOut(imported.lines.toUtf8()))
+        if (!writeOut(imported.lines))
             return fail(QStringLiteral("cannot write to standard output"));
         // Lines left out are told, and the colors that were read still count.
         if (!imported.message.text.isEmpty())

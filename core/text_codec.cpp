@@ -4,12 +4,6 @@
 
 namespace TextCodec {
 
-namespace {
-
-constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
-
-} // namespace
-
 Decoded decode(const QByteArray &bytes)
 {
     const bool mark = bytes.startsWith(byteOrderMarkBytes);
@@ -18,6 +12,11 @@ Decoded decode(const QByteArray &bytes)
     if (!decoder.hasError())
         return {text, Encoding::Utf8, mark};
     return {QString::fromLatin1(bytes), Encoding::Latin1, false};
+}
+
+Encoding encodingOf(QByteArrayView bytes)
+{
+    return (bytes.startsWith(byteOrderMarkBytes) ? bytes.sliced(3) : bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Latin1;
 }
 
 QString decodeText(const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Files are bytes: a text that is valid UTF-8 is read as UTF-8, any other as Latin-1
@@ -18,6 +19,10 @@ struct Decoded
 };
 
 Decoded decode(const QByteArray &bytes);
+// The encoding decode() reads the bytes in, without decoding them; a byte order mark is there
+// when it is UTF-8 and the bytes begin with one.
+Encoding encodingOf(QByteArrayView bytes);
+inline constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
 QString decodeText(const QByteArray &bytes);
 // Latin-1 for a text that has only characters up to U+00FF; otherwise UTF-8, so nothing is lost.
 // A byte order mark is written before a UTF-8 text only.

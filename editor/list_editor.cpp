@@ -361,7 +361,7 @@ bool ListEditor::importFile(const QString &path)
                            imported.message.failed ? Services::Warning : Services::Information);
         return false;
     }
-    insertLines(imported.lines);
+    insertLines(QString::fromUtf8(imported.lines));
     if (!imported.message.text.isEmpty())
         m_services.message(imported.message.text, Services::Information);
     return true;

@@ -61,18 +61,18 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
         QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
     }
-    const Palettes::Imported imported = Palettes::read(name, text);
-    if (!imported.refusal.isEmpty()) {
-        result.message = {quotedPath(name) + u' ' + imported.refusal + u'.', false};
+    const Palettes::ListText listed = Palettes::readAsColorList(name, text, FileNames::shown(name), columnsAsComment);
+    if (!listed.refusal.isEmpty()) {
+        result.message = {quotedPath(name) + u' ' + listed.refusal + u'.', false};
         return result;
     }
-    if (std::none_of(imported.lines.begin(), imported.lines.end(), [](const Palettes::Line &line) { return !line.comment; })) {
+    if (listed.colors == 0) {
         result.message = {quotedPath(name) + QStringLiteral(" holds no colors."), false};
         return result;
     }
-    result.lines = Palettes::colorListText(imported, FileNames::shown(name), columnsAsComment);
-    if (!imported.leftOut.isEmpty())
-        result.message = {leftOutMessage(name, imported.leftOut), false};
+    result.lines = listed.text;
+    if (!listed.leftOut.isEmpty())
+        result.message = {leftOutMessage(name, listed.leftOut), false};
     return result;
 }
 

@@ -20,8 +20,8 @@ struct Message
 
 struct Import
 {
-    QString lines;   // the color list lines of the file, each ending in a line feed
-    Message message; // why there are none; or, beside them, which lines were left out
+    QByteArray lines; // the color list lines of the file in UTF-8, each ending in a line feed
+    Message message;  // why there are none; or, beside them, which lines were left out
 };
 
 // Reads a palette file (any path) and converts it by the kind its name says; its column count

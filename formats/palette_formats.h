@@ -90,6 +90,18 @@ Imported read(const QString &fileName, const QByteArray &bytes);
 // has a column line of its own), then the lines; each line ends in a line feed.
 QString colorListText(const Imported &imported, const QString &sourceName, bool columnsAsComment = false);
 
+// A file read by the reader its name says, straight into those lines in UTF-8: a GIMP palette's
+// rows go into the text without a Line each.
+struct ListText
+{
+    QByteArray text;      // empty where the file was refused
+    qsizetype colors = 0; // its color lines
+    QString refusal;
+    QList<int> leftOut;
+};
+ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName,
+                         bool columnsAsComment = false);
+
 // A color list's color, as the list reader reads it.
 struct Entry
 {

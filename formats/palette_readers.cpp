@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -99,37 +100,132 @@ QList<QStringView> linesOf(QStringView text)
 // name after the blanks. A row without three such numbers, or with one out of 0-255, is not a
 // color (GIMP warns of those).
 
-std::optional<Line> gplRow(QStringView line)
+// The numbers of a row and where its name begins, read from UTF-16 or from bytes alike: all the
+// rule looks at is ASCII.
+template <typename Unit>
+std::optional<std::pair<QRgb, qsizetype>> gplNumbers(const Unit *line, qsizetype size)
 {
+    const auto blank = [](Unit u) { return u == Unit(' ') || u == Unit('\t'); };
     int values[3];
     qsizetype at = 0;
     for (int &value : values) {
-        while (at < line.size() && isBlank(line[at]))
+        while (at < size && blank(line[at]))
             ++at;
         bool negative = false;
-        if (at < line.size() && (line[at] == u'+' || line[at] == u'-'))
-            negative = line[at++] == u'-';
+        if (at < size && (line[at] == Unit('+') || line[at] == Unit('-')))
+            negative = line[at++] == Unit('-');
         const qsizetype digits = at;
         int number = 0;
-        while (at < line.size() && line[at] >= u'0' && line[at] <= u'9') {
-            number = std::min(number * 10 + (line[at].unicode() - u'0'), 1000);
+        while (at < size && line[at] >= Unit('0') && line[at] <= Unit('9')) {
+            number = std::min(number * 10 + int(line[at] - Unit('0')), 1000);
             ++at;
         }
         if (at == digits || (negative && number > 0) || number > 255)
             return std::nullopt;
         value = number;
         // The rest of the token is passed over, as atoi passes it over.
-        while (at < line.size() && !isBlank(line[at]))
+        while (at < size && !blank(line[at]))
             ++at;
     }
-    // The name as GIMP takes it: without the blanks around it.
-    QStringView name = line.sliced(at);
-    while (!name.isEmpty() && isBlank(name.front()))
-        name = name.sliced(1);
+    // The name as GIMP takes it: without the blanks before it (and after it, which the caller cuts).
+    while (at < size && blank(line[at]))
+        ++at;
+    return std::pair(qRgb(values[0], values[1], values[2]), at);
+}
+
+std::optional<Line> gplRow(QStringView line)
+{
+    const auto numbers = gplNumbers(line.utf16(), line.size());
+    if (!numbers)
+        return std::nullopt;
+    QStringView name = line.sliced(numbers->second);
     while (!name.isEmpty() && isBlank(name.back()))
         name.chop(1);
-    return colorLine(qRgb(values[0], values[1], values[2]), name);
+    return colorLine(numbers->first, name);
 }
+
+// A GIMP palette read from its bytes line by line into a sink: a row whose name is printable ASCII
+// straight from the bytes, any other line decoded and read as text. False when it is no GIMP
+// palette. The sink takes row(color, name) for the first kind of row, line(Line) for other rows
+// and comments, columns(count) and leftOut(line number from 1).
+template <typename Sink>
+bool scanGpl(const QByteArray &bytes, Sink &sink)
+{
+    const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
+    const char *const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    const auto text = [&](qsizetype start, qsizetype length) {
+        return encoding == TextCodec::Encoding::Utf8 ? QString::fromUtf8(data + start, length)
+                                                     : QString::fromLatin1(data + start, length);
+    };
+    qsizetype at = encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes) ? 3 : 0;
+    qsizetype nextLf = -1; // the next line feed from `at` on, kept over the lines of a CR file
+    const bool anyCr = std::memchr(data, '\r', size_t(size)) != nullptr;
+    for (int number = 1;; ++number) {
+        // The line's end: CR LF, CR or LF, as TextLines splits a text.
+        if (nextLf < at) {
+            const void *lf = std::memchr(data + at, '\n', size_t(size - at));
+            nextLf = lf ? static_cast<const char *>(lf) - data : size;
+        }
+        qsizetype end = nextLf;
+        if (const void *cr = anyCr ? std::memchr(data + at, '\r', size_t(end - at)) : nullptr)
+            end = static_cast<const char *>(cr) - data;
+        const char *const line = data + at;
+        const qsizetype length = end - at;
+        if (number == 1) {
+            if (!QByteArrayView(line, length).startsWith("GIMP Palette"))
+                return false;
+        } else {
+            qsizetype first = 0;
+            while (first < length && (line[first] == ' ' || line[first] == '\t'))
+                ++first;
+            if (first < length && line[first] >= '0' && line[first] <= '9') {
+                // Most lines are rows.
+                const auto numbers = gplNumbers(line, length);
+                if (!numbers) {
+                    sink.leftOut(number);
+                } else {
+                    qsizetype nameEnd = length;
+                    while (nameEnd > numbers->second && (line[nameEnd - 1] == ' ' || line[nameEnd - 1] == '\t'))
+                        --nameEnd;
+                    const QByteArrayView name(line + numbers->second, nameEnd - numbers->second);
+                    if (std::all_of(name.begin(), name.end(), [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
+                        sink.row(numbers->first & 0xffffff, QLatin1StringView(name));
+                    else
+                        sink.line(*gplRow(text(at, length)));
+                }
+            } else {
+                const QString decoded = text(at, length);
+                const QStringView trimmed = QStringView(decoded).trimmed();
+                if (trimmed.isEmpty() || trimmed.startsWith(u'#')) {
+                } else if (trimmed.startsWith(u"Name:")) {
+                    sink.line(commentLine(QStringLiteral("Name: ") + trimmed.sliced(5).trimmed().toString()));
+                } else if (trimmed.startsWith(u"Columns:")) {
+                    bool ok = false;
+                    const int columns = trimmed.sliced(8).trimmed().toInt(&ok);
+                    sink.columns(ok && columns >= 1 && columns <= 32 ? std::optional<int>(columns) : std::nullopt);
+                } else if (std::optional<Line> row = gplRow(decoded)) {
+                    sink.line(std::move(*row));
+                } else {
+                    sink.leftOut(number);
+                }
+            }
+        }
+        if (end == size)
+            return true;
+        at = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// What a palette's reading gives: its lines, its columns, the lines left out.
+struct ImportedSink
+{
+    Imported &imported;
+    void row(QRgb color, QLatin1StringView name) { imported.lines.append({false, color, QString(name)}); }
+    void line(Line &&line) { imported.lines.append(std::move(line)); }
+    void columns(std::optional<int> count) { imported.columns = count; }
+    void leftOut(int number) { imported.leftOut.append(number); }
+};
 
 // ---- any text
 
@@ -626,43 +722,11 @@ Kind kindOf(const QString &fileName)
 Imported readGpl(const QByteArray &bytes)
 {
     Imported imported;
-    const QString text = TextCodec::decodeText(bytes);
-    const QList<QStringView> lines = linesOf(text);
-    if (lines.isEmpty() || !lines.first().startsWith(u"GIMP Palette")) {
+    imported.lines.reserve(bytes.count('\n'));
+    ImportedSink sink{imported};
+    if (!scanGpl(bytes, sink)) {
+        imported = Imported();
         imported.refusal = QStringLiteral("is not a GIMP palette");
-        return imported;
-    }
-    imported.lines.reserve(lines.size());
-    for (qsizetype n = 1; n < lines.size(); ++n) {
-        const QStringView line = lines[n];
-        // Most lines are rows: a digit after the blanks goes straight to the row's reading.
-        qsizetype first = 0;
-        while (first < line.size() && isBlank(line[first]))
-            ++first;
-        if (first < line.size() && line[first] >= u'0' && line[first] <= u'9') {
-            if (const std::optional<Line> row = gplRow(line))
-                imported.lines.append(*row);
-            else
-                imported.leftOut.append(int(n + 1));
-            continue;
-        }
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u"Name:")) {
-            imported.lines.append(commentLine(QStringLiteral("Name: ") + trimmed.sliced(5).trimmed().toString()));
-            continue;
-        }
-        if (trimmed.startsWith(u"Columns:")) {
-            bool ok = false;
-            const int columns = trimmed.sliced(8).trimmed().toInt(&ok);
-            imported.columns = ok && columns >= 1 && columns <= 32 ? std::optional<int>(columns) : std::nullopt;
-            continue;
-        }
-        if (const std::optional<Line> row = gplRow(line))
-            imported.lines.append(*row);
-        else
-            imported.leftOut.append(int(n + 1));
     }
     return imported;
 }
@@ -1033,28 +1097,156 @@ Imported read(const QString &fileName, const QByteArray &bytes)
     return readText(bytes);
 }
 
+namespace {
+
+// The first lines of a color list holding an import: the comment naming the source and the
+// column line.
+QString colorListHead(const QString &sourceName, std::optional<int> columns, bool columnsAsComment)
+{
+    QString head = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
+    if (columns)
+        head += (columnsAsComment ? QStringLiteral("# Columns: ") : QStringLiteral("Col=")) + QString::number(*columns) + u'\n';
+    return head;
+}
+
+template <typename Text>
+void appendColorLine(QString &text, QRgb color, Text description)
+{
+    char16_t code[6];
+    ColorCode::writeCode(code, color);
+    text.append(reinterpret_cast<const QChar *>(code), 6);
+    if (!description.isEmpty()) {
+        text += u' ';
+        text += description;
+    }
+    text += u'\n';
+}
+
+void appendListLine(QString &text, const Line &line)
+{
+    if (line.comment) {
+        text += u"# ";
+        text += line.text;
+        text += u'\n';
+    } else {
+        appendColorLine(text, line.color, QStringView(line.text));
+    }
+}
+
+// A GIMP palette's lines written as they are read, in UTF-8, through a pointer into bytes made
+// long enough beforehand (and longer should that fall short), which are cut to what was written
+// at the end. The head goes first with the columns seen before the first color (where GIMP writes
+// them), and is written again at the end should a later line have changed them.
+class ListTextSink
+{
+public:
+    ListTextSink(ListText &listed, const QString &sourceName, bool columnsAsComment, qsizetype expectedSize)
+        : m_listed(listed)
+        , m_sourceName(sourceName)
+        , m_columnsAsComment(columnsAsComment)
+    {
+        m_listed.text.resize(expectedSize);
+    }
+
+    void row(QRgb color, QLatin1StringView name)
+    {
+        head();
+        char *out = room(8 + name.size());
+        ColorCode::writeCode(out, color);
+        out += 6;
+        if (!name.isEmpty()) {
+            *out++ = ' ';
+            out = std::copy(name.begin(), name.end(), out);
+        }
+        *out++ = '\n';
+        m_at = out - m_listed.text.constData();
+        ++m_listed.colors;
+    }
+    void line(Line &&line)
+    {
+        // Comments before the first color wait for the head, which waits for the columns.
+        if (line.comment && m_headLength < 0) {
+            appendListLine(m_beforeHead, line);
+            return;
+        }
+        head();
+        QString text;
+        appendListLine(text, line);
+        put(text.toUtf8());
+        m_listed.colors += line.comment ? 0 : 1;
+    }
+    void columns(std::optional<int> count) { m_columns = count; }
+    void leftOut(int number) { m_listed.leftOut.append(number); }
+    void finish()
+    {
+        head();
+        m_listed.text.truncate(m_at);
+        if (m_headColumns != m_columns)
+            m_listed.text.replace(0, m_headLength, colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
+    }
+
+private:
+    char *room(qsizetype count)
+    {
+        if (m_at + count > m_listed.text.size())
+            m_listed.text.resize(std::max(2 * m_listed.text.size(), m_at + count));
+        return m_listed.text.data() + m_at;
+    }
+    void put(const QByteArray &bytes)
+    {
+        std::copy(bytes.cbegin(), bytes.cend(), room(bytes.size()));
+        m_at += bytes.size();
+    }
+    void head()
+    {
+        if (m_headLength >= 0)
+            return;
+        put(colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
+        m_headLength = m_at;
+        m_headColumns = m_columns;
+        put(m_beforeHead.toUtf8());
+    }
+
+    ListText &m_listed;
+    const QString &m_sourceName;
+    bool m_columnsAsComment;
+    qsizetype m_at = 0;
+    std::optional<int> m_columns;
+    std::optional<int> m_headColumns;
+    qsizetype m_headLength = -1;
+    QString m_beforeHead;
+};
+
+} // namespace
+
 QString colorListText(const Imported &imported, const QString &sourceName, bool columnsAsComment)
 {
-    QString text = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
+    QString text = colorListHead(sourceName, imported.columns, columnsAsComment);
     text.reserve(text.size() + imported.lines.size() * 24);
-    if (imported.columns)
-        text += (columnsAsComment ? QStringLiteral("# Columns: ") : QStringLiteral("Col=")) + QString::number(*imported.columns) + u'\n';
-    for (const Line &line : imported.lines) {
-        if (line.comment) {
-            text += u"# ";
-            text += line.text;
-        } else {
-            char16_t code[6];
-            ColorCode::writeCode(code, line.color);
-            text.append(reinterpret_cast<const QChar *>(code), 6);
-            if (!line.text.isEmpty()) {
-                text += u' ';
-                text += line.text;
-            }
-        }
-        text += u'\n';
-    }
+    for (const Line &line : imported.lines)
+        appendListLine(text, line);
     return text;
+}
+
+ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName, bool columnsAsComment)
+{
+    ListText listed;
+    if (kindOf(fileName) == Kind::Gpl) {
+        // A row's line has about as many bytes as its row.
+        ListTextSink sink(listed, sourceName, columnsAsComment, bytes.size() + bytes.size() / 8 + 3 * sourceName.size() + 64);
+        if (!scanGpl(bytes, sink))
+            return {QByteArray(), 0, QStringLiteral("is not a GIMP palette"), {}};
+        sink.finish();
+        return listed;
+    }
+    const Imported imported = read(fileName, bytes);
+    listed.refusal = imported.refusal;
+    listed.leftOut = imported.leftOut;
+    if (!imported.refusal.isEmpty())
+        return listed;
+    listed.colors = std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; });
+    listed.text = colorListText(imported, sourceName, columnsAsComment).toUtf8();
+    return listed;
 }
 
 } // namespace Palettes

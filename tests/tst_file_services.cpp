@@ -125,6 +125,10 @@ private slots:
         QTest::newRow("truncated utf-8") << QByteArray("x\xc3") << false;
         QTest::newRow("nul bytes") << QByteArray("\0\0a", 3) << true;
         QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("noncharacter") << QByteArray("\xef\xbf\xbe") << true;
+        QTest::newRow("bom, then latin-1") << QByteArray("\xef\xbb\xbf" "\xfc") << false;
     }
 
     void textCodecRoundTrip()
@@ -133,6 +137,7 @@ private slots:
         QFETCH(bool, utf8);
         const TextCodec::Decoded decoded = TextCodec::decode(bytes);
         QCOMPARE(decoded.encoding == TextCodec::Encoding::Utf8, utf8);
+        QCOMPARE(TextCodec::encodingOf(bytes), decoded.encoding);
         QVERIFY(!decoded.text.startsWith(QChar(0xFEFF)));
         QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding, decoded.byteOrderMark), bytes);
     }

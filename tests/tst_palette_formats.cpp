@@ -677,6 +677,38 @@ private slots:
     }
 
     // Files that cannot be imported say why and give nothing.
+    // A GIMP palette read straight into color list lines gives the lines its reader's result
+    // gives, whatever the rows hold and wherever the columns are said.
+    void gplStraightToLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("as GIMP writes it") << QByteArray("GIMP Palette\nName: brand\nColumns: 4\n#\n255   0   0\tRed\n  0 255   0\t\n");
+        QTest::newRow("columns after the rows") << QByteArray("GIMP Palette\n1 2 3 a\nColumns: 7\n4 5 6\n");
+        QTest::newRow("columns said twice, the last invalid") << QByteArray("GIMP Palette\nColumns: 7\n1 2 3 a\nColumns: 99\n");
+        QTest::newRow("CR breaks, CR LF breaks") << QByteArray("GIMP Palette\r1 2 3 a\r\n4 5 6 b\r\r7 8 9 c");
+        QTest::newRow("byte order mark, UTF-8 names")
+            << QByteArray("\xef\xbb\xbfGIMP Palette\n1 2 3 gr\xc3\xbcn\n4 5 6 \xf0\x9f\x98\x80 \n");
+        QTest::newRow("latin-1 name") << QByteArray("GIMP Palette\n1 2 3 gr\xfcn\n");
+        QTest::newRow("control characters, rows left out")
+            << QByteArray("GIMP Palette\n1 2 3 a\x1b[31m\n300 0 0 x\n1 2\nnot a row\n  -0 +5 7x\tb  \t\n");
+        QTest::newRow("no rows") << QByteArray("GIMP Palette\nName: x\n");
+        QTest::newRow("refused") << QByteArray("1 2 3 a\n");
+    }
+
+    void gplStraightToLines()
+    {
+        QFETCH(QByteArray, bytes);
+        const Imported imported = readGpl(bytes);
+        for (const bool columnsAsComment : {false, true}) {
+            const ListText listed = readAsColorList(QStringLiteral("p.gpl"), bytes, QStringLiteral("p.gpl"), columnsAsComment);
+            QCOMPARE(listed.refusal, imported.refusal);
+            QCOMPARE(listed.leftOut, imported.leftOut);
+            if (imported.refusal.isEmpty())
+                QCOMPARE(QString::fromUtf8(listed.text), colorListText(imported, QStringLiteral("p.gpl"), columnsAsComment));
+            QCOMPARE(listed.colors, std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; }));
+        }
+    }
+
     void importFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -703,7 +735,7 @@ private slots:
         QCOMPARE(imported.message.text, message);
         QCOMPARE(imported.lines.isEmpty(), !message.isEmpty());
         if (message.isEmpty())
-            QVERIFY(imported.lines.startsWith(QStringLiteral("# Imported from ") + name + u'\n'));
+            QVERIFY(imported.lines.startsWith("# Imported from " + name.toUtf8() + '\n'));
     }
 
     void bigFiles()
@@ -715,7 +747,7 @@ private slots:
         big += QByteArray(".rule { margin: 0; padding: 1px 2px; }\n").repeated(60 * 1024 * 1024 / 40);
         put(dir.filePath(QStringLiteral("big.css")), big);
         const PaletteFiles::Import read = PaletteFiles::importFile(files, dir.filePath(QStringLiteral("big.css")));
-        QCOMPARE(read.lines.section(u'\n', 1), QStringLiteral("123456 --x\n"));
+        QCOMPARE(read.lines.sliced(read.lines.indexOf('\n') + 1), QByteArray("123456 --x\n"));
 
         QFile huge(dir.filePath(QStringLiteral("huge.css")));
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(PaletteFiles::maxImportBytes + 1));
