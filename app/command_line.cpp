@@ -273,7 +273,13 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
 
 } // namespace
 
-int runConversion(const CommandLine &command)
+bool needsGuiLibraries(const CommandLine &command)
+{
+    return command.action == CommandLine::Action::Window
+        || (command.action == CommandLine::Action::Import && Palettes::kindOf(command.file) == Palettes::Kind::Picture);
+}
+
+int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
 {
     QString failure;
     if (command.action == CommandLine::Action::Import) {
@@ -281,7 +287,7 @@ int runConversion(const CommandLine &command)
         if (!bytes)
             return fail(failure);
         const QString name = command.file == u"-" ? QStringLiteral("standard input") : QFileInfo(command.file).fileName();
-        const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes);
+        const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes, false, pictures);
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
         if (!writeOut(imported.lines))
@@ -303,6 +309,7 @@ int runConversion(const CommandLine &command)
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     const QString name = QFileInfo(command.file).completeBaseName();
-    return writeOut(Palettes::exported(*format, colors, Palettes::titleOf(text), name)) ? 0
-                                                                                    : fail(QStringLiteral("cannot write to standard output"));
+    // Only design tokens take the list's title.
+    const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
+    return writeOut(Palettes::exported(*format, colors, title, name)) ? 0 : fail(QStringLiteral("cannot write to standard output"));
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "palette_formats.h"
+
 // What the command line asks for. Parsed before anything of the GUI exists, so that the help,
 // the version, the conversions and every error work without a display.
 struct CommandLine
@@ -42,5 +44,9 @@ QString libraryFolder();
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Runs --import or --export: the result on standard output, 0; or a one-line message on
-// standard error, 1.
-int runConversion(const CommandLine &command);
+// standard error, 1. Pictures are imported where their reader is given.
+int runConversion(const CommandLine &command, Palettes::PictureReader pictures = nullptr);
+
+// What only the program with the GUI libraries does: the window, and the import of a picture
+// (Qt Gui decodes it). The rest runs in the command line's own program, which loads Qt Core alone.
+bool needsGuiLibraries(const CommandLine &command);

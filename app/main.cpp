@@ -1,13 +1,17 @@
+// vantrel: the command line. Help, version, errors and the conversions run here with Qt Core
+// alone; the window and a picture's import go on in vantrel-gui (handover.h).
 #include "command_line.h"
-#include "file_services.h"
-#include "main_window.h"
-#include "services.h"
+#include "handover.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,33 @@ QStringList argumentsOf(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// Beside this program (the build), or where it is installed (VANTREL_GUI_FROM_BIN, relative to
+// the folder of bin/vantrel).
+QString guiProgram()
+{
+    const QString here = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString beside = here + u'/' + QLatin1StringView(Handover::guiProgram);
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(here + QStringLiteral("/" VANTREL_GUI_FROM_BIN));
+}
+
+// Runs vantrel-gui in this process's place with `first` before the user's arguments; returns only
+// when it cannot.
+int handOver(const QList<QByteArray> &first, int argc, char *argv[])
+{
+    const QByteArray program = QFile::encodeName(guiProgram());
+    std::vector<char *> arguments{argv[0]};
+    for (const QByteArray &argument : first)
+        arguments.push_back(const_cast<char *>(argument.constData()));
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    ::execv(program.constData(), arguments.data());
+    std::fprintf(stderr, "vantrel: cannot run %s: %s\n", program.constData(), std::strerror(errno));
+    return 2;
 }
 
 } // namespace
@@ -35,6 +66,8 @@ int main(int argc, char *argv[])
         return 2;
     case CommandLine::Action::Import:
     case CommandLine::Action::Export:
+        if (needsGuiLibraries(command))
+            return handOver({Handover::convertMode}, argc, argv);
         return runConversion(command);
     case CommandLine::Action::Window:
         break;
@@ -44,18 +77,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(place.error));
         return 2;
     }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
-                                                 QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
-    FileServices files(place.folder);
-    QtServices services;
-    MainWindow window(files, services);
-    window.setFirstList(place.list);
-    window.start();
-    window.show();
-    return app.exec();
+    return handOver({Handover::windowMode, QFile::encodeName(place.folder), QFile::encodeName(place.list)}, argc, argv);
 }

@@ -355,7 +355,7 @@ bool ListEditor::importFile(const QString &path)
 {
     // The text's own column line keeps counting: one imported after it would win as the last.
     const bool hasColumns = Palettes::colorsOf(TextCodec::decodeText(bytes())).columns.has_value();
-    const PaletteFiles::Import imported = PaletteFiles::importFile(m_files, path, hasColumns);
+    const PaletteFiles::Import imported = PaletteFiles::importFile(m_files, path, hasColumns, &Palettes::readPicture);
     if (imported.lines.isEmpty()) {
         m_services.message(imported.message.text,
                            imported.message.failed ? Services::Warning : Services::Information);

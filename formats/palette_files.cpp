@@ -36,7 +36,7 @@ QString leftOutMessage(const QString &name, const QList<int> &lines)
 
 } // namespace
 
-Import importFile(FileServices &files, const QString &path, bool columnsAsComment)
+Import importFile(FileServices &files, const QString &path, bool columnsAsComment, Palettes::PictureReader pictures)
 {
     Import result;
     if (files.stamp(path).size > maxImportBytes) {
@@ -48,10 +48,10 @@ Import importFile(FileServices &files, const QString &path, bool columnsAsCommen
         result.message = {files.failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
         return result;
     }
-    return importBytes(fileName(path), read.bytes, columnsAsComment);
+    return importBytes(fileName(path), read.bytes, columnsAsComment, pictures);
 }
 
-Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment)
+Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment, Palettes::PictureReader pictures)
 {
     Import result;
     // A text in UTF-16 says so with its byte order mark; the readers take UTF-8.
@@ -61,7 +61,7 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
         QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
     }
-    const Palettes::ListText listed = Palettes::readAsColorList(name, text, FileNames::shown(name), columnsAsComment);
+    const Palettes::ListText listed = Palettes::readAsColorList(name, text, FileNames::shown(name), columnsAsComment, pictures);
     if (!listed.refusal.isEmpty()) {
         result.message = {quotedPath(name) + u' ' + listed.refusal + u'.', false};
         return result;

@@ -26,9 +26,11 @@ struct Import
 
 // Reads a palette file (any path) and converts it by the kind its name says; its column count
 // becomes a comment where the text it goes into has a column line already.
-Import importFile(FileServices &files, const QString &path, bool columnsAsComment = false);
+Import importFile(FileServices &files, const QString &path, bool columnsAsComment = false,
+                  Palettes::PictureReader pictures = nullptr);
 // The same for bytes read elsewhere (standard input), named for the messages and the comment.
-Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment = false);
+Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment = false,
+                   Palettes::PictureReader pictures = nullptr);
 
 // Writes the colors of a color list text to path in a format (through a save file).
 Message exportTo(FileServices &files, const QString &path, Palettes::Format format, const QString &text,

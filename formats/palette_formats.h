@@ -80,10 +80,13 @@ Imported readScribus(const QByteArray &bytes);
 // (no decoder then allocates more than such a picture needs).
 inline constexpr qint64 maxPicturePixels = 100'000'000;
 Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPixels = maxPicturePixels);
+// readPicture, handed to what reads files of any kind by those that link the picture readers
+// (vantrel_pictures, which needs Qt Gui); without it a picture is refused.
+using PictureReader = Imported (*)(const QByteArray &bytes, const QString &name, qint64 maxPixels);
 // A color list: its color lines and its column line.
 Imported readColorList(const QByteArray &bytes);
 // The reader the name says.
-Imported read(const QString &fileName, const QByteArray &bytes);
+Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pictures = nullptr);
 
 // The lines of a color list holding what was imported: a comment naming the source, the column
 // line where the palette has one (a comment "# Columns: N" instead where the text it goes into
@@ -100,7 +103,7 @@ struct ListText
     QList<int> leftOut;
 };
 ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName,
-                         bool columnsAsComment = false);
+                         bool columnsAsComment = false, PictureReader pictures = nullptr);
 
 // A color list's color, as the list reader reads it.
 struct Entry

@@ -85,14 +85,6 @@ int channel(double value)
     return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
 
-QList<QStringView> linesOf(QStringView text)
-{
-    QList<QStringView> lines;
-    for (TextLines::Reader reader(text); !reader.atEnd();)
-        lines.append(reader.next().text);
-    return lines;
-}
-
 // ---- GIMP palette
 
 // "R G B name" as GIMP reads it: three numbers 0-255 split by spaces or tabs, each read from
@@ -947,13 +939,16 @@ struct Collect : ColorSink
 ListColors colorsOf(const QString &text)
 {
     Collect collect;
+    // A color line takes seven characters at the least, and lists hold little else.
+    collect.entries.reserve(text.size() / 16);
     const ColorListRead read = ::readColorList(text, collect);
     return {collect.entries, read.columns};
 }
 
 QString titleOf(const QString &text)
 {
-    for (const QStringView line : linesOf(text)) {
+    for (TextLines::Reader reader(text); !reader.atEnd();) {
+        const QStringView line = reader.next().text;
         if (line == u"****")
             break;
         if (line.size() >= 6 && std::all_of(line.begin(), line.begin() + 6, [](QChar c) { return ColorCode::hexDigit(c) >= 0; }))
@@ -1059,7 +1054,7 @@ Imported readColorList(const QByteArray &bytes)
     return imported;
 }
 
-Imported read(const QString &fileName, const QByteArray &bytes)
+Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pictures)
 {
     switch (kindOf(fileName)) {
     case Kind::Gpl:
@@ -1071,7 +1066,12 @@ Imported read(const QString &fileName, const QByteArray &bytes)
     case Kind::LibreOffice:
         return readLibreOffice(bytes);
     case Kind::Picture:
-        return readPicture(bytes, QFileInfo(fileName).fileName());
+        if (!pictures) {
+            Imported refused;
+            refused.refusal = QStringLiteral("is a picture, which is read where the window is");
+            return refused;
+        }
+        return pictures(bytes, QFileInfo(fileName).fileName(), maxPicturePixels);
     case Kind::Tokens:
     case Kind::Text:
         break;
@@ -1228,7 +1228,8 @@ QString colorListText(const Imported &imported, const QString &sourceName, bool 
     return text;
 }
 
-ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName, bool columnsAsComment)
+ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName, bool columnsAsComment,
+                         PictureReader pictures)
 {
     ListText listed;
     if (kindOf(fileName) == Kind::Gpl) {
@@ -1239,7 +1240,7 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
         sink.finish();
         return listed;
     }
-    const Imported imported = read(fileName, bytes);
+    const Imported imported = read(fileName, bytes, pictures);
     listed.refusal = imported.refusal;
     listed.leftOut = imported.leftOut;
     if (!imported.refusal.isEmpty())

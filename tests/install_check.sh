@@ -14,6 +14,20 @@ for file in bin/vantrel share/applications/$id.desktop share/icons/hicolor/scala
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
 done
 [[ -x "$prefix/bin/vantrel" ]] || { echo "bin/vantrel is not executable"; exit 1; }
+[[ -x "$prefix/libexec/vantrel/vantrel-gui" ]] || { echo "libexec/vantrel/vantrel-gui is missing"; exit 1; }
+
+# The installed command line finds the program it hands the GUI work to: a picture's import.
+python3 - "$prefix/swatch.png" <<'PNG'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+row = b'\x00' + bytes([0x1e, 0x3a, 0x5f])
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 1, 1, 8, 2, 0, 0, 0)) \
+    + chunk(b'IDAT', zlib.compress(row)) + chunk(b'IEND', b'')
+open(sys.argv[1], 'wb').write(png)
+PNG
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vantrel" --import "$prefix/swatch.png" | grep -q '^1e3a5f' \
+    || { echo "the installed vantrel does not import a picture"; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"

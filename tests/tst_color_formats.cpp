@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(ColorFormats::cssNames(color), names);
     }
 
-    // All 148 names of CSS Color 4, each the color its name says.
+    // All 148 names of CSS Color 4, each the color its name says (Qt's table of SVG keywords says it too).
     void everyCssName()
     {
         QStringList all = QColor::colorNames();
@@ -82,6 +82,7 @@ private slots:
         for (const QString &name : std::as_const(all)) {
             const std::optional<QRgb> color = ColorFormats::parsePasted(name.toUpper());
             QVERIFY2(color, qPrintable(name));
+            QCOMPARE(*color, name == u"rebeccapurple" ? 0x663399u : QColor::fromString(name).rgb() & 0xffffff);
             QVERIFY2(ColorFormats::cssNames(*color).contains(name), qPrintable(name));
         }
     }

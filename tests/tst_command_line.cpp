@@ -1,6 +1,7 @@
 #include "file_fixture.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +128,33 @@ private slots:
     }
 
     // --library without a display makes nothing; Qt's own options are Qt's.
+    // The conversions' program loads Qt Core alone; a picture's import (Qt Gui decodes it) is
+    // handed over to the program with the GUI libraries, which is not started on its own.
+    void conversionsWithoutGuiLibraries()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(VANTREL_PROGRAM)});
+        QVERIFY(ldd.waitForFinished(60000));
+        const QByteArray libraries = ldd.readAllStandardOutput();
+        QVERIFY(libraries.contains("libQt6Core"));
+        QVERIFY2(!libraries.contains("libQt6Gui") && !libraries.contains("libQt6Widgets"), libraries.constData());
+
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(0x1e3a5f);
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("swatch.png"))));
+        const Run imported = vantrel({QStringLiteral("--import"), m_dir.filePath(QStringLiteral("swatch.png"))});
+        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.status, 0);
+        QVERIFY(imported.out.startsWith("# Imported from swatch.png\n"));
+        QVERIFY(imported.out.contains("1e3a5f"));
+
+        QProcess alone;
+        alone.start(QFileInfo(QStringLiteral(VANTREL_PROGRAM)).absolutePath() + QStringLiteral("/vantrel-gui"), QStringList());
+        QVERIFY(alone.waitForFinished(60000));
+        QCOMPARE(alone.exitCode(), 2);
+        QVERIFY(alone.readAllStandardError().contains("run vantrel instead"));
+    }
+
     void libraryWithoutADisplayMakesNothing()
     {
         QTemporaryDir home;

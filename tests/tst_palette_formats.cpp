@@ -259,9 +259,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, lines);
-        const Imported imported = read(name, bytes);
+        const Imported imported = read(name, bytes, &readPicture);
         QVERIFY(imported.refusal.isEmpty());
         QCOMPARE(listed(imported), lines);
+        // Where no picture reader is linked (the command line's own program), a picture is refused.
+        QVERIFY(read(name, bytes).lines.isEmpty());
+        QVERIFY(!read(name, bytes).refusal.isEmpty());
     }
 
     // A file's name goes into each description: a line break or an escape in it does not.
@@ -328,7 +331,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
-        QCOMPARE(read(QStringLiteral("p.png"), bytes).refusal, refusal);
+        QCOMPARE(read(QStringLiteral("p.png"), bytes, &readPicture).refusal, refusal);
     }
 
     void text_data()

@@ -1,0 +1,65 @@
+// vantrel-gui: the window, and the conversions that read pictures, for vantrel (handover.h).
+#include "command_line.h"
+#include "file_services.h"
+#include "handover.h"
+#include "main_window.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int convert(int argc, char *argv[])
+{
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Import && command.action != CommandLine::Action::Export)
+        return 2;
+    return runConversion(command, &Palettes::readPicture);
+}
+
+int showWindow(int argc, char *argv[])
+{
+    StartPlace place;
+    place.folder = QFile::decodeName(argv[2]);
+    place.list = QFile::decodeName(argv[3]);
+    // QApplication takes Qt's options from the user's arguments, after the program's name.
+    std::vector<char *> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 4, argv + argc);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+
+    QApplication app(count, arguments.data());
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
+                                                 QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
+    FileServices files(place.folder);
+    QtServices services;
+    MainWindow window(files, services);
+    window.setFirstList(place.list);
+    window.start();
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 2 && std::strcmp(argv[1], Handover::convertMode) == 0)
+        return convert(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], Handover::windowMode) == 0)
+        return showWindow(argc, argv);
+    std::fputs("vantrel-gui: this part of Vantrel is started by vantrel; run vantrel instead\n", stderr);
+    return 2;
+}
