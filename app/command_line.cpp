@@ -304,11 +304,18 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const std::optional<QByteArray> bytes = readInput(command.file, failure);
     if (!bytes)
         return fail(failure);
+    const QString name = QFileInfo(command.file).completeBaseName();
+    // A GIMP palette is written as the list is read.
+    if (*format == Palettes::Format::Gpl) {
+        const QByteArray palette = Palettes::gimpPaletteOfList(*bytes, name);
+        if (palette.isEmpty())
+            return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+        return writeOut(palette) ? 0 : fail(QStringLiteral("cannot write to standard output"));
+    }
     const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
-    const QString name = QFileInfo(command.file).completeBaseName();
     // Only design tokens take the list's title.
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
     return writeOut(Palettes::exported(*format, colors, title, name)) ? 0 : fail(QStringLiteral("cannot write to standard output"));

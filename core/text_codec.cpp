@@ -19,6 +19,14 @@ Encoding encodingOf(QByteArrayView bytes)
     return (bytes.startsWith(byteOrderMarkBytes) ? bytes.sliced(3) : bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Latin1;
 }
 
+QString decodePiece(QByteArrayView piece, Encoding encoding)
+{
+    if (encoding == Encoding::Latin1)
+        return QString::fromLatin1(piece);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(piece);
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     return decode(bytes).text;

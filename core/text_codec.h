@@ -23,6 +23,9 @@ Decoded decode(const QByteArray &bytes);
 // when it is UTF-8 and the bytes begin with one.
 Encoding encodingOf(QByteArrayView bytes);
 inline constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
+// A piece of bytes in the encoding of the whole (found by encodingOf), decoded as decode()
+// decodes it there: a byte order mark at the piece's start stays a character.
+QString decodePiece(QByteArrayView piece, Encoding encoding);
 QString decodeText(const QByteArray &bytes);
 // Latin-1 for a text that has only characters up to U+00FF; otherwise UTF-8, so nothing is lost.
 // A byte order mark is written before a UTF-8 text only.

@@ -10,25 +10,13 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
-
-// Lower-cases the line's first six characters into code; true when they make a color code.
-bool takeCode(QStringView line, QString &code)
-{
-    QChar *lowered = code.data();
-    for (qsizetype i = 0; i < 6; ++i) {
-        char16_t c = line[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c + (u'a' - u'A'));
-        lowered[i] = QChar(c);
-    }
-    return ColorCode::isColorCode(code);
-}
 
 // The column line's number, when the trimmed line starts with "col=" in any letter case.
 std::optional<int> columnLine(QStringView trimmedLine)
@@ -44,34 +32,131 @@ std::optional<int> columnLine(QStringView trimmedLine)
     return *columns;
 }
 
-} // namespace
+// The value of each hexadecimal digit in any case, -1 for every other character up to U+00FF.
+constexpr std::array<qint8, 256> hexValues = [] {
+    std::array<qint8, 256> values{};
+    for (int c = 0; c < 256; ++c)
+        values[size_t(c)] = qint8(ColorCode::hexDigit(QChar(char16_t(c))));
+    return values;
+}();
 
-ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, int maxColumns)
+// The color of a line's first six characters, when they are hexadecimal digits in any case;
+// without a branch a digit, since the digits of colors are as good as random.
+template <typename Unit>
+std::optional<QRgb> leadingCode(const Unit *line)
+{
+    QRgb color = 0;
+    int sign = 0;
+    for (int i = 0; i < 6; ++i) {
+        const auto unit = std::make_unsigned_t<Unit>(line[i]);
+        const int digit = unit < 256 ? hexValues[unit] : -1;
+        sign |= digit;
+        color = color << 4 | QRgb(digit & 0xf);
+    }
+    return sign < 0 ? std::nullopt : std::optional<QRgb>(color);
+}
+
+// The lines of a list, from its decoded text (char16_t) or its bytes (char, where every character
+// the rules look at is ASCII and so a byte): `columnsOf` reads a column line's number from its
+// trimmed start and length, `take` hands a color and its trimmed description's start and length
+// on, false once the sink is full.
+template <typename Unit, typename ColumnsOf, typename Take>
+ColorListRead readLines(const Unit *text, qsizetype size, int minColumns, int maxColumns, ColumnsOf columnsOf, Take take)
 {
     ColorListRead read;
-    QString code(6, QChar());
     bool full = false;
+    const auto space = [](Unit u) { return u == Unit(' '); };
+    // Where the line from `at` ends: bytes are searched with memchr, for a CR only where there is one.
+    bool anyCr = true;
+    if constexpr (std::is_same_v<Unit, char>)
+        anyCr = std::memchr(text, '\r', size_t(size)) != nullptr;
+    qsizetype nextLf = -1; // the next line feed from the line on, kept over the lines of a CR file
+    const auto lineEnd = [&](qsizetype at) {
+        if constexpr (std::is_same_v<Unit, char>) {
+            if (nextLf < at) {
+                const void *lf = std::memchr(text + at, '\n', size_t(size - at));
+                nextLf = lf ? static_cast<const char *>(lf) - text : size;
+            }
+            const qsizetype end = nextLf;
+            const void *cr = anyCr ? std::memchr(text + at, '\r', size_t(end - at)) : nullptr;
+            return cr ? static_cast<const char *>(cr) - text : end;
+        } else {
+            qsizetype end = at;
+            while (end < size && text[end] != Unit('\n') && text[end] != Unit('\r'))
+                ++end;
+            return end;
+        }
+    };
     // A break at the text's very end starts no line of its own.
-    TextLines::Reader lines(text);
-    while (lines.position() < text.size()) {
-        const QStringView line = lines.next().text;
+    for (qsizetype at = 0; at < size;) {
+        const qsizetype end = lineEnd(at);
+        const Unit *const line = text + at;
+        const qsizetype length = end - at;
+        at = end + (end + 1 < size && text[end] == Unit('\r') && text[end + 1] == Unit('\n') ? 2 : 1);
         read.lines += full ? 0 : 1;
 
-        const QStringView trimmedLine = Conv::trimmed(line);
-        if (trimmedLine.size() == 4 && trimmedLine == u"****")
+        qsizetype first = 0;
+        qsizetype last = length;
+        while (first < last && space(line[first]))
+            ++first;
+        while (last > first && space(line[last - 1]))
+            --last;
+        const qsizetype trimmedLength = last - first;
+        if (trimmedLength == 4 && line[first] == Unit('*') && line[first + 1] == Unit('*') && line[first + 2] == Unit('*')
+            && line[first + 3] == Unit('*'))
             break;
-        if (!full && trimmedLine.size() >= 4 && (trimmedLine[0] == u'c' || trimmedLine[0] == u'C')) {
-            const std::optional<int> columns = columnLine(trimmedLine);
+        if (!full && trimmedLength >= 4 && (line[first] == Unit('c') || line[first] == Unit('C'))) {
+            const std::optional<int> columns = columnsOf(line + first, trimmedLength);
             if (columns && *columns >= minColumns && *columns <= maxColumns)
                 read.columns = columns;
         }
-        if (line.size() >= 6 && takeCode(line, code)) {
-            ++read.colors;
-            if (!full && !sink.appendColor(code, Conv::trimmed(line.sliced(6))))
-                full = true;
+        if (length >= 6) {
+            if (const std::optional<QRgb> color = leadingCode(line)) {
+                ++read.colors;
+                qsizetype from = 6;
+                while (from < last && space(line[from]))
+                    ++from;
+                if (!full && !take(*color, line + from, std::max<qsizetype>(0, last - from)))
+                    full = true;
+            }
         }
     }
     return read;
+}
+
+} // namespace
+
+bool ColorSink::appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding)
+{
+    return appendColor(ColorCode::fromRgb(color), TextCodec::decodePiece(description, encoding));
+}
+
+ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, int maxColumns)
+{
+    return readLines(
+        text.utf16(), text.size(), minColumns, maxColumns,
+        [](const char16_t *trimmed, qsizetype length) { return columnLine(QStringView(trimmed, length)); },
+        [&sink](QRgb color, const char16_t *description, qsizetype length) {
+            char16_t code[6];
+            ColorCode::writeCode(code, color);
+            return sink.appendColor(QStringView(code, 6), QStringView(description, length));
+        });
+}
+
+ColorListRead readColorList(QByteArrayView bytes, ColorSink &sink, int minColumns, int maxColumns)
+{
+    const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
+    if (encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes))
+        bytes = bytes.sliced(3);
+    const auto decoded = [encoding](const char *text, qsizetype length) {
+        return TextCodec::decodePiece(QByteArrayView(text, length), encoding);
+    };
+    return readLines(
+        bytes.data(), bytes.size(), minColumns, maxColumns,
+        [&decoded](const char *trimmed, qsizetype length) { return columnLine(decoded(trimmed, length)); },
+        [&sink, encoding](QRgb color, const char *description, qsizetype length) {
+            return sink.appendColorBytes(color, QByteArrayView(description, length), encoding);
+        });
 }
 
 ColorListFile ColorListFile::read(FileServices &files, const QString &path)

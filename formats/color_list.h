@@ -1,7 +1,10 @@
 #pragma once
 
 #include "file_services.h"
+#include "text_codec.h"
 
+#include <QByteArrayView>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,6 +19,9 @@ public:
     // code is six lower-case hexadecimal digits; description trimmed of spaces.
     // Returns false when no more entries are taken: the rest of the text is only counted.
     virtual bool appendColor(QStringView code, QStringView description) = 0;
+    // The same for a list read from its bytes: the code's color, and the description's bytes in
+    // the list's encoding. By default decoded and handed to appendColor.
+    virtual bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding);
 };
 
 struct ColorListRead
@@ -30,6 +36,9 @@ struct ColorListRead
 // first six characters, lower-cased, are a color code is handed to the sink; every other line is
 // ignored. A line ends at CR, CR LF or LF.
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns = 1, int maxColumns = 32);
+// The same lines read from a list's bytes (UTF-8 where they are valid, else Latin-1), without
+// decoding more than the descriptions: what reading the decoded text gives.
+ColorListRead readColorList(QByteArrayView bytes, ColorSink &sink, int minColumns = 1, int maxColumns = 32);
 
 // A color list file read whole, and what reading it gave.
 class ColorListFile

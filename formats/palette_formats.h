@@ -105,6 +105,11 @@ struct ListText
 ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName,
                          bool columnsAsComment = false, PictureReader pictures = nullptr);
 
+// A color list's bytes as a GIMP palette, written as the list is read, without an entry for each
+// color: the bytes write(Format::Gpl, ...) gives for the list's colors and columns. Empty when
+// the list holds no colors.
+QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName);
+
 // A color list's color, as the list reader reads it.
 struct Entry
 {

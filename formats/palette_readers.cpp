@@ -147,8 +147,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
     const char *const data = bytes.constData();
     const qsizetype size = bytes.size();
     const auto text = [&](qsizetype start, qsizetype length) {
-        return encoding == TextCodec::Encoding::Utf8 ? QString::fromUtf8(data + start, length)
-                                                     : QString::fromLatin1(data + start, length);
+        return TextCodec::decodePiece(QByteArrayView(data + start, length), encoding);
     };
     qsizetype at = encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes) ? 3 : 0;
     qsizetype nextLf = -1; // the next line feed from `at` on, kept over the lines of a CR file

@@ -2,6 +2,7 @@
 
 #include "color_code.h"
 #include "color_formats.h"
+#include "color_list.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -69,15 +70,103 @@ char *putPrintable(char *out, QStringView text)
     return out;
 }
 
-// Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
-// or two.
-QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+QByteArray gimpHead(const QString &listName, std::optional<int> columns)
 {
     // A name with a line break or an escape sequence in it would add rows or reach a terminal.
     QString name = printable(listName);
     name.replace(u'\t', QChar(QChar::ReplacementCharacter));
-    const QByteArray head = QByteArrayLiteral("GIMP Palette\nName: ") + name.toUtf8() + QByteArrayLiteral("\nColumns: ")
-                            + QByteArray::number(columns.value_or(0)) + QByteArrayLiteral("\n#\n");
+    return QByteArrayLiteral("GIMP Palette\nName: ") + name.toUtf8() + QByteArrayLiteral("\nColumns: ")
+         + QByteArray::number(columns.value_or(0)) + QByteArrayLiteral("\n#\n");
+}
+
+// A description's bytes in UTF-8 as putPrintable() writes the text they decode to: valid UTF-8
+// goes over as it is but for its control characters, Latin-1 is made UTF-8.
+char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding encoding)
+{
+    const auto replacement = [&out] {
+        *out++ = char(0xef);
+        *out++ = char(0xbf);
+        *out++ = char(0xbd);
+    };
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const uchar b = uchar(bytes[k]);
+        if ((b >= 0x20 && b < 0x7f) || b == '\t') {
+            *out++ = char(b);
+        } else if (b < 0x20 || b == 0x7f) {
+            replacement();
+        } else if (encoding == TextCodec::Encoding::Latin1) {
+            if (b <= 0x9f) {
+                replacement();
+            } else {
+                *out++ = char(0xc0 | b >> 6);
+                *out++ = char(0x80 | (b & 0x3f));
+            }
+        } else if (b == 0xc2 && k + 1 < bytes.size() && uchar(bytes[k + 1]) <= 0x9f) {
+            // U+0080 to U+009F, the C1 controls
+            replacement();
+            ++k;
+        } else {
+            *out++ = char(b);
+        }
+    }
+    return out;
+}
+
+// The rows of a GIMP palette, written as a color list is read.
+class GimpRows : public ColorSink
+{
+public:
+    explicit GimpRows(qsizetype start)
+        : m_at(start)
+    {
+    }
+
+    QByteArray rows;
+    qsizetype colors = 0;
+
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        char *out = room(13 + printableBytesPerUnit * description.size());
+        out = putRow(out, ColorCode::toRgb(code));
+        out = putPrintable(out, description);
+        *out++ = '\n';
+        m_at = out - rows.constData();
+        return true;
+    }
+    bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override
+    {
+        char *out = room(13 + 3 * description.size());
+        out = putRow(out, color);
+        out = putPrintableBytes(out, description, encoding);
+        *out++ = '\n';
+        m_at = out - rows.constData();
+        return true;
+    }
+    void finish() { rows.truncate(m_at); }
+
+private:
+    char *putRow(char *out, QRgb color)
+    {
+        ++colors;
+        out = putChannel(out, qRed(color), ' ');
+        out = putChannel(out, qGreen(color), ' ');
+        return putChannel(out, qBlue(color), '\t');
+    }
+    char *room(qsizetype count)
+    {
+        if (m_at + count > rows.size())
+            rows.resize(std::max(2 * rows.size(), m_at + count + 4096));
+        return rows.data() + m_at;
+    }
+
+    qsizetype m_at;
+};
+
+// Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
+// or two.
+QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+{
+    const QByteArray head = gimpHead(listName, columns);
     qsizetype size = head.size();
     for (const Entry &entry : entries)
         size += 13 + printableBytesPerUnit * entry.description.size();
@@ -173,6 +262,25 @@ QByteArray plainHex(const QList<Entry> &entries)
 }
 
 } // namespace
+
+QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName)
+{
+    // The head goes in front of the rows once the columns are known, in room left for it: the
+    // longest it can be, its column count of two digits.
+    const qsizetype headRoom = gimpHead(listName, 32).size();
+    GimpRows rows(headRoom);
+    // A row's bytes are about as many as its line's.
+    rows.rows.resize(headRoom + list.size() + list.size() / 4 + 64);
+    const ColorListRead read = readColorList(list, rows);
+    rows.finish();
+    if (rows.colors == 0)
+        return QByteArray();
+    const QByteArray head = gimpHead(listName, read.columns);
+    std::copy(head.cbegin(), head.cend(), rows.rows.data() + headRoom - head.size());
+    // Cutting the front of bytes moves where they begin, no byte.
+    rows.rows.remove(0, headRoom - head.size());
+    return rows.rows;
+}
 
 std::optional<Format> formatOfName(const QString &formatName)
 {

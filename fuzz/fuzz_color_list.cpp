@@ -1,11 +1,13 @@
 // The color list reader on any bytes: every entry is a color code, the column count is one the
 // scroll bar takes, there are no more entries than lines, and a sink that takes fewer entries
-// stops the reading at the same place.
+// stops the reading at the same place. Read from the bytes it gives what it gives read from the
+// decoded text, and so does the GIMP palette written as a list is read.
 #include "fuzz_check.h"
 
 #include "color_code.h"
 #include "text_codec.h"
 #include "color_list.h"
+#include "palette_formats.h"
 
 #include <QStringList>
 
@@ -47,7 +49,8 @@ qsizetype lineCount(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = TextCodec::decodeText(inputBytes(data, size));
+    const QByteArray bytes = inputBytes(data, size);
+    const QString text = TextCodec::decodeText(bytes);
     Entries all;
     const ColorListRead read = readColorList(text, all);
 
@@ -68,5 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(first.codes == all.codes.first(std::min<qsizetype>(2, all.codes.size())),
             "a sink that is full stops the reading after the same entries");
     require(counted.colors == read.colors, "the color lines a full sink did not take are counted");
+
+    Entries fromBytes;
+    const ColorListRead readBytes = readColorList(QByteArrayView(bytes), fromBytes);
+    require(fromBytes.codes == all.codes && fromBytes.descriptions == all.descriptions, "the bytes give the same entries");
+    require(readBytes.columns == read.columns && readBytes.lines == read.lines && readBytes.colors == read.colors,
+            "the bytes give the same lines and columns");
+
+    const Palettes::ListColors colors = Palettes::colorsOf(text);
+    const QByteArray palette = colors.entries.isEmpty()
+                                 ? QByteArray()
+                                 : Palettes::write(Palettes::Format::Gpl, colors.entries, QStringLiteral("list"), colors.columns);
+    require(Palettes::gimpPaletteOfList(bytes, QStringLiteral("list")) == palette, "the same GIMP palette");
     return 0;
 }

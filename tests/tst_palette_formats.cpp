@@ -1,6 +1,7 @@
 #include "color_code.h"
 #include "palette_files.h"
 #include "palette_formats.h"
+#include "text_codec.h"
 
 #include "color_formats.h"
 #include "color_list.h"
@@ -696,12 +697,18 @@ private slots:
             << QByteArray("GIMP Palette\n1 2 3 a\x1b[31m\n300 0 0 x\n1 2\nnot a row\n  -0 +5 7x\tb  \t\n");
         QTest::newRow("no rows") << QByteArray("GIMP Palette\nName: x\n");
         QTest::newRow("refused") << QByteArray("1 2 3 a\n");
+        QTest::newRow("a byte order mark inside") << QByteArray("GIMP Palette\n\xef\xbb\xbfName: x\n1 2 3 \xef\xbb\xbf" "a\n");
     }
 
     void gplStraightToLines()
     {
         QFETCH(QByteArray, bytes);
         const Imported imported = readGpl(bytes);
+        // A byte order mark other than the file's first is a character (U+FEFF) of its line.
+        if (QByteArrayView(bytes).sliced(1).contains("\xef\xbb\xbf")) {
+            QCOMPARE(imported.leftOut, QList<int>{2});
+            QCOMPARE(imported.lines.constLast().text, QString(QChar(0xfeff)) + u'a');
+        }
         for (const bool columnsAsComment : {false, true}) {
             const ListText listed = readAsColorList(QStringLiteral("p.gpl"), bytes, QStringLiteral("p.gpl"), columnsAsComment);
             QCOMPARE(listed.refusal, imported.refusal);
@@ -710,6 +717,28 @@ private slots:
                 QCOMPARE(QString::fromUtf8(listed.text), colorListText(imported, QStringLiteral("p.gpl"), columnsAsComment));
             QCOMPARE(listed.colors, std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; }));
         }
+    }
+
+    // A list written as a GIMP palette as it is read gives the bytes its entries give.
+    void gplOfListBytes_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("plain") << QByteArray("ff0000 red\n00FF00  green  \nnot a color\n0000ff\n");
+        QTest::newRow("columns, end line") << QByteArray("col=4\nff0000 a\nCOL=40\n****\n00ff00 after the end\n");
+        QTest::newRow("CR and CR LF breaks, byte order mark") << QByteArray("\xef\xbb\xbf" "ff0000 a\r00ff00 b\r\n0000ff c");
+        QTest::newRow("UTF-8 with control characters")
+            << QByteArray("ff0000 gr\xc3\xbcn\x1b[31m\n00ff00 \xc2\x85next \xe2\x80\xa8 \xf0\x9f\x98\x80\tx\n");
+        QTest::newRow("latin-1") << QByteArray("ff0000 gr\xfcn \x85 \x7f \xa0\n");
+        QTest::newRow("no colors") << QByteArray("just text\n");
+    }
+
+    void gplOfListBytes()
+    {
+        QFETCH(QByteArray, list);
+        const ListColors colors = colorsOf(TextCodec::decodeText(list));
+        const QByteArray expected = colors.entries.isEmpty() ? QByteArray()
+                                                             : write(Format::Gpl, colors.entries, QStringLiteral("li\tst"), colors.columns);
+        QCOMPARE(gimpPaletteOfList(list, QStringLiteral("li\tst")), expected);
     }
 
     void importFiles_data()
