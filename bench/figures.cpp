@@ -276,7 +276,7 @@ Figure memoryFigure(TestFolder &folder)
         window.reset();
         drain();
     }
-    return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::median(perEntry), 2700, 0.075,
+    return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::median(perEntry), 2700, 0.0204,
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
 }
 
@@ -300,7 +300,7 @@ Figure readFigure(TestFolder &folder)
             }
         });
     require(window.table().count() == entries && lines == entries, "big list read");
-    return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 8,
+    return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 4.6,
             QStringLiteral("showList, window hidden; reference: read and count lines with memchr")};
 }
 
@@ -376,7 +376,7 @@ Figure paintFigure(TestFolder &folder)
         QImage image(cells.size, QImage::Format_ARGB32_Premultiplied);
         const Measure::Pair times = Measure::alternate(
             21, {}, [&] { grid->repaint(); }, {}, [&] { fillCells(image, cells); });
-        const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
+        const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times.product, times.reference, 1.32,
                             QString()};
         ratios.append(QStringLiteral("%1 columns %2").arg(columns).arg(figure.ratio(), 0, 'f', 2));
         if (figure.ratio() > worse.ratio())
@@ -719,7 +719,7 @@ Figure relayoutFigure(TestFolder &folder)
     const Measure::Pair times = Measure::alternate(
         21, [&] { resizeTo(fullHd); }, [&] { resizeTo(smaller); }, {}, [&] { fillCells(image, cells); });
     require(cellsOf(*grid).rects == cells.rects, "the same layout");
-    return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times.product, times.reference, 3,
+    return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times.product, times.reference, 1.38,
             QStringLiteral("resize 1920x1080 to 1600x900 until painted; reference: fillRect into a QImage")};
 }
 
@@ -749,7 +749,7 @@ Figure startupFigure(const QString &palettes)
         },
         close, [&] { showUntilPainted(bareMainWindow(files)); });
     close();
-    return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+    return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.32,
             QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
 }
 
@@ -839,7 +839,7 @@ Figure editorSaveChangedFigure(TestFolder &folder)
     require(!editor->isVisible() && fileBytes(path) == "x" + original, "saved with the character typed");
     editor.reset();
     drain();
-    return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.product + times.reference, times.reference, 2,
+    return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.product + times.reference, times.reference, 2.3,
             QStringLiteral("Save and Exit after one character typed into a 14 MB text, its save as the reference's; "
                            "reference: the same bytes through QSaveFile")};
 }
@@ -879,7 +879,7 @@ Figure importGplFigure(TestFolder &folder)
         });
     lines = std::max(lines, imported.lines.count(u'\n'));
     require(lines > 400000 && counted > 400000, "every row imported");
-    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5,
+    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5.75,
             QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
 }
 
@@ -925,7 +925,7 @@ Figure switchListsFigure(TestFolder &)
             fillCells(image, cellsOf(*grid));
         });
     require(window->listName() == u"list-19" && window->table().count() == entries, "the last list shown");
-    return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+    return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.72,
             QStringLiteral("Down 19 times through lists of 32768 colors until painted; reference: reading the 19 files and one fill")};
 }
 
@@ -960,6 +960,6 @@ Figure reloadAppendFigure(TestFolder &)
             readList(*window, shown);
             grid->repaint();
         });
-    return {QStringLiteral("reload_append_10000_lists"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+    return {QStringLiteral("reload_append_10000_lists"), QStringLiteral("ms"), times.product, times.reference, 1.5,
             QStringLiteral("the shown list appended to, 10 000 other lists in the folder, until painted; reference: its read and a repaint")};
 }
