@@ -66,26 +66,23 @@ ColorListRead readLines(const Unit *text, qsizetype size, int minColumns, int ma
     ColorListRead read;
     bool full = false;
     const auto space = [](Unit u) { return u == Unit(' '); };
-    // Where the line from `at` ends: bytes are searched with memchr, for a CR only where there is one.
-    bool anyCr = true;
-    if constexpr (std::is_same_v<Unit, char>)
-        anyCr = std::memchr(text, '\r', size_t(size)) != nullptr;
+    // Where the line from `at` ends: found with memchr in bytes and Qt's search in UTF-16 (both
+    // compare many characters at once), a CR looked for only where the text has one.
+    const auto find = [&](Unit wanted, qsizetype from, qsizetype to) -> qsizetype {
+        if constexpr (std::is_same_v<Unit, char>) {
+            const void *found = std::memchr(text + from, wanted, size_t(to - from));
+            return found ? static_cast<const char *>(found) - text : to;
+        } else {
+            const qsizetype found = QStringView(text + from, to - from).indexOf(QChar(wanted));
+            return found < 0 ? to : from + found;
+        }
+    };
+    const bool anyCr = find(Unit('\r'), 0, size) < size;
     qsizetype nextLf = -1; // the next line feed from the line on, kept over the lines of a CR file
     const auto lineEnd = [&](qsizetype at) {
-        if constexpr (std::is_same_v<Unit, char>) {
-            if (nextLf < at) {
-                const void *lf = std::memchr(text + at, '\n', size_t(size - at));
-                nextLf = lf ? static_cast<const char *>(lf) - text : size;
-            }
-            const qsizetype end = nextLf;
-            const void *cr = anyCr ? std::memchr(text + at, '\r', size_t(end - at)) : nullptr;
-            return cr ? static_cast<const char *>(cr) - text : end;
-        } else {
-            qsizetype end = at;
-            while (end < size && text[end] != Unit('\n') && text[end] != Unit('\r'))
-                ++end;
-            return end;
-        }
+        if (nextLf < at)
+            nextLf = find(Unit('\n'), at, size);
+        return anyCr ? find(Unit('\r'), at, nextLf) : nextLf;
     };
     // A break at the text's very end starts no line of its own.
     for (qsizetype at = 0; at < size;) {
@@ -139,7 +136,7 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
         [&sink](QRgb color, const char16_t *description, qsizetype length) {
             char16_t code[6];
             ColorCode::writeCode(code, color);
-            return sink.appendColor(QStringView(code, 6), QStringView(description, length));
+            return sink.appendColorValue(color, QStringView(code, 6), QStringView(description, length));
         });
 }
 

@@ -19,6 +19,13 @@ public:
     // code is six lower-case hexadecimal digits; description trimmed of spaces.
     // Returns false when no more entries are taken: the rest of the text is only counted.
     virtual bool appendColor(QStringView code, QStringView description) = 0;
+    // The same with the code's color, which the reader has worked out already; by default the
+    // code is handed on.
+    virtual bool appendColorValue(QRgb color, QStringView code, QStringView description)
+    {
+        Q_UNUSED(color);
+        return appendColor(code, description);
+    }
     // The same for a list read from its bytes: the code's color, and the description's bytes in
     // the list's encoding. By default decoded and handed to appendColor.
     virtual bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding);

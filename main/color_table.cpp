@@ -29,9 +29,14 @@ void ColorTable::reserve(qsizetype entries, qsizetype characters)
 
 bool ColorTable::appendColor(QStringView code, QStringView description)
 {
+    return appendColorValue(ColorCode::toRgb(code), code, description);
+}
+
+bool ColorTable::appendColorValue(QRgb color, QStringView /*code*/, QStringView description)
+{
     if (m_entries.size() >= capacity)
         return false;
-    m_entries.append(Entry{ColorCode::toRgb(code), quint32(m_descriptions.size()), quint32(description.size())});
+    m_entries.append(Entry{color, quint32(m_descriptions.size()), quint32(description.size())});
     m_descriptions.append(description);
     return true;
 }

@@ -29,6 +29,7 @@ public:
     // Appends one entry (code is a color code); false once the table is full (nothing is
     // appended then).
     bool appendColor(QStringView code, QStringView description) override;
+    bool appendColorValue(QRgb color, QStringView code, QStringView description) override;
 
 private:
     // Twelve bytes an entry: its color, and where its description lies in m_descriptions.
