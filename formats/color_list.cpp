@@ -56,40 +56,32 @@ std::optional<QRgb> leadingCode(const Unit *line)
     return sign < 0 ? std::nullopt : std::optional<QRgb>(color);
 }
 
-// The lines of a list, from its decoded text (char16_t) or its bytes (char, where every character
-// the rules look at is ASCII and so a byte): `columnsOf` reads a column line's number from its
-// trimmed start and length, `take` hands a color and its trimmed description's start and length
-// on, false once the sink is full.
-template <typename Unit, typename ColumnsOf, typename Take>
-ColorListRead readLines(const Unit *text, qsizetype size, int minColumns, int maxColumns, ColumnsOf columnsOf, Take take)
+const char16_t *unitsOf(QStringView text)
+{
+    return text.utf16();
+}
+
+const char *unitsOf(QByteArrayView bytes)
+{
+    return bytes.data();
+}
+
+// The lines of a list, from its decoded text (TextLines::Reader) or its bytes (ByteReader, where
+// every character the rules look at is ASCII and so a byte): `columnsOf` reads a column line's
+// number from its trimmed start and length, `take` hands a color and its trimmed description's
+// start and length on, false once the sink is full.
+template <typename Lines, typename ColumnsOf, typename Take>
+ColorListRead readLines(Lines lines, qsizetype size, int minColumns, int maxColumns, ColumnsOf columnsOf, Take take)
 {
     ColorListRead read;
     bool full = false;
-    const auto space = [](Unit u) { return u == Unit(' '); };
-    // Where the line from `at` ends: found with memchr in bytes and Qt's search in UTF-16 (both
-    // compare many characters at once), a CR looked for only where the text has one.
-    const auto find = [&](Unit wanted, qsizetype from, qsizetype to) -> qsizetype {
-        if constexpr (std::is_same_v<Unit, char>) {
-            const void *found = std::memchr(text + from, wanted, size_t(to - from));
-            return found ? static_cast<const char *>(found) - text : to;
-        } else {
-            const qsizetype found = QStringView(text + from, to - from).indexOf(QChar(wanted));
-            return found < 0 ? to : from + found;
-        }
-    };
-    const bool anyCr = find(Unit('\r'), 0, size) < size;
-    qsizetype nextLf = -1; // the next line feed from the line on, kept over the lines of a CR file
-    const auto lineEnd = [&](qsizetype at) {
-        if (nextLf < at)
-            nextLf = find(Unit('\n'), at, size);
-        return anyCr ? find(Unit('\r'), at, nextLf) : nextLf;
-    };
     // A break at the text's very end starts no line of its own.
-    for (qsizetype at = 0; at < size;) {
-        const qsizetype end = lineEnd(at);
-        const Unit *const line = text + at;
-        const qsizetype length = end - at;
-        at = end + (end + 1 < size && text[end] == Unit('\r') && text[end + 1] == Unit('\n') ? 2 : 1);
+    while (lines.position() < size) {
+        const auto text = lines.next().text;
+        const auto *const line = unitsOf(text);
+        using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(line)>>;
+        const auto space = [](Unit u) { return u == Unit(' '); };
+        const qsizetype length = text.size();
         read.lines += full ? 0 : 1;
 
         qsizetype first = 0;
@@ -131,7 +123,7 @@ bool ColorSink::appendColorBytes(QRgb color, QByteArrayView description, TextCod
 ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, int maxColumns)
 {
     return readLines(
-        text.utf16(), text.size(), minColumns, maxColumns,
+        TextLines::Reader(text), text.size(), minColumns, maxColumns,
         [](const char16_t *trimmed, qsizetype length) { return columnLine(QStringView(trimmed, length)); },
         [&sink](QRgb color, const char16_t *description, qsizetype length) {
             char16_t code[6];
@@ -149,7 +141,7 @@ ColorListRead readColorList(QByteArrayView bytes, ColorSink &sink, int minColumn
         return TextCodec::decodePiece(QByteArrayView(text, length), encoding);
     };
     return readLines(
-        bytes.data(), bytes.size(), minColumns, maxColumns,
+        TextLines::ByteReader(bytes), bytes.size(), minColumns, maxColumns,
         [&decoded](const char *trimmed, qsizetype length) { return columnLine(decoded(trimmed, length)); },
         [&sink, encoding](QRgb color, const char *description, qsizetype length) {
             return sink.appendColorBytes(color, QByteArrayView(description, length), encoding);

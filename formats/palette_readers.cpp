@@ -144,25 +144,13 @@ template <typename Sink>
 bool scanGpl(const QByteArray &bytes, Sink &sink)
 {
     const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
-    const char *const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    const auto text = [&](qsizetype start, qsizetype length) {
-        return TextCodec::decodePiece(QByteArrayView(data + start, length), encoding);
-    };
-    qsizetype at = encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes) ? 3 : 0;
-    qsizetype nextLf = -1; // the next line feed from `at` on, kept over the lines of a CR file
-    const bool anyCr = std::memchr(data, '\r', size_t(size)) != nullptr;
-    for (int number = 1;; ++number) {
-        // The line's end: CR LF, CR or LF, as TextLines splits a text.
-        if (nextLf < at) {
-            const void *lf = std::memchr(data + at, '\n', size_t(size - at));
-            nextLf = lf ? static_cast<const char *>(lf) - data : size;
-        }
-        qsizetype end = nextLf;
-        if (const void *cr = anyCr ? std::memchr(data + at, '\r', size_t(end - at)) : nullptr)
-            end = static_cast<const char *>(cr) - data;
-        const char *const line = data + at;
-        const qsizetype length = end - at;
+    const auto text = [encoding](QByteArrayView line) { return TextCodec::decodePiece(line, encoding); };
+    const bool mark = encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes);
+    TextLines::ByteReader lines(QByteArrayView(bytes).sliced(mark ? 3 : 0));
+    for (int number = 1; !lines.atEnd(); ++number) {
+        const QByteArrayView whole = lines.next().text;
+        const char *const line = whole.data();
+        const qsizetype length = whole.size();
         if (number == 1) {
             if (!QByteArrayView(line, length).startsWith("GIMP Palette"))
                 return false;
@@ -183,10 +171,10 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                     if (std::all_of(name.begin(), name.end(), [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
                         sink.row(numbers->first & 0xffffff, QLatin1StringView(name));
                     else
-                        sink.line(*gplRow(text(at, length)));
+                        sink.line(*gplRow(text(whole)));
                 }
             } else {
-                const QString decoded = text(at, length);
+                const QString decoded = text(whole);
                 const QStringView trimmed = QStringView(decoded).trimmed();
                 if (trimmed.isEmpty() || trimmed.startsWith(u'#')) {
                 } else if (trimmed.startsWith(u"Name:")) {
@@ -202,10 +190,8 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                 }
             }
         }
-        if (end == size)
-            return true;
-        at = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
     }
+    return true;
 }
 
 // What a palette's reading gives: its lines, its columns, the lines left out.

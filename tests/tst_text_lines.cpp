@@ -20,6 +20,8 @@ private slots:
         QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb")
                                              << QStringList{QStringLiteral("a|"), QStringLiteral("¬"), QStringLiteral("b")};
         QTest::newRow("CR at the very end") << QStringLiteral("a\r") << QStringList{QStringLiteral("a¬"), QString()};
+        QTest::newRow("only CRs, LF later") << QStringLiteral("a\rb\rc\nd")
+                                            << QStringList{QStringLiteral("a¬"), QStringLiteral("b¬"), QStringLiteral("c|"), QStringLiteral("d")};
         QTest::newRow("long lines, controls kept")
             << QStringLiteral("0123456789\tabc\f\vdef\n\x01\x0d\x0a") << QStringList{QStringLiteral("0123456789\tabc\f\vdef|"),
                                                                                     QStringLiteral("\x01¦"), QString()};
@@ -38,6 +40,19 @@ private slots:
         }
         QCOMPARE(read, lines);
         QCOMPARE(reader.position(), text.size() + 1);
+
+        // The same lines read from the text's bytes.
+        const QByteArray bytes = text.toUtf8();
+        QStringList fromBytes;
+        TextLines::ByteReader byteReader(bytes);
+        while (!byteReader.atEnd()) {
+            const TextLines::ByteLine line = byteReader.next();
+            const char16_t *marks = u"\0|¦¬";
+            fromBytes << QString::fromUtf8(line.text)
+                             + (line.end == TextLines::Break::None ? QString() : QString(QChar(marks[int(line.end)])));
+        }
+        QCOMPARE(fromBytes, lines);
+        QCOMPARE(byteReader.position(), bytes.size() + 1);
     }
 };
 
