@@ -73,7 +73,7 @@ Line Reader::next()
 // memchr compares many bytes at once; a CR is looked for only in bytes that have one.
 ByteReader::ByteReader(QByteArrayView bytes)
     : m_bytes(bytes)
-    , m_anyCr(std::memchr(bytes.data(), '\r', size_t(bytes.size())) != nullptr)
+    , m_anyCr(!bytes.isEmpty() && std::memchr(bytes.data(), '\r', size_t(bytes.size())) != nullptr)
 {
 }
 
