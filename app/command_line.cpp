@@ -76,6 +76,16 @@ QStringList withoutQtOptions(const QStringList &arguments, bool &platformChosen)
 
 } // namespace
 
+QStringList commandArguments(int argc, char *argv[], int handedOver)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i == 0 || i > handedOver)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 CommandLine parseCommandLine(const QStringList &allArguments)
 {
     bool platformChosen = false;

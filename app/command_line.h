@@ -42,6 +42,9 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath);
 QString libraryFolder();
 
 CommandLine parseCommandLine(const QStringList &arguments);
+// The program's name and the user's arguments from main's, after the first `handedOver` ones
+// after the name (what vantrel put before the user's arguments when it handed them over).
+QStringList commandArguments(int argc, char *argv[], int handedOver = 0);
 
 // Runs --import or --export: the result on standard output, 0; or a one-line message on
 // standard error, 1. Pictures are imported where their reader is given.

@@ -17,10 +17,7 @@ namespace {
 
 int convert(int argc, char *argv[])
 {
-    QStringList arguments{QString::fromLocal8Bit(argv[0])};
-    for (int i = 2; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
+    const CommandLine command = parseCommandLine(commandArguments(argc, argv, 1));
     if (command.action != CommandLine::Action::Import && command.action != CommandLine::Action::Export)
         return 2;
     return runConversion(command, &Palettes::readPicture);

@@ -15,14 +15,6 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 // Beside this program (the build), or where it is installed (VANTREL_GUI_FROM_BIN, relative to
 // the folder of bin/vantrel).
 QString guiProgram()
@@ -54,7 +46,7 @@ int handOver(const QList<QByteArray> &first, int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    const CommandLine command = parseCommandLine(commandArguments(argc, argv));
     switch (command.action) {
     // Output that cannot be written (a closed or full standard output) is a failure.
     case CommandLine::Action::Help:

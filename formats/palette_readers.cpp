@@ -1,5 +1,6 @@
 #include "palette_formats.h"
 
+#include "byte_buffer.h"
 #include "color_code.h"
 #include "color_formats.h"
 #include "color_list.h"
@@ -1094,8 +1095,7 @@ QString colorListHead(const QString &sourceName, std::optional<int> columns, boo
     return head;
 }
 
-template <typename Text>
-void appendColorLine(QString &text, QRgb color, Text description)
+void appendColorLine(QString &text, QRgb color, QStringView description)
 {
     char16_t code[6];
     ColorCode::writeCode(code, color);
@@ -1114,14 +1114,13 @@ void appendListLine(QString &text, const Line &line)
         text += line.text;
         text += u'\n';
     } else {
-        appendColorLine(text, line.color, QStringView(line.text));
+        appendColorLine(text, line.color, line.text);
     }
 }
 
-// A GIMP palette's lines written as they are read, in UTF-8, through a pointer into bytes made
-// long enough beforehand (and longer should that fall short), which are cut to what was written
-// at the end. The head goes first with the columns seen before the first color (where GIMP writes
-// them), and is written again at the end should a later line have changed them.
+// A GIMP palette's lines written as they are read, in UTF-8. The head goes first with the columns
+// seen before the first color (where GIMP writes them), and is written again at the end should a
+// later line have changed them.
 class ListTextSink
 {
 public:
@@ -1129,14 +1128,14 @@ public:
         : m_listed(listed)
         , m_sourceName(sourceName)
         , m_columnsAsComment(columnsAsComment)
+        , m_out(expectedSize)
     {
-        m_listed.text.resize(expectedSize);
     }
 
     void row(QRgb color, QLatin1StringView name)
     {
         head();
-        char *out = room(8 + name.size());
+        char *out = m_out.room(8 + name.size());
         ColorCode::writeCode(out, color);
         out += 6;
         if (!name.isEmpty()) {
@@ -1144,7 +1143,7 @@ public:
             out = std::copy(name.begin(), name.end(), out);
         }
         *out++ = '\n';
-        m_at = out - m_listed.text.constData();
+        m_out.wrote(out);
         ++m_listed.colors;
     }
     void line(Line &&line)
@@ -1157,7 +1156,7 @@ public:
         head();
         QString text;
         appendListLine(text, line);
-        put(text.toUtf8());
+        m_out.put(text.toUtf8());
         m_listed.colors += line.comment ? 0 : 1;
     }
     void columns(std::optional<int> count) { m_columns = count; }
@@ -1165,37 +1164,26 @@ public:
     void finish()
     {
         head();
-        m_listed.text.truncate(m_at);
+        m_listed.text = m_out.take();
         if (m_headColumns != m_columns)
             m_listed.text.replace(0, m_headLength, colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
     }
 
 private:
-    char *room(qsizetype count)
-    {
-        if (m_at + count > m_listed.text.size())
-            m_listed.text.resize(std::max(2 * m_listed.text.size(), m_at + count));
-        return m_listed.text.data() + m_at;
-    }
-    void put(const QByteArray &bytes)
-    {
-        std::copy(bytes.cbegin(), bytes.cend(), room(bytes.size()));
-        m_at += bytes.size();
-    }
     void head()
     {
         if (m_headLength >= 0)
             return;
-        put(colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
-        m_headLength = m_at;
+        m_out.put(colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
+        m_headLength = m_out.size();
         m_headColumns = m_columns;
-        put(m_beforeHead.toUtf8());
+        m_out.put(m_beforeHead.toUtf8());
     }
 
     ListText &m_listed;
     const QString &m_sourceName;
     bool m_columnsAsComment;
-    qsizetype m_at = 0;
+    ByteBuffer m_out;
     std::optional<int> m_columns;
     std::optional<int> m_headColumns;
     qsizetype m_headLength = -1;

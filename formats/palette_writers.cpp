@@ -1,5 +1,6 @@
 #include "palette_formats.h"
 
+#include "byte_buffer.h"
 #include "color_code.h"
 #include "color_formats.h"
 #include "color_list.h"
@@ -112,54 +113,44 @@ char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding enc
     return out;
 }
 
+// A GIMP palette's row up to its name: the color's channels.
+char *putGimpRow(char *out, QRgb color)
+{
+    out = putChannel(out, qRed(color), ' ');
+    out = putChannel(out, qGreen(color), ' ');
+    return putChannel(out, qBlue(color), '\t');
+}
+
 // The rows of a GIMP palette, written as a color list is read.
 class GimpRows : public ColorSink
 {
 public:
-    explicit GimpRows(qsizetype start)
-        : m_at(start)
+    explicit GimpRows(qsizetype expectedSize)
+        : out(expectedSize)
     {
     }
 
-    QByteArray rows;
+    ByteBuffer out;
     qsizetype colors = 0;
 
     bool appendColor(QStringView code, QStringView description) override
     {
-        char *out = room(13 + printableBytesPerUnit * description.size());
-        out = putRow(out, ColorCode::toRgb(code));
-        out = putPrintable(out, description);
-        *out++ = '\n';
-        m_at = out - rows.constData();
+        char *at = putGimpRow(out.room(13 + printableBytesPerUnit * description.size()), ColorCode::toRgb(code));
+        at = putPrintable(at, description);
+        *at++ = '\n';
+        out.wrote(at);
+        ++colors;
         return true;
     }
     bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override
     {
-        char *out = room(13 + 3 * description.size());
-        out = putRow(out, color);
-        out = putPrintableBytes(out, description, encoding);
-        *out++ = '\n';
-        m_at = out - rows.constData();
+        char *at = putGimpRow(out.room(13 + 3 * description.size()), color);
+        at = putPrintableBytes(at, description, encoding);
+        *at++ = '\n';
+        out.wrote(at);
+        ++colors;
         return true;
     }
-    void finish() { rows.truncate(m_at); }
-
-private:
-    char *putRow(char *out, QRgb color)
-    {
-        ++colors;
-        out = putChannel(out, qRed(color), ' ');
-        out = putChannel(out, qGreen(color), ' ');
-        return putChannel(out, qBlue(color), '\t');
-    }
-    char *room(qsizetype count)
-    {
-        if (m_at + count > rows.size())
-            rows.resize(std::max(2 * rows.size(), m_at + count + 4096));
-        return rows.data() + m_at;
-    }
-
-    qsizetype m_at;
 };
 
 // Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
@@ -173,9 +164,7 @@ QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std
     QByteArray bytes(size, Qt::Uninitialized);
     char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
     for (const Entry &entry : entries) {
-        out = putChannel(out, qRed(entry.color), ' ');
-        out = putChannel(out, qGreen(entry.color), ' ');
-        out = putChannel(out, qBlue(entry.color), '\t');
+        out = putGimpRow(out, entry.color);
         out = putPrintable(out, entry.description);
         *out++ = '\n';
     }
@@ -265,21 +254,12 @@ QByteArray plainHex(const QList<Entry> &entries)
 
 QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName)
 {
-    // The head goes in front of the rows once the columns are known, in room left for it: the
-    // longest it can be, its column count of two digits.
-    const qsizetype headRoom = gimpHead(listName, 32).size();
-    GimpRows rows(headRoom);
     // A row's bytes are about as many as its line's.
-    rows.rows.resize(headRoom + list.size() + list.size() / 4 + 64);
+    GimpRows rows(list.size() + list.size() / 4 + 64);
     const ColorListRead read = readColorList(list, rows);
-    rows.finish();
     if (rows.colors == 0)
         return QByteArray();
-    const QByteArray head = gimpHead(listName, read.columns);
-    std::copy(head.cbegin(), head.cend(), rows.rows.data() + headRoom - head.size());
-    // Cutting the front of bytes moves where they begin, no byte.
-    rows.rows.remove(0, headRoom - head.size());
-    return rows.rows;
+    return gimpHead(listName, read.columns) + rows.out.take();
 }
 
 std::optional<Format> formatOfName(const QString &formatName)
