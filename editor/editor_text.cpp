@@ -1,5 +1,6 @@
 #include "editor_text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -151,12 +152,10 @@ bool breakEndsAt(QByteArrayView bytes, qsizetype at)
 // Where the line `lines` lines after the one beginning at `from` begins.
 qsizetype linesAfter(QByteArrayView bytes, qsizetype from, qsizetype lines)
 {
-    qsizetype at = from;
-    for (; lines > 0 && at < bytes.size(); ++at) {
-        if (breakEndsAt(bytes, at))
-            --lines;
-    }
-    return at;
+    TextLines::ByteReader reader(bytes.sliced(from));
+    for (; lines > 0 && !reader.atEnd(); --lines)
+        reader.next();
+    return std::min(from + reader.position(), bytes.size());
 }
 
 // Where the last `lines` lines begin.
