@@ -164,7 +164,7 @@ ColorListRead ColorListFile::parseInto(ColorSink &sink, int minColumns, int maxC
         const qsizetype lastBreak = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
         bytes.truncate(lastBreak < 0 ? 0 : lastBreak + 1);
     }
-    return readColorList(TextCodec::decodeText(bytes), sink, minColumns, maxColumns);
+    return readColorList(QByteArrayView(bytes), sink, minColumns, maxColumns);
 }
 
 QStringList colorListNames(const QString &folder, const QString &extension)

@@ -2,6 +2,7 @@
 
 #include "color_list.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -18,7 +19,7 @@ public:
     int count() const { return int(m_entries.size()); }
     // The entry's code: its color's six digits.
     QString code(int index) const;
-    QStringView description(int index) const;
+    QString description(int index) const;
     QRgb rgb(int index) const { return m_entries.at(index).color; }
 
     // Empties the table.
@@ -30,9 +31,10 @@ public:
     // appended then).
     bool appendColor(QStringView code, QStringView description) override;
     bool appendColorValue(QRgb color, QStringView code, QStringView description) override;
+    bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override;
 
 private:
-    // Twelve bytes an entry: its color, and where its description lies in m_descriptions.
+    // Twelve bytes an entry: its color, and where its description lies in the descriptions.
     struct Entry
     {
         QRgb color;
@@ -40,6 +42,15 @@ private:
         quint32 length;
     };
 
+    bool appendEntry(QRgb color, qsizetype length);
+    // From Latin-1 to UTF-16, once a description needs a character beyond U+00FF.
+    void widen();
+
     QList<Entry> m_entries;
-    QString m_descriptions; // every description, one after another
+    // Every description, one after another: a character a byte while each is Latin-1 (most
+    // lists are ASCII), a character in UTF-16 once one is not. The start of an entry is the same
+    // in either.
+    QByteArray m_latin1;
+    QString m_utf16;
+    bool m_wide = false;
 };

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,9 @@ SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     SwatchGridAccessible::install();
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Swatches"));
+    // The grid paints every pixel itself (the cells, and the window's color where none stands),
+    // so that the window's background is not painted under the cells first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setObjectName(QStringLiteral("swatchScroll"));
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
@@ -336,13 +340,34 @@ int SwatchGrid::swatchAt(QPoint widgetPos) const
     return m_layout.indexAtPixel(widgetPos + origin());
 }
 
+// Where no cell stands: right of the last column, and below the last column's last cell.
+QRegion SwatchGrid::uncovered(const QRect &exposed) const
+{
+    QRegion region(exposed);
+    const GridLayout &grid = m_layout;
+    if (grid.count == 0)
+        return region;
+    const QPoint shift = -origin();
+    const QRect first = grid.cellPixels(0).translated(shift);
+    const QRect bottom = grid.cellPixels(grid.rows - 1).translated(shift);
+    const QRect last = grid.cellPixels(grid.count - 1).translated(shift);
+    // Every column before the last is full.
+    region -= QRect(QPoint(first.left(), first.top()), QPoint(last.left() - 1, bottom.bottom()));
+    region -= QRect(QPoint(last.left(), first.top()), last.bottomRight());
+    return region;
+}
+
 void SwatchGrid::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    for (const QRect &strip : uncovered(exposed))
+        painter.fillRect(strip, palette().brush(backgroundRole()));
     if (m_layout.count == 0)
         return;
-    QPainter painter(this);
-    const QRect exposed = event->rect().translated(origin());
     const GridLayout &grid = m_layout;
+    const QPoint shift = -origin();
+    const QRect exposedGrid = exposed.translated(origin());
 
     // The columns and rows that can meet the exposed rectangle, one cell of slack for rounding.
     const auto span = [](int from, int to, double start, double size, int cells) {
@@ -350,39 +375,54 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
         const int last = int(std::floor((Twips::fromPixels(to + 1) - start) / size)) + 1;
         return std::pair(std::clamp(first, 0, cells - 1), std::clamp(last, 0, cells - 1));
     };
-    const auto [firstColumn, lastColumn] = span(exposed.left(), exposed.right(), grid.left, grid.width, grid.columns);
-    const auto [firstRow, lastRow] = span(exposed.top(), exposed.bottom(), grid.top, grid.height, grid.rows);
+    const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
+    const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
 
     const QFontMetrics metrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
     const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
-    const QPoint shift = -origin();
 
     // A cell's edges across depend on its column only, and down on its row only: take them from
-    // one cell per column and one per row rather than rounding four edges for every cell.
-    QList<QRect> rowCells;
-    rowCells.reserve(lastRow - firstRow + 1);
-    for (int row = firstRow; row <= lastRow; ++row)
-        rowCells.append(grid.cellPixels(firstColumn * grid.rows + row));
+    // one cell per column and one per row rather than rounding four edges for every cell. Rows
+    // of no height (more rows than pixels) and rows outside the exposed rectangle are left out.
+    struct Row
+    {
+        int row;
+        int top;
+        int height;
+    };
+    QVarLengthArray<Row, 256> rows;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
+        if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
+            rows.append(Row{row, cell.top(), cell.height()});
+    }
 
+    QVarLengthArray<QRgb, 256> colors;
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        const QRect columnCell = grid.cellPixels(column * grid.rows + firstRow);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int index = column * grid.rows + row;
+        const QRect columnCell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
+        if (columnCell.width() <= 0 || columnCell.left() > exposed.right() || columnCell.right() < exposed.left())
+            continue;
+        // The column's colors are gathered before any is painted: loads in a loop of their own
+        // overlap, where one between two fills would wait on memory every time.
+        colors.clear();
+        for (const Row &row : rows) {
+            const int index = column * grid.rows + row.row;
             if (index >= grid.count)
                 break;
-            const QRect &rowCell = rowCells.at(row - firstRow);
-            const QRect cell =
-                QRect(columnCell.x(), rowCell.y(), columnCell.width(), rowCell.height()).translated(shift);
-            if (!cell.intersects(event->rect()))
-                continue;
             const int entry = entryAt(index);
-            const QRgb back = m_seen.isEmpty() ? m_table->rgb(entry) : m_seen.at(entry);
-            painter.fillRect(cell, QColor::fromRgb(back));
+            colors.append(m_seen.isEmpty() ? m_table->rgb(entry) : m_seen.at(entry));
+        }
+        for (qsizetype i = 0; i < colors.size(); ++i) {
+            const Row &row = rows[i];
+            const int index = column * grid.rows + row.row;
+            const QRect cell(columnCell.x(), row.top, columnCell.width(), row.height);
+            const QRgb back = colors[i];
+            painter.fillRect(cell, QColor(qRed(back), qGreen(back), qBlue(back)));
             const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
             const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
-            if (captions && cell.height() > inkTop && cell.width() > 0) {
+            if (captions && cell.height() > inkTop) {
                 painter.setPen(captionColorOn(back));
                 const QString text = caption(index);
                 // A caption that reaches down to the badge wraps around it.
@@ -400,7 +440,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     }
     if (hasFocus() && isShown(m_focused)) {
         const QRect cell = grid.cellPixels(m_focused).translated(shift);
-        if (cell.intersects(event->rect()) && cell.width() > 2 && cell.height() > 2) {
+        if (cell.intersects(exposed) && cell.width() > 2 && cell.height() > 2) {
             painter.setPen(QPen(captionColorOn(seenColor(m_focused)), 1, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(cell.adjusted(1, 1, -2, -2));
@@ -456,7 +496,7 @@ QString SwatchGrid::spokenName(int index) const
     if (!isShown(index))
         return QString();
     const int entry = entryAt(index);
-    const QString description = m_table->description(entry).toString();
+    const QString description = m_table->description(entry);
     QString name = description.isEmpty() ? m_table->code(entry) : m_table->code(entry) + QLatin1Char(' ') + description;
     if (m_badges)
         name += QStringLiteral(", contrast ") + badgeText(index);

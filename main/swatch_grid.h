@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QRgb>
 #include <QWidget>
 
@@ -109,6 +110,7 @@ protected:
 
 private:
     QPoint origin() const;
+    QRegion uncovered(const QRect &exposed) const;
     void setFocusedSwatch(int index);
     void updateSwatch(int index);
     // Tells a screen reader that the outlined swatch moved to index, or that what it says changed.

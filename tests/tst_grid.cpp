@@ -1,6 +1,7 @@
 #include "color_code.h"
 #include "color_table.h"
 #include "grid_layout.h"
+#include "text_codec.h"
 #include "color_cube.h"
 
 #include <QTest>
@@ -168,6 +169,53 @@ private slots:
         QCOMPARE(table.description(32767), QStringLiteral("x"));
         table.clear();
         QCOMPARE(table.count(), 0);
+    }
+
+    // The table keeps its descriptions a byte a character while they allow it, and in UTF-16 from
+    // the first that does not; either way, read from the bytes or from the decoded text, every
+    // description is what the decoded text says.
+    void tableKeepsEveryDescription_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("ff0000 red\n00ff00  green light \n0000ff\n");
+        QTest::newRow("latin-1 letters in utf-8") << QByteArray("ff0000 caf\xc3\xa9\n00ff00 \xc3\xbf\xc2\xa0x\n");
+        QTest::newRow("wide after narrow") << QByteArray("ff0000 caf\xc3\xa9\n00ff00 \xe2\x86\x92 arrow\n0000ff plain\n"
+                                                         "000000 cr\xc3\xa8me\n");
+        QTest::newRow("wide first") << QByteArray("ff0000 \xe6\x97\xa5\n00ff00 a\n");
+        QTest::newRow("four-byte character") << QByteArray("ff0000 \xf0\x9f\x8e\xa8 palette\n00ff00 b\n");
+        QTest::newRow("mark inside a description") << QByteArray("ff0000 \xef\xbb\xbfmark\n");
+        QTest::newRow("latin-1 file") << QByteArray("ff0000 caf\xe9\n00ff00 \xff\x80\n");
+        QTest::newRow("utf-8 with a mark") << QByteArray("\xef\xbb\xbf" "ff0000 gr\xc3\xbcn\n");
+    }
+
+    void tableKeepsEveryDescription()
+    {
+        QFETCH(QByteArray, bytes);
+        struct Keep : ColorSink
+        {
+            QStringList descriptions;
+            bool appendColor(QStringView, QStringView description) override
+            {
+                descriptions.append(description.toString());
+                return true;
+            }
+        } expected;
+        readColorList(QStringView(TextCodec::decodeText(bytes)), expected);
+
+        ColorTable fromBytes;
+        readColorList(QByteArrayView(bytes), fromBytes);
+        ColorTable fromText;
+        readColorList(QStringView(TextCodec::decodeText(bytes)), fromText);
+        for (const ColorTable *table : {&fromBytes, &fromText}) {
+            QStringList descriptions;
+            for (int i = 0; i < table->count(); ++i)
+                descriptions.append(table->description(i));
+            QCOMPARE(descriptions, expected.descriptions);
+        }
+        // Emptied, the table takes a narrow list again.
+        fromBytes.clear();
+        readColorList(QByteArrayView("123456 plain\n"), fromBytes);
+        QCOMPARE(fromBytes.description(0), QStringLiteral("plain"));
     }
 };
 

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(files.opens, 1);
         QCOMPARE(::codes(window.get()), codes);
         if (!codes.isEmpty())
-            QCOMPARE(window->table().description(int(codes.size()) - 1).toString(), lastDescription);
+            QCOMPARE(window->table().description(int(codes.size()) - 1), lastDescription);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: ") + QString::number(codes.size()));
         // "col=16" cut off after "col=1" is no line of the file: "col=2" counts.
         QCOMPARE(window->columns(), bytes.startsWith("col=") ? 2 : 4);

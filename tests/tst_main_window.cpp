@@ -149,6 +149,37 @@ private slots:
         QCOMPARE(services.prompts.size(), 0);
     }
 
+    // Where no swatch stands the window's own color shows, not the swatches of the list before.
+    void noSwatchLeavesTheWindowColor()
+    {
+        TestFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), "col=4\n" + QByteArray("ff0000\n").repeated(8));
+        folder.put(QStringLiteral("b.vtrl"), "col=4\n" + QByteArray("0000ff\n").repeated(5));
+        folder.put(QStringLiteral("c.vtrl"), "no colors\n");
+        ScriptedServices services;
+        const auto window = openMain(folder.files(), services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        const auto onScreen = [&](QPoint inGrid) {
+            const QPoint point = grid->mapTo(window.get(), inGrid) * window->devicePixelRatioF();
+            return window->screen()->grabWindow(window->winId()).toImage().pixelColor(point);
+        };
+        const QColor windowColor = window->palette().color(QPalette::Window);
+        QTRY_COMPARE(onScreen(swatchCentre(grid, 7)), QColor(Qt::red));
+
+        // Five in four columns take three of two rows each: the fourth column and the cell below
+        // the fifth swatch are empty.
+        clickFile(window.get(), QStringLiteral("b"));
+        const QPoint fourthColumn = swatchCentre(grid, 4) + QPoint(swatchCellRect(grid, 4).width(), 0);
+        const QPoint belowFifth = swatchCentre(grid, 4) + QPoint(0, swatchCellRect(grid, 4).height());
+        QTRY_COMPARE(onScreen(swatchCentre(grid, 4)), QColor(Qt::blue));
+        QCOMPARE(onScreen(fourthColumn), windowColor);
+        QCOMPARE(onScreen(belowFifth), windowColor);
+
+        clickFile(window.get(), QStringLiteral("c"));
+        QTRY_COMPARE(onScreen(swatchCentre(grid, 0) + QPoint(0, 1)), windowColor);
+        QCOMPARE(onScreen(belowFifth), windowColor);
+    }
+
     void captions_data()
     {
         QTest::addColumn<bool>("code");
