@@ -53,9 +53,9 @@ QRect badgeIn(const QRect &cell, QSize size)
 
 // A caption laid out as the word-wrapped caption is, but with its lines beside the badge made
 // narrower, so that the badge in the bottom right corner covers none of it.
-void drawCaptionAround(QPainter &painter, const QRect &cell, const QString &text, const QRect &badge)
+// The painter has no clip of its own (only the exposed region's), and has none after.
+void drawCaptionAround(QPainter &painter, const QFontMetrics &metrics, const QRect &cell, const QString &text, const QRect &badge)
 {
-    const QFontMetrics metrics(painter.font());
     QTextLayout layout(text, painter.font(), painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -71,13 +71,24 @@ void drawCaptionAround(QPainter &painter, const QRect &cell, const QString &text
             break;
     }
     layout.endLayout();
-    painter.save();
     painter.setClipRect(cell);
     layout.draw(&painter, cell.topLeft());
-    painter.restore();
+    painter.setClipping(false);
 }
 
 } // namespace
+
+// The caption's first line alone reaches the badge in most cells that have one (those a line or
+// two high): only taller cells need the caption laid out to know.
+bool captionReaches(const QFontMetricsF &metrics, const QRect &cell, const QString &text, int badgeTop)
+{
+    // drawText's first line is as high as the font (a fallback font can only make it higher);
+    // its bottom row is the last that line's extent touches.
+    const int firstLineBottom = cell.top() + int(std::ceil(metrics.ascent() + metrics.descent())) - 1;
+    if (firstLineBottom >= badgeTop)
+        return true;
+    return metrics.boundingRect(QRectF(cell), captionFlags, text).toAlignedRect().bottom() >= badgeTop;
+}
 
 SwatchGrid::SwatchGrid(const ColorTable *table, QWidget *parent)
     : QWidget(parent)
@@ -379,6 +390,7 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
 
     const QFontMetrics metrics(font());
+    const QFontMetricsF exactMetrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
     const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
@@ -426,11 +438,10 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
                 painter.setPen(captionColorOn(back));
                 const QString text = caption(index);
                 // A caption that reaches down to the badge wraps around it.
-                const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-                if (!place.isEmpty() && metrics.boundingRect(cell, flags, text).bottom() >= place.top())
-                    drawCaptionAround(painter, cell, text, place);
+                if (!place.isEmpty() && captionReaches(exactMetrics, cell, text, place.top()))
+                    drawCaptionAround(painter, metrics, cell, text, place);
                 else
-                    painter.drawText(cell, flags, text);
+                    painter.drawText(cell, captionFlags, text);
             }
             if (!place.isEmpty()) {
                 painter.fillRect(place, QColor::fromRgb(back));

@@ -13,7 +13,14 @@
 #include <optional>
 
 class ColorTable;
+class QFontMetricsF;
 class QScrollBar;
+
+// How a swatch's caption is drawn in its cell.
+inline constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// Whether a caption, drawn in its cell with captionFlags, reaches down to the row badgeTop.
+bool captionReaches(const QFontMetricsF &metrics, const QRect &cell, const QString &text, int badgeTop);
 
 // The swatches 0, 1, ...: one painted widget that shows the color table's entries as
 // labels would (color, caption, place and whether each is shown) and paints only the cells that

@@ -330,6 +330,27 @@ private slots:
         QVERIFY2(std::abs(ink(badge) - plain) * 100 <= plain, qPrintable(QStringLiteral("%1 of %2").arg(ink(badge)).arg(plain)));
     }
 
+    // Whether a caption reaches its badge is what its word-wrapped bounding box says, in cells of
+    // every height, for badges just above, at and below the rows of each line's bottom.
+    void captionReachesTheBadgeAsItsBoxSays()
+    {
+        const QFont font = QApplication::font();
+        const QFontMetrics metrics(font);
+        const QFontMetricsF exact(font);
+        const QStringList texts = {QStringLiteral("ff0000 red"), QStringLiteral("b8860b darkgoldenrod and more words"),
+                                   QStringLiteral("123456 \u65e5\u672c\u306e\u8272"), QStringLiteral(" ")};
+        for (const QString &text : texts) {
+            for (const int height : {8, 14, 20, 35, 60}) {
+                const QRect cell(0, 7, 57, height);
+                for (int badgeTop = cell.top(); badgeTop <= cell.bottom(); ++badgeTop) {
+                    const bool reaches = metrics.boundingRect(cell, captionFlags, text).bottom() >= badgeTop;
+                    QVERIFY2(captionReaches(exact, cell, text, badgeTop) == reaches,
+                             qPrintable(QStringLiteral("%1 in a cell %2 high, badge at %3").arg(text).arg(height).arg(badgeTop)));
+                }
+            }
+        }
+    }
+
     void tooltips()
     {
         ScriptedServices services;
