@@ -253,7 +253,7 @@ void MainWindow::createControls()
     filterEdit = named(new QLineEdit(filterBar), filterEditName);
     filterEdit->setPlaceholderText(QStringLiteral("Filter: words, a code or a color"));
     filterEdit->setAccessibleName(QStringLiteral("Filter"));
-    filterEdit->setClearButtonEnabled(true);
+    // Its clear button (an action with the style's icon) is made when the bar first shows.
     auto *filterLayout = new QHBoxLayout(filterBar);
     filterLayout->setContentsMargins(2, 2, 2, 2);
     filterLayout->addWidget(filterEdit);
@@ -417,6 +417,7 @@ void MainWindow::placeFilterBar()
 void MainWindow::showFilter()
 {
     if (!filterBar->isVisible()) {
+        filterEdit->setClearButtonEnabled(true);
         filterBar->show();
         fitToWindow();
     }
@@ -431,11 +432,13 @@ void MainWindow::hideFilter()
         return;
     const bool hadFocus = filterEdit->hasFocus();
     filterBar->hide();
+    // An emptied field (Backspace, its clear button) comes here with the filter of its last
+    // text still applied.
     if (!filterEdit->text().isEmpty()) {
         const QSignalBlocker blocker(filterEdit);
         filterEdit->clear();
-        applyView();
     }
+    applyView();
     fitToWindow();
     if (hadFocus)
         swatchGrid->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QWheelEvent>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -119,6 +120,18 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("x"));
         QTest::keyClick(field, Qt::Key_Backspace);
         QVERIFY(!bar->isVisible());
+        QCOMPARE(shown(grid).size(), 5);
+        // So does the field's clear button.
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("navy"));
+        QCOMPARE(shown(grid).size(), 3);
+        QToolButton *clear = nullptr;
+        for (QToolButton *button : field->findChildren<QToolButton *>())
+            clear = button->isVisible() ? button : clear;
+        QVERIFY(clear);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTRY_VERIFY(!bar->isVisible());
+        QCOMPARE(shown(grid).size(), 5);
         QCOMPARE(folder.contents(QStringLiteral("a.vtrl")), list + "000082 navy three\n");
     }
 
