@@ -315,12 +315,16 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     if (!bytes)
         return fail(failure);
     const QString name = QFileInfo(command.file).completeBaseName();
-    // A GIMP palette is written as the list is read.
+    // A GIMP palette is written out as the list is read.
     if (*format == Palettes::Format::Gpl) {
-        const QByteArray palette = Palettes::gimpPaletteOfList(*bytes, name);
-        if (palette.isEmpty())
-            return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
-        return writeOut(palette) ? 0 : fail(QStringLiteral("cannot write to standard output"));
+        bool written = true;
+        const qsizetype colors = Palettes::writeGimpPaletteOfList(*bytes, name, [&written](QByteArrayView piece) {
+            written = std::fwrite(piece.data(), 1, size_t(piece.size()), stdout) == size_t(piece.size());
+            return written;
+        });
+        if (!written || std::fflush(stdout) != 0)
+            return fail(QStringLiteral("cannot write to standard output"));
+        return colors > 0 ? 0 : fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     }
     const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);

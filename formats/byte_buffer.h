@@ -24,6 +24,9 @@ public:
     void wrote(const char *end) { m_at = end - m_bytes.constData(); }
     void put(QByteArrayView bytes) { wrote(std::copy(bytes.begin(), bytes.end(), room(bytes.size()))); }
     qsizetype size() const { return m_at; }
+    const char *data() const { return m_bytes.constData(); }
+    // Writes start again at the front; the room stays.
+    void clear() { m_at = 0; }
     QByteArray take()
     {
         m_bytes.truncate(m_at);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Palettes in other programs' formats, read into color list lines and written from a list's
@@ -106,8 +107,13 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
                          bool columnsAsComment = false, PictureReader pictures = nullptr);
 
 // A color list's bytes as a GIMP palette, written as the list is read, without an entry for each
-// color: the bytes write(Format::Gpl, ...) gives for the list's colors and columns. Empty when
-// the list holds no colors.
+// color: the bytes write(Format::Gpl, ...) gives for the list's colors and columns, handed to
+// write a piece at a time (the head, then rows some 64 KB at a time, so that a big palette never
+// lies whole in memory). The colors written: 0 where the list holds none (nothing is written)
+// or where write failed (it is not called again).
+qsizetype writeGimpPaletteOfList(QByteArrayView list, const QString &listName,
+                                 const std::function<bool(QByteArrayView)> &write);
+// The same palette whole; empty when the list holds no colors.
 QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName);
 
 // A color list's color, as the list reader reads it.

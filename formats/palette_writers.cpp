@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 
 namespace Palettes {
@@ -121,36 +122,63 @@ char *putGimpRow(char *out, QRgb color)
     return putChannel(out, qBlue(color), '\t');
 }
 
-// The rows of a GIMP palette, written as a color list is read.
+// The rows of a GIMP palette, written as a color list is read and handed on a buffer at a time;
+// a failed hand-over stops the rows.
 class GimpRows : public ColorSink
 {
 public:
-    explicit GimpRows(qsizetype expectedSize)
-        : out(expectedSize)
+    static constexpr qsizetype pieceSize = 64 * 1024;
+
+    explicit GimpRows(const std::function<bool(QByteArrayView)> &write)
+        : m_write(write)
     {
     }
 
-    ByteBuffer out;
     qsizetype colors = 0;
 
     bool appendColor(QStringView code, QStringView description) override
     {
-        char *at = putGimpRow(out.room(13 + printableBytesPerUnit * description.size()), ColorCode::toRgb(code));
+        char *at = putGimpRow(m_out.room(13 + printableBytesPerUnit * description.size()), ColorCode::toRgb(code));
         at = putPrintable(at, description);
-        *at++ = '\n';
-        out.wrote(at);
-        ++colors;
-        return true;
+        return wrote(at);
     }
     bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override
     {
-        char *at = putGimpRow(out.room(13 + 3 * description.size()), color);
+        char *at = putGimpRow(m_out.room(13 + 3 * description.size()), color);
         at = putPrintableBytes(at, description, encoding);
-        *at++ = '\n';
-        out.wrote(at);
-        ++colors;
-        return true;
+        return wrote(at);
     }
+    // Hands on what is left; false where a hand-over failed.
+    bool finish() { return m_failed ? false : handOver(); }
+
+private:
+    bool wrote(char *at)
+    {
+        *at++ = '\n';
+        m_out.wrote(at);
+        ++colors;
+        return m_out.size() < pieceSize || handOver();
+    }
+    bool handOver()
+    {
+        if (m_out.size() == 0)
+            return true;
+        m_failed = !m_write(QByteArrayView(m_out.data(), m_out.size()));
+        m_out.clear();
+        return !m_failed;
+    }
+
+    const std::function<bool(QByteArrayView)> &m_write;
+    // A piece, and a row's most: a buffer of the same bytes every time, never grown.
+    ByteBuffer m_out{pieceSize + 4096};
+    bool m_failed = false;
+};
+
+// Only counts: where the list's last column line is, and whether it has colors.
+struct ColorCount : ColorSink
+{
+    bool appendColor(QStringView, QStringView) override { return true; }
+    bool appendColorBytes(QRgb, QByteArrayView, TextCodec::Encoding) override { return true; }
 };
 
 // Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
@@ -252,14 +280,28 @@ QByteArray plainHex(const QList<Entry> &entries)
 
 } // namespace
 
+qsizetype writeGimpPaletteOfList(QByteArrayView list, const QString &listName,
+                                 const std::function<bool(QByteArrayView)> &write)
+{
+    // The head names the columns of the list's last column line, so that line is found first.
+    ColorCount count;
+    const ColorListRead read = readColorList(list, count);
+    if (read.colors == 0 || !write(gimpHead(listName, read.columns)))
+        return 0;
+    GimpRows rows(write);
+    readColorList(list, rows);
+    return rows.finish() ? rows.colors : 0;
+}
+
 QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName)
 {
-    // A row's bytes are about as many as its line's.
-    GimpRows rows(list.size() + list.size() / 4 + 64);
-    const ColorListRead read = readColorList(list, rows);
-    if (rows.colors == 0)
-        return QByteArray();
-    return gimpHead(listName, read.columns) + rows.out.take();
+    QByteArray palette;
+    palette.reserve(list.size() + list.size() / 4 + 64);
+    writeGimpPaletteOfList(list, listName, [&palette](QByteArrayView piece) {
+        palette += piece;
+        return true;
+    });
+    return palette;
 }
 
 std::optional<Format> formatOfName(const QString &formatName)

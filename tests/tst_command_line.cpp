@@ -182,13 +182,18 @@ private slots:
         QCOMPARE(joined.err, QByteArray());
     }
 
-    // An output that cannot be written is a failure, for the help and the version too.
+    // An output that cannot be written is a failure, for the help and the version too, and for a
+    // palette written out a piece at a time.
     void fullStandardOutput()
     {
-        for (const char *option : {"--help", "--version"}) {
+        const QString list = file(QStringLiteral("a.vtrl"), QByteArray("ff0000 red\n").repeated(20000));
+        const QList<QStringList> commands = {{QStringLiteral("--help")},
+                                             {QStringLiteral("--version")},
+                                             {QStringLiteral("--export"), QStringLiteral("gpl"), list}};
+        for (const QStringList &arguments : commands) {
             QProcess process;
             process.setStandardOutputFile(QStringLiteral("/dev/full"));
-            process.start(QStringLiteral(VANTREL_PROGRAM), {QString::fromLatin1(option)});
+            process.start(QStringLiteral(VANTREL_PROGRAM), arguments);
             QVERIFY(process.waitForFinished(60000));
             QCOMPARE(process.exitCode(), 1);
         }

@@ -730,6 +730,11 @@ private slots:
             << QByteArray("ff0000 gr\xc3\xbcn\x1b[31m\n00ff00 \xc2\x85next \xe2\x80\xa8 \xf0\x9f\x98\x80\tx\n");
         QTest::newRow("latin-1") << QByteArray("ff0000 gr\xfcn \x85 \x7f \xa0\n");
         QTest::newRow("no colors") << QByteArray("just text\n");
+        // More than one piece, the column line at the very end.
+        QByteArray big;
+        for (int i = 0; i < 20000; ++i)
+            big += QByteArray::number(0x100000 + i * 37, 16) + " color number " + QByteArray::number(i) + " gr\xc3\xbcn\n";
+        QTest::newRow("big, columns last") << big + "col=7\n";
     }
 
     void gplOfListBytes()
@@ -739,6 +744,21 @@ private slots:
         const QByteArray expected = colors.entries.isEmpty() ? QByteArray()
                                                              : write(Format::Gpl, colors.entries, QStringLiteral("li\tst"), colors.columns);
         QCOMPARE(gimpPaletteOfList(list, QStringLiteral("li\tst")), expected);
+
+        // Written out a piece at a time, no piece much above 64 KB; a failed write is the last.
+        QByteArray pieces;
+        qsizetype largest = 0;
+        const qsizetype written = writeGimpPaletteOfList(list, QStringLiteral("li\tst"), [&](QByteArrayView piece) {
+            pieces += piece;
+            largest = std::max(largest, piece.size());
+            return true;
+        });
+        QCOMPARE(pieces, expected);
+        QCOMPARE(written, colors.entries.size());
+        QVERIFY(largest <= 64 * 1024 + 4096);
+        int calls = 0;
+        QCOMPARE(writeGimpPaletteOfList(list, QStringLiteral("li\tst"), [&](QByteArrayView) { return ++calls > 1 ? false : true; }), 0);
+        QCOMPARE(calls, expected.isEmpty() ? 0 : 2);
     }
 
     void importFiles_data()
