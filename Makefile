@@ -42,7 +42,9 @@ $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus/; what it learns stays in
-# build-fuzz/corpus/, a crash is written to build-fuzz/ and fails the run.
+# build-fuzz/corpus/, a crash is written to build-fuzz/ and fails the run. A report names four
+# frames where a block was allocated and freed (recording thirty took a fifth of the time);
+# the written crash, run again by hand without ASAN_OPTIONS, gives them all.
 FUZZ_BUILD   = build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS      = fuzz_color_list fuzz_conversions fuzz_editor_text fuzz_help_file \
@@ -55,6 +57,7 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 		echo "$$target: $(FUZZ_SECONDS) s"; \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+			ASAN_OPTIONS=malloc_context_size=4 \
 			$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done

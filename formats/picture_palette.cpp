@@ -4,6 +4,7 @@
 #include "color_spaces.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -33,68 +34,91 @@ float distance2(const Lab &a, const Lab &b)
     return dl * dl + da * da + db * db;
 }
 
-// The pixels that show (alpha from one half), in OKLab.
-std::vector<Lab> pixelsOf(const QImage &image)
+// The pixels that show (alpha from one half), in OKLab: each pixel's color, by its place among
+// the picture's distinct colors, and those colors.
+struct Pixels
 {
-    std::vector<Lab> pixels;
-    pixels.reserve(size_t(image.width()) * size_t(image.height()));
+    std::vector<int> colorOf; // a pixel's color, in the pixels' order
+    std::vector<Lab> colors;  // the distinct colors, in the order they first come
+};
+
+Pixels pixelsOf(const QImage &image)
+{
+    Pixels pixels;
+    pixels.colorOf.reserve(size_t(image.width()) * size_t(image.height()));
+    QHash<QRgb, int> seen;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 128)
                 continue;
-            const ColorSpaces::Coords lab = ColorSpaces::fromRgb(line[x], ColorSpaces::Space::Oklab);
-            pixels.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
+            const QRgb rgb = line[x] & RGB_MASK;
+            auto found = seen.find(rgb);
+            if (found == seen.end()) {
+                const ColorSpaces::Coords lab = ColorSpaces::fromRgb(rgb, ColorSpaces::Space::Oklab);
+                found = seen.insert(rgb, int(pixels.colors.size()));
+                pixels.colors.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
+            }
+            pixels.colorOf.push_back(*found);
         }
     }
     return pixels;
 }
 
 // k-means++ seeding from a fixed seed, then Lloyd's rounds: the same pixels give the same
-// centres. Gives each centre with the number of pixels nearest to it.
-std::vector<std::pair<Lab, int>> clustered(const std::vector<Lab> &pixels, int k)
+// centres. Gives each centre with the number of pixels nearest to it. Every pixel counts, in its
+// order, as if each were a point of its own; the nearest centre is found once for each distinct
+// color, as all pixels of a color have the same.
+std::vector<std::pair<Lab, int>> clustered(const Pixels &pixels, int k)
 {
+    const std::vector<int> &colorOf = pixels.colorOf;
+    const std::vector<Lab> &colors = pixels.colors;
+    const size_t count = colorOf.size();
     QRandomGenerator random(0x5eed);
-    std::vector<Lab> centres {pixels[random.bounded(quint32(pixels.size()))]};
-    std::vector<float> nearest(pixels.size(), std::numeric_limits<float>::max());
+    std::vector<Lab> centres {colors[size_t(colorOf[random.bounded(quint32(count))])]};
+    std::vector<float> nearest(colors.size(), std::numeric_limits<float>::max());
     while (int(centres.size()) < k) {
+        for (size_t c = 0; c < colors.size(); ++c)
+            nearest[c] = std::min(nearest[c], distance2(colors[c], centres.back()));
         double total = 0;
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            nearest[i] = std::min(nearest[i], distance2(pixels[i], centres.back()));
-            total += nearest[i];
-        }
+        for (size_t i = 0; i < count; ++i)
+            total += nearest[size_t(colorOf[i])];
         if (total <= 0)
             break; // fewer distinct colors than clusters
         double pick = random.generateDouble() * total;
         size_t chosen = 0;
-        for (; chosen + 1 < pixels.size(); ++chosen) {
-            pick -= nearest[chosen];
+        for (; chosen + 1 < count; ++chosen) {
+            pick -= nearest[size_t(colorOf[chosen])];
             if (pick <= 0)
                 break;
         }
-        centres.push_back(pixels[chosen]);
+        centres.push_back(colors[size_t(colorOf[chosen])]);
     }
-    std::vector<int> owner(pixels.size(), -1);
+    std::vector<int> owner(colors.size(), -1);
     std::vector<int> counts(centres.size());
     for (int round = 0; round < rounds; ++round) {
         bool moved = false;
-        std::vector<std::array<double, 3>> sums(centres.size(), {0, 0, 0});
-        std::fill(counts.begin(), counts.end(), 0);
-        for (size_t i = 0; i < pixels.size(); ++i) {
+        for (size_t c = 0; c < colors.size(); ++c) {
             int best = 0;
-            float bestDistance = distance2(pixels[i], centres[0]);
-            for (size_t c = 1; c < centres.size(); ++c) {
-                const float d = distance2(pixels[i], centres[c]);
+            float bestDistance = distance2(colors[c], centres[0]);
+            for (size_t n = 1; n < centres.size(); ++n) {
+                const float d = distance2(colors[c], centres[n]);
                 if (d < bestDistance) {
                     bestDistance = d;
-                    best = int(c);
+                    best = int(n);
                 }
             }
-            moved = moved || owner[i] != best;
-            owner[i] = best;
-            ++counts[size_t(best)];
+            moved = moved || owner[c] != best;
+            owner[c] = best;
+        }
+        std::vector<std::array<double, 3>> sums(centres.size(), {0, 0, 0});
+        std::fill(counts.begin(), counts.end(), 0);
+        for (size_t i = 0; i < count; ++i) {
+            const size_t color = size_t(colorOf[i]);
+            const size_t best = size_t(owner[color]);
+            ++counts[best];
             for (size_t j = 0; j < 3; ++j)
-                sums[size_t(best)][j] += pixels[i][j];
+                sums[best][j] += colors[color][j];
         }
         for (size_t c = 0; c < centres.size(); ++c) {
             if (counts[c] > 0)
@@ -189,12 +213,12 @@ Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPix
     if (std::max(image.width(), image.height()) > sampleSide)
         image = image.scaled(QSize(sampleSide, sampleSide), Qt::KeepAspectRatio, Qt::FastTransformation);
     image = image.convertToFormat(QImage::Format_ARGB32);
-    const std::vector<Lab> pixels = pixelsOf(image);
-    if (pixels.empty())
+    const Pixels pixels = pixelsOf(image);
+    if (pixels.colorOf.empty())
         return imported; // nothing shows: no colors
     for (const auto &[centre, count] : clustered(pixels, clusters)) {
         const QRgb color = ColorSpaces::rgbOfLinear(ColorSpaces::linearOfOklab({centre[0], centre[1], centre[2]}));
-        const double share = 100.0 * count / double(pixels.size());
+        const double share = 100.0 * count / double(pixels.colorOf.size());
         const QString percent = share < 0.5 ? QStringLiteral("< 1 %") : QString::number(std::lround(share)) + QStringLiteral(" %");
         // As every reader's descriptions: one line, printable, whatever the file's name holds.
         imported.lines.append(colorLineOf(color, QStringLiteral("from ") + name + QStringLiteral(", ") + percent));

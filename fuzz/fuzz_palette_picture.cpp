@@ -4,9 +4,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // Pictures that claim more than a megapixel would have the decoders allocate hundreds of
-    // megabytes, several times over under the sanitizers: they are refused here and left to the
-    // tests (which check the refusal over 100 megapixels); the decoders are fuzzed on the rest.
-    checkImported(Palettes::readPicture(inputBytes(data, size), QStringLiteral("fuzz.png"), 1'000'000));
+    // Pictures that claim more than 65 536 pixels would have the decoders allocate megabytes for
+    // each input, many times over under the sanitizers, where the colors are found in at most
+    // 256 x 256 of them anyway: they are refused here and left to the tests (which check the
+    // refusal over 100 megapixels and read large pictures); a picture longer than 256 pixels on
+    // one side still takes the way through the smaller copy.
+    checkImported(Palettes::readPicture(inputBytes(data, size), QStringLiteral("fuzz.png"), 65'536));
     return 0;
 }
