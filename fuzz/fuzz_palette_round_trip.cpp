@@ -81,21 +81,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (list.entries.isEmpty())
         return 0;
     const Palettes::ListColors &read = list;
+    const QStringList kept = rows(list.entries, Ends::Kept);
+    const QStringList keptCodes = codes(kept);
 
     const Palettes::Imported gpl = Palettes::readGpl(Palettes::write(Palettes::Format::Gpl, list.entries, QStringLiteral("list"), read.columns));
     require(rows(gpl) == rows(list.entries, Ends::NoBlanks), "a GIMP palette keeps codes and names");
     require(gpl.columns == read.columns, "a GIMP palette keeps the column count");
 
     const Palettes::Imported ase = Palettes::readAse(Palettes::write(Palettes::Format::Ase, list.entries, QString(), std::nullopt));
-    require(rows(ase) == rows(list.entries, Ends::Kept), "an ASE file keeps codes and names");
+    require(rows(ase) == kept, "an ASE file keeps codes and names");
 
     const Palettes::Imported css = Palettes::readText(Palettes::write(Palettes::Format::Css, list.entries, QString(), std::nullopt));
-    require(codes(rows(css)) == codes(rows(list.entries, Ends::Kept)), "CSS keeps the codes");
+    require(codes(rows(css)) == keptCodes, "CSS keeps the codes");
 
     const Palettes::Imported tokens = Palettes::readTokens(Palettes::write(Palettes::Format::Tokens, list.entries, QStringLiteral("list"), std::nullopt));
     require(rows(tokens) == rows(list.entries, Ends::NoSpaces), "design tokens keep codes and names");
 
     const Palettes::Imported tailwind = Palettes::readText(Palettes::write(Palettes::Format::Tailwind, list.entries, QString(), std::nullopt));
-    require(codes(rows(tailwind)) == codes(rows(list.entries, Ends::Kept)), "a Tailwind theme keeps the codes");
+    require(codes(rows(tailwind)) == keptCodes, "a Tailwind theme keeps the codes");
     return 0;
 }
