@@ -106,6 +106,11 @@ private slots:
         // The specified back colors stay as they are.
         QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xc0));
         QCOMPARE(child<QListWidget>(window.get(), MainWindow::listNamesName)->palette().color(QPalette::Base), QColor(0xc0, 0xff, 0xc0));
+        // Beside the one swatch, the grid shows the desktop's window color.
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        const QPoint beside = grid->mapTo(window.get(), swatchCentre(grid, 0) + QPoint(swatchCellRect(grid, 0).width(), 0));
+        QTRY_COMPARE(window->screen()->grabWindow(window->winId()).toImage().pixelColor(beside * window->devicePixelRatioF()),
+                     QColor(0x2a, 0x2a, 0x2e));
 
         clickCentre(child<QPushButton>(window.get(), MainWindow::helpButtonName));
         QVERIFY(window->helpWindow()->isVisible());
