@@ -3,6 +3,7 @@
 #include "color_code.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -15,31 +16,45 @@ bool isLatin1(QStringView text)
     return all < 0x100;
 }
 
-bool isAscii(QByteArrayView bytes)
+// The first byte from "from" on that is not ASCII, or end: eight bytes at a time.
+const unsigned char *nextNonAscii(const unsigned char *from, const unsigned char *end)
 {
-    unsigned char all = 0;
-    for (const char c : bytes)
-        all |= static_cast<unsigned char>(c);
-    return all < 0x80;
+    constexpr quint64 highBits = 0x8080808080808080ULL;
+    while (end - from >= 8) {
+        quint64 word;
+        std::memcpy(&word, from, 8);
+        if (const quint64 high = word & highBits) {
+            if constexpr (std::endian::native == std::endian::little)
+                return from + std::countr_zero(high) / 8;
+            else
+                return from + std::countl_zero(high) / 8;
+        }
+        from += 8;
+    }
+    while (from < end && *from < 0x80)
+        ++from;
+    return from;
 }
 
 // Valid UTF-8 written as Latin-1, as far as every character is up to U+00FF: the end of what
-// was written, or null at the first character beyond (a lead byte above C3).
+// was written, or null at the first character beyond (a lead byte above C3). Runs of ASCII are
+// copied as they are.
 char *utf8AsLatin1(QByteArrayView utf8, char *to)
 {
     const auto *from = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *const end = from + utf8.size();
-    while (from < end) {
+    while (true) {
+        const unsigned char *ascii = nextNonAscii(from, end);
+        std::memcpy(to, from, size_t(ascii - from));
+        to += ascii - from;
+        from = ascii;
+        if (from == end)
+            return to;
         const unsigned char lead = *from++;
-        if (lead < 0x80) {
-            *to++ = char(lead);
-        } else if ((lead == 0xc2 || lead == 0xc3) && from < end) {
-            *to++ = char((lead & 0x03) << 6 | (*from++ & 0x3f));
-        } else {
+        if ((lead != 0xc2 && lead != 0xc3) || from == end)
             return nullptr;
-        }
+        *to++ = char((lead & 0x03) << 6 | (*from++ & 0x3f));
     }
-    return to;
 }
 
 } // namespace
@@ -61,6 +76,7 @@ void ColorTable::clear()
 {
     m_entries.clear();
     m_latin1.clear();
+    m_latin1Size = 0;
     m_utf16.clear();
     m_wide = false;
 }
@@ -71,22 +87,30 @@ void ColorTable::reserve(qsizetype entries, qsizetype characters)
     if (m_wide)
         m_utf16.reserve(characters);
     else
-        m_latin1.reserve(characters);
+        latin1Room(characters);
 }
 
 void ColorTable::widen()
 {
-    m_utf16.reserve(m_latin1.capacity());
-    m_utf16.append(QLatin1StringView(m_latin1));
+    m_utf16.reserve(m_latin1.size());
+    m_utf16.append(QLatin1StringView(m_latin1.constData(), m_latin1Size));
     m_latin1 = QByteArray();
+    m_latin1Size = 0;
     m_wide = true;
+}
+
+char *ColorTable::latin1Room(qsizetype count)
+{
+    if (m_latin1Size + count > m_latin1.size())
+        m_latin1.resize(std::max(2 * m_latin1.size(), m_latin1Size + count));
+    return m_latin1.data() + m_latin1Size;
 }
 
 bool ColorTable::appendEntry(QRgb color, qsizetype length)
 {
     if (m_entries.size() >= capacity)
         return false;
-    const qsizetype start = m_wide ? m_utf16.size() : m_latin1.size();
+    const qsizetype start = m_wide ? m_utf16.size() : m_latin1Size;
     m_entries.append(Entry{color, quint32(start), quint32(length)});
     return true;
 }
@@ -105,22 +129,22 @@ bool ColorTable::appendColorValue(QRgb color, QStringView /*code*/, QStringView 
     if (m_wide) {
         m_utf16.append(description);
     } else {
-        const qsizetype start = m_latin1.size();
-        m_latin1.resize(start + description.size());
-        char *to = m_latin1.data() + start;
+        char *to = latin1Room(description.size());
         for (const QChar c : description)
             *to++ = char(c.unicode());
+        m_latin1Size += description.size();
     }
     return true;
 }
 
-// Latin-1 and ASCII are copied as they are, other UTF-8 written as Latin-1 while it can be; only
-// what cannot is decoded.
+// Latin-1 is copied as it is, UTF-8 written as Latin-1 while it can be; only what cannot is
+// decoded.
 bool ColorTable::appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding)
 {
-    const bool utf8 = encoding == TextCodec::Encoding::Utf8 && !isAscii(description);
+    const bool utf8 = encoding == TextCodec::Encoding::Utf8;
     if (m_wide) {
-        if (utf8)
+        const auto *bytes = reinterpret_cast<const unsigned char *>(description.data());
+        if (utf8 && nextNonAscii(bytes, bytes + description.size()) != bytes + description.size())
             return appendColorValue(color, QStringView(), TextCodec::decodePiece(description, encoding));
         if (!appendEntry(color, description.size()))
             return false;
@@ -129,20 +153,16 @@ bool ColorTable::appendColorBytes(QRgb color, QByteArrayView description, TextCo
     }
     if (m_entries.size() >= capacity)
         return false;
-    const qsizetype start = m_latin1.size();
-    m_latin1.resize(start + description.size());
-    char *const to = m_latin1.data() + start;
+    char *const to = latin1Room(description.size());
     const char *end = to + description.size();
     if (utf8) {
         end = utf8AsLatin1(description, to);
-        if (!end) {
-            m_latin1.truncate(start);
+        if (!end)
             return appendColorValue(color, QStringView(), TextCodec::decodePiece(description, encoding));
-        }
-        m_latin1.truncate(end - m_latin1.constData());
     } else {
         std::memcpy(to, description.data(), size_t(description.size()));
     }
-    m_entries.append(Entry{color, quint32(start), quint32(end - to)});
+    m_entries.append(Entry{color, quint32(m_latin1Size), quint32(end - to)});
+    m_latin1Size += end - to;
     return true;
 }

@@ -43,6 +43,8 @@ private:
     };
 
     bool appendEntry(QRgb color, qsizetype length);
+    // Where count more Latin-1 characters can be written after those kept.
+    char *latin1Room(qsizetype count);
     // From Latin-1 to UTF-16, once a description needs a character beyond U+00FF.
     void widen();
 
@@ -50,7 +52,8 @@ private:
     // Every description, one after another: a character a byte while each is Latin-1 (most
     // lists are ASCII), a character in UTF-16 once one is not. The start of an entry is the same
     // in either.
-    QByteArray m_latin1;
+    QByteArray m_latin1;        // its size is the room made, of which m_latin1Size is used
+    qsizetype m_latin1Size = 0;
     QString m_utf16;
     bool m_wide = false;
 };
