@@ -41,7 +41,8 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
 
-# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus/; what it learns stays in
+# Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (the round trips, one
+# target a format, share theirs); what it learns stays in
 # build-fuzz/corpus/, a crash is written to build-fuzz/ and fails the run. A report names four
 # frames where a block was allocated and freed (recording thirty took a fifth of the time);
 # the written crash, run again by hand without ASAN_OPTIONS, gives them all.
@@ -49,17 +50,20 @@ FUZZ_BUILD   = build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS      = fuzz_color_list fuzz_conversions fuzz_editor_text fuzz_help_file \
                fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml fuzz_palette_picture \
-               fuzz_palette_round_trip
+               fuzz_palette_round_trip_gpl fuzz_palette_round_trip_ase fuzz_palette_round_trip_css \
+               fuzz_palette_round_trip_tokens fuzz_palette_round_trip_tailwind
 
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for target in $(FUZZERS); do \
 		echo "$$target: $(FUZZ_SECONDS) s"; \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+		seeds=fuzz/corpus/$$target; \
+		case $$target in fuzz_palette_round_trip_*) seeds=fuzz/corpus/fuzz_palette_round_trip ;; esac; \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 			ASAN_OPTIONS=malloc_context_size=4 \
 			$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$target $$seeds || exit 1; \
 	done
 
 $(FUZZ_BUILD)/CMakeCache.txt:
