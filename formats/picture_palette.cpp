@@ -47,19 +47,26 @@ Pixels pixelsOf(const QImage &image)
     Pixels pixels;
     pixels.colorOf.reserve(size_t(image.width()) * size_t(image.height()));
     QHash<QRgb, int> seen;
+    // Pixels side by side are often of one color: the last one's is looked up once.
+    QRgb last = 0;
+    int lastColor = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 128)
                 continue;
             const QRgb rgb = line[x] & RGB_MASK;
-            auto found = seen.find(rgb);
-            if (found == seen.end()) {
-                const ColorSpaces::Coords lab = ColorSpaces::fromRgb(rgb, ColorSpaces::Space::Oklab);
-                found = seen.insert(rgb, int(pixels.colors.size()));
-                pixels.colors.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
+            if (rgb != last || lastColor < 0) {
+                auto found = seen.find(rgb);
+                if (found == seen.end()) {
+                    const ColorSpaces::Coords lab = ColorSpaces::fromRgb(rgb, ColorSpaces::Space::Oklab);
+                    found = seen.insert(rgb, int(pixels.colors.size()));
+                    pixels.colors.push_back({float(lab[0]), float(lab[1]), float(lab[2])});
+                }
+                last = rgb;
+                lastColor = *found;
             }
-            pixels.colorOf.push_back(*found);
+            pixels.colorOf.push_back(lastColor);
         }
     }
     return pixels;
