@@ -45,7 +45,8 @@ char *utf8AsLatin1(QByteArrayView utf8, char *to)
     const auto *const end = from + utf8.size();
     while (true) {
         const unsigned char *ascii = nextNonAscii(from, end);
-        std::memcpy(to, from, size_t(ascii - from));
+        if (ascii != from) // an empty view may have no bytes at all, which memcpy must not see
+            std::memcpy(to, from, size_t(ascii - from));
         to += ascii - from;
         from = ascii;
         if (from == end)
@@ -159,7 +160,7 @@ bool ColorTable::appendColorBytes(QRgb color, QByteArrayView description, TextCo
         end = utf8AsLatin1(description, to);
         if (!end)
             return appendColorValue(color, QStringView(), TextCodec::decodePiece(description, encoding));
-    } else {
+    } else if (!description.isEmpty()) {
         std::memcpy(to, description.data(), size_t(description.size()));
     }
     m_entries.append(Entry{color, quint32(m_latin1Size), quint32(end - to)});
