@@ -109,8 +109,7 @@ private slots:
         // Beside the one swatch, the grid shows the desktop's window color.
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QPoint beside = grid->mapTo(window.get(), swatchCentre(grid, 0) + QPoint(swatchCellRect(grid, 0).width(), 0));
-        QTRY_COMPARE(window->screen()->grabWindow(window->winId()).toImage().pixelColor(beside * window->devicePixelRatioF()),
-                     QColor(0x2a, 0x2a, 0x2e));
+        QTRY_COMPARE(shownPixel(window.get(), beside), QColor(0x2a, 0x2a, 0x2e));
 
         clickCentre(child<QPushButton>(window.get(), MainWindow::helpButtonName));
         QVERIFY(window->helpWindow()->isVisible());

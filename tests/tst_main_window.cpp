@@ -159,10 +159,7 @@ private slots:
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
-        const auto onScreen = [&](QPoint inGrid) {
-            const QPoint point = grid->mapTo(window.get(), inGrid) * window->devicePixelRatioF();
-            return window->screen()->grabWindow(window->winId()).toImage().pixelColor(point);
-        };
+        const auto onScreen = [&](QPoint inGrid) { return shownPixel(window.get(), grid->mapTo(window.get(), inGrid)); };
         const QColor windowColor = window->palette().color(QPalette::Window);
         QTRY_COMPARE(onScreen(swatchCentre(grid, 7)), QColor(Qt::red));
 

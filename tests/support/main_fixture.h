@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,19 @@ inline QColor shownColor(const QImage &gridImage, const SwatchGrid *grid, int in
 inline QImage grabGrid(SwatchGrid *grid)
 {
     return grid->grab().toImage();
+}
+
+// A pixel of a window as the screen shows it (what its backing store holds, old paint included),
+// at a point in the window's logical pixels; where the platform's picture of the window is not
+// whole (the offscreen platform's at a scale factor above 1), as the window paints it now.
+inline QColor shownPixel(QWidget *window, QPoint point)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    if (shot.size() == window->size() * ratio)
+        return shot.pixelColor(point * ratio);
+    const QImage painted = window->grab().toImage();
+    return painted.pixelColor(point * painted.devicePixelRatio());
 }
 
 // A swatch's cell in the grid's own pixels.
