@@ -19,6 +19,11 @@ Encoding encodingOf(QByteArrayView bytes)
     return (bytes.startsWith(byteOrderMarkBytes) ? bytes.sliced(3) : bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Latin1;
 }
 
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes, Encoding encoding)
+{
+    return encoding == Encoding::Utf8 && bytes.startsWith(byteOrderMarkBytes) ? bytes.sliced(3) : bytes;
+}
+
 QString decodePiece(QByteArrayView piece, Encoding encoding)
 {
     if (encoding == Encoding::Latin1)

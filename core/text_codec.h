@@ -23,6 +23,9 @@ Decoded decode(const QByteArray &bytes);
 // when it is UTF-8 and the bytes begin with one.
 Encoding encodingOf(QByteArrayView bytes);
 inline constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
+// The bytes of the text itself, in the encoding encodingOf found: those after a UTF-8 byte order
+// mark, where there is one.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes, Encoding encoding);
 // A piece of bytes in the encoding of the whole (found by encodingOf), decoded as decode()
 // decodes it there: a byte order mark at the piece's start stays a character.
 QString decodePiece(QByteArrayView piece, Encoding encoding);

@@ -135,8 +135,7 @@ ColorListRead readColorList(QStringView text, ColorSink &sink, int minColumns, i
 ColorListRead readColorList(QByteArrayView bytes, ColorSink &sink, int minColumns, int maxColumns)
 {
     const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
-    if (encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes))
-        bytes = bytes.sliced(3);
+    bytes = TextCodec::withoutByteOrderMark(bytes, encoding);
     const auto decoded = [encoding](const char *text, qsizetype length) {
         return TextCodec::decodePiece(QByteArrayView(text, length), encoding);
     };

@@ -146,8 +146,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
 {
     const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
     const auto text = [encoding](QByteArrayView line) { return TextCodec::decodePiece(line, encoding); };
-    const bool mark = encoding == TextCodec::Encoding::Utf8 && bytes.startsWith(TextCodec::byteOrderMarkBytes);
-    TextLines::ByteReader lines(QByteArrayView(bytes).sliced(mark ? 3 : 0));
+    TextLines::ByteReader lines(TextCodec::withoutByteOrderMark(bytes, encoding));
     for (int number = 1; !lines.atEnd(); ++number) {
         const QByteArrayView whole = lines.next().text;
         const char *const line = whole.data();

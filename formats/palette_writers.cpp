@@ -169,7 +169,8 @@ private:
     }
 
     const std::function<bool(QByteArrayView)> &m_write;
-    // A piece, and a row's most: a buffer of the same bytes every time, never grown.
+    // A piece and some rows more: the same buffer every time, grown only for a row longer than
+    // that.
     ByteBuffer m_out{pieceSize + 4096};
     bool m_failed = false;
 };

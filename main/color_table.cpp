@@ -152,8 +152,7 @@ bool ColorTable::appendColorBytes(QRgb color, QByteArrayView description, TextCo
         m_utf16.append(QLatin1StringView(description));
         return true;
     }
-    if (m_entries.size() >= capacity)
-        return false;
+    // Written after those kept, and kept once the entry is taken.
     char *const to = latin1Room(description.size());
     const char *end = to + description.size();
     if (utf8) {
@@ -163,7 +162,8 @@ bool ColorTable::appendColorBytes(QRgb color, QByteArrayView description, TextCo
     } else if (!description.isEmpty()) {
         std::memcpy(to, description.data(), size_t(description.size()));
     }
-    m_entries.append(Entry{color, quint32(m_latin1Size), quint32(end - to)});
+    if (!appendEntry(color, end - to))
+        return false;
     m_latin1Size += end - to;
     return true;
 }
