@@ -21,6 +21,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -178,6 +179,12 @@ void SwatchGrid::setSimulation(ColorVision::Deficiency deficiency)
     simulateColors();
     announceFocusedSwatch(false);
     update();
+}
+
+QRgb SwatchGrid::shownColor(int index) const
+{
+    const int entry = entryAt(index);
+    return m_seen.isEmpty() ? m_table->rgb(entry) : m_seen.at(entry);
 }
 
 QRgb SwatchGrid::seenColor(int index) const
@@ -368,14 +375,56 @@ QRegion SwatchGrid::uncovered(const QRect &exposed) const
     return region;
 }
 
+// The cells' colors are written into a picture a band of device pixel rows at a time, and each
+// band is drawn at once: with thousands of colors a cell is a pixel or two high, and a fill a cell
+// costs many times the pixels it writes. A logical pixel is scale device pixels, so the edges fall
+// where fills would put them. A cell runs to the next one's start, so no pixel of a band is left
+// unwritten between cells; below the last column's last cell the band is painted over after.
+void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows, int scale)
+{
+    constexpr int bandBytes = 256 * 1024; // a band stays in the cache while it is drawn
+    const int left = columns.front().start;
+    const int width = (columns.back().end() - left) * scale;
+    const int top = rows.front().start * scale;
+    const int bottom = rows.back().end() * scale;
+    const int bandHeight = std::max(8, bandBytes / int(sizeof(QRgb)) / width);
+    if (m_band.width() != width || m_band.height() != bandHeight || m_band.devicePixelRatio() != scale) {
+        m_band = QImage(width, bandHeight, QImage::Format_RGB32);
+        m_band.setDevicePixelRatio(scale);
+    }
+    const auto endOf = [](std::span<const Span> spans, size_t i) {
+        return i + 1 < spans.size() ? spans[i + 1].start : spans[i].end();
+    };
+    size_t firstRow = 0;
+    for (int bandTop = top; bandTop < bottom; bandTop += bandHeight) {
+        const int bandBottom = std::min(bandTop + bandHeight, bottom);
+        uchar *const pixels = m_band.bits();
+        const qsizetype stride = m_band.bytesPerLine();
+        while (endOf(rows, firstRow) * scale <= bandTop)
+            ++firstRow;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const int from = (columns[c].start - left) * scale;
+            const int length = (endOf(columns, c) - columns[c].start) * scale;
+            for (size_t r = firstRow; r < rows.size() && rows[r].start * scale < bandBottom; ++r) {
+                const int index = columns[c].number * m_layout.rows + rows[r].number;
+                if (index >= m_layout.count)
+                    break;
+                const QRgb color = shownColor(index) | 0xff000000u;
+                const int to = std::min(endOf(rows, r) * scale, bandBottom);
+                for (int y = std::max(rows[r].start * scale, bandTop); y < to; ++y)
+                    std::fill_n(reinterpret_cast<QRgb *>(pixels + (y - bandTop) * stride) + from, length, color);
+            }
+        }
+        const int height = bandBottom - bandTop;
+        painter.drawImage(QRectF(left, qreal(bandTop) / scale, qreal(width) / scale, qreal(height) / scale), m_band,
+                          QRectF(0, 0, width, height));
+    }
+}
+
 void SwatchGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    for (const QRect &strip : uncovered(exposed))
-        painter.fillRect(strip, palette().brush(backgroundRole()));
-    if (m_layout.count == 0)
-        return;
     const GridLayout &grid = m_layout;
     const QPoint shift = -origin();
     const QRect exposedGrid = exposed.translated(origin());
@@ -386,52 +435,64 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
         const int last = int(std::floor((Twips::fromPixels(to + 1) - start) / size)) + 1;
         return std::pair(std::clamp(first, 0, cells - 1), std::clamp(last, 0, cells - 1));
     };
-    const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
-    const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
+    // A cell's edges across depend on its column only, and down on its row only: take them from
+    // one cell per column and one per row rather than rounding four edges for every cell. Rows
+    // and columns of no size (more rows than pixels) and those outside the exposed rectangle are
+    // left out.
+    QVarLengthArray<Span, 256> rows;
+    QVarLengthArray<Span, 64> columns;
+    if (grid.count > 0) {
+        const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
+        const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
+            if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
+                rows.append(Span{row, cell.top(), cell.height()});
+        }
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QRect cell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
+            if (cell.width() > 0 && cell.left() <= exposed.right() && cell.right() >= exposed.left())
+                columns.append(Span{column, cell.left(), cell.width()});
+        }
+    }
 
+    if (!rows.isEmpty() && !columns.isEmpty()) {
+        const qreal scale = devicePixelRatio();
+        if (scale == std::floor(scale)) {
+            paintBands(painter, columns, rows, int(scale));
+        } else {
+            // A fractional scale: each cell filled, so that its edges round as every other
+            // control's do.
+            for (const Span &column : columns) {
+                for (const Span &row : rows) {
+                    const int index = column.number * grid.rows + row.number;
+                    if (index >= grid.count)
+                        break;
+                    const QRgb back = shownColor(index);
+                    painter.fillRect(QRect(column.start, row.start, column.size, row.size), QColor(qRed(back), qGreen(back), qBlue(back)));
+                }
+            }
+        }
+    }
+    for (const QRect &strip : uncovered(exposed))
+        painter.fillRect(strip, palette().brush(backgroundRole()));
+
+    // Captions and badges, in the cells tall enough for them.
     const QFontMetrics metrics(font());
     const QFontMetricsF exactMetrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
     const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
-
-    // A cell's edges across depend on its column only, and down on its row only: take them from
-    // one cell per column and one per row rather than rounding four edges for every cell. Rows
-    // of no height (more rows than pixels) and rows outside the exposed rectangle are left out.
-    struct Row
-    {
-        int row;
-        int top;
-        int height;
-    };
-    QVarLengthArray<Row, 256> rows;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
-        if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
-            rows.append(Row{row, cell.top(), cell.height()});
-    }
-
-    QVarLengthArray<QRgb, 256> colors;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        const QRect columnCell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
-        if (columnCell.width() <= 0 || columnCell.left() > exposed.right() || columnCell.right() < exposed.left())
-            continue;
-        // The column's colors are gathered before any is painted: loads in a loop of their own
-        // overlap, where one between two fills would wait on memory every time.
-        colors.clear();
-        for (const Row &row : rows) {
-            const int index = column * grid.rows + row.row;
+    const int tallEnough = std::min(captions ? inkTop + 1 : INT_MAX, m_badges ? badgeHeight : INT_MAX);
+    for (const Span &column : columns) {
+        for (const Span &row : rows) {
+            const int index = column.number * grid.rows + row.number;
             if (index >= grid.count)
                 break;
-            const int entry = entryAt(index);
-            colors.append(m_seen.isEmpty() ? m_table->rgb(entry) : m_seen.at(entry));
-        }
-        for (qsizetype i = 0; i < colors.size(); ++i) {
-            const Row &row = rows[i];
-            const int index = column * grid.rows + row.row;
-            const QRect cell(columnCell.x(), row.top, columnCell.width(), row.height);
-            const QRgb back = colors[i];
-            painter.fillRect(cell, QColor(qRed(back), qGreen(back), qBlue(back)));
+            if (row.size < tallEnough)
+                continue;
+            const QRect cell(column.start, row.start, column.size, row.size);
+            const QRgb back = shownColor(index);
             const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
             const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
             if (captions && cell.height() > inkTop) {

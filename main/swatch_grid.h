@@ -4,6 +4,7 @@
 #include "grid_layout.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QRegion>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 
 class ColorTable;
 class QFontMetricsF;
@@ -116,7 +118,19 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // A column or a row of cells as painted: its number, and its pixels across or down.
+    struct Span
+    {
+        int number;
+        int start;
+        int size;
+        int end() const { return start + size; }
+    };
+
     QPoint origin() const;
+    void paintBands(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows, int scale);
+    // The color a shown swatch is painted in: its entry's, as seen while simulating.
+    QRgb shownColor(int index) const;
     QRegion uncovered(const QRect &exposed) const;
     void setFocusedSwatch(int index);
     void updateSwatch(int index);
@@ -143,6 +157,7 @@ private:
     std::optional<QList<int>> m_view; // the entries shown, in order, while filtered or sorted
     QScrollBar *m_scrollBar = nullptr; // shown while the cells reach below the grid
     int m_scroll = 0;
+    QImage m_band; // rows of cells as paintBands writes them before drawing them at once
     void updateScrollBar();
     void scrollTo(int index);
     void simulateColors();

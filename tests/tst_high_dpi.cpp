@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cmath>
+
 // Runs at the scale factor the test's environment sets (registered at 1 and at 2): the controls
 // keep their places in logical pixels, and the swatches are painted at device resolution.
 class TestHighDpi : public QObject
@@ -39,7 +41,7 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+        const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QCOMPARE(window->devicePixelRatioF(), scale);
         QCOMPARE(window->size(), QSize(518, 325));
         QWidget *control = window->findChild<QWidget *>(name);
@@ -58,7 +60,7 @@ private slots:
         child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QImage image = grabGrid(grid);
-        const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+        const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QCOMPARE(image.devicePixelRatio(), scale);
         QCOMPARE(image.width(), qRound(grid->width() * scale));
         // Down the middle of the one column: red, then blue, with no blended pixel between.
@@ -70,6 +72,52 @@ private slots:
             changes += color != image.pixelColor(x, y - 1) ? 1 : 0;
         }
         QCOMPARE(changes, 1);
+    }
+
+    // Thousands of colors in 32 columns: rows of two, one and no pixels, and a last column a few
+    // swatches short. Every device pixel shows the color of the swatch whose cell holds it, or the
+    // window's where none does (at a fractional scale, where a cell's edges round, the pixel at
+    // the centre of each logical pixel).
+    void thinCellsShowTheirColorsToThePixel()
+    {
+        constexpr int colors = 19990;
+        QByteArray list = "col=32\n";
+        for (int i = 0; i < colors; ++i)
+            list += QByteArray::number(0x100000 + i * 1973 % 0xefffff, 16) + '\n';
+        TestFolder folder;
+        folder.put(QStringLiteral("a.vtrl"), list);
+        ScriptedServices services;
+        const auto window = openMain(folder.files(), services);
+        child<QCheckBox>(window.get(), MainWindow::showCodesName)->setChecked(false);
+        child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);
+        child<QLineEdit>(window.get(), MainWindow::codeEditName)->setFocus(); // no outline on a swatch
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        QCOMPARE(grid->layout().count, colors);
+        QCOMPARE(grid->layout().columns, 32);
+        QVERIFY(grid->height() < grid->layout().rows); // some rows have no pixel at all
+
+        const QImage image = grabGrid(grid);
+        const qreal scale = image.devicePixelRatio();
+        const bool whole = scale == std::floor(scale);
+        const QColor windowColor = grid->palette().color(grid->backgroundRole());
+        int checked = 0;
+        int windowPixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint logical(int(x / scale), int(y / scale));
+                if (!whole && QPoint(int((logical.x() + 0.5) * scale), int((logical.y() + 0.5) * scale)) != QPoint(x, y))
+                    continue;
+                const int index = grid->swatchAt(logical);
+                const QColor expected = index >= 0 ? QColor::fromRgb(grid->rgb(index)) : windowColor;
+                if (image.pixelColor(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 (swatch %3) is %4, not %5")
+                                         .arg(x).arg(y).arg(index).arg(image.pixelColor(x, y).name(), expected.name())));
+                ++checked;
+                windowPixels += index < 0 ? 1 : 0;
+            }
+        }
+        QVERIFY(checked >= grid->width() * grid->height());
+        QVERIFY(windowPixels > 0); // below the last column's last swatch, and right of the columns
     }
 };
 
