@@ -458,11 +458,15 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
 
     if (!rows.isEmpty() && !columns.isEmpty()) {
         const qreal scale = devicePixelRatio();
-        if (scale == std::floor(scale)) {
+        // Bands pay where cells are small: the fill a cell costs about as much as a thousand
+        // pixels of a band.
+        const qint64 area = qint64(columns.back().end() - columns.front().start) * (rows.back().end() - rows.front().start);
+        const bool smallCells = qint64(rows.size()) * columns.size() * 1024 > area;
+        if (smallCells && scale == std::floor(scale)) {
             paintBands(painter, columns, rows, int(scale));
         } else {
-            // A fractional scale: each cell filled, so that its edges round as every other
-            // control's do.
+            // Each cell filled: few cells, or a fractional scale, where a cell's edges round as
+            // every other control's do.
             for (const Span &column : columns) {
                 for (const Span &row : rows) {
                     const int index = column.number * grid.rows + row.number;
