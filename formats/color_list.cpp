@@ -94,7 +94,11 @@ ColorListRead readLines(Lines lines, qsizetype size, int minColumns, int maxColu
         if (trimmedLength == 4 && line[first] == Unit('*') && line[first + 1] == Unit('*') && line[first + 2] == Unit('*')
             && line[first + 3] == Unit('*'))
             break;
-        if (!full && trimmedLength >= 4 && (line[first] == Unit('c') || line[first] == Unit('C'))) {
+        // "col=" in any case: its letters are ASCII in bytes and in text alike, so a line is only
+        // decoded for its number (a sixteenth of color codes start with c).
+        const auto is = [](Unit u, char lower) { return u == Unit(lower) || u == Unit(lower - 'a' + 'A'); };
+        if (!full && trimmedLength >= 4 && is(line[first], 'c') && is(line[first + 1], 'o') && is(line[first + 2], 'l')
+            && line[first + 3] == Unit('=')) {
             const std::optional<int> columns = columnsOf(line + first, trimmedLength);
             if (columns && *columns >= minColumns && *columns <= maxColumns)
                 read.columns = columns;
