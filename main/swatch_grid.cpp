@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -395,6 +396,15 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
     const auto endOf = [](std::span<const Span> spans, size_t i) {
         return i + 1 < spans.size() ? spans[i + 1].start : spans[i].end();
     };
+    // Every cell's color first, a column after another: the loads of a sorted or filtered view
+    // go all over the table, and in a loop of their own they overlap, where one between two
+    // fills would wait on memory every time.
+    std::vector<QRgb> colors(columns.size() * rows.size());
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int first = columns[c].number * m_layout.rows;
+        for (size_t r = 0; r < rows.size() && first + rows[r].number < m_layout.count; ++r)
+            colors[c * rows.size() + r] = shownColor(first + rows[r].number) | 0xff000000u;
+    }
     size_t firstRow = 0;
     for (int bandTop = top; bandTop < bottom; bandTop += bandHeight) {
         const int bandBottom = std::min(bandTop + bandHeight, bottom);
@@ -409,7 +419,7 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
                 const int index = columns[c].number * m_layout.rows + rows[r].number;
                 if (index >= m_layout.count)
                     break;
-                const QRgb color = shownColor(index) | 0xff000000u;
+                const QRgb color = colors[c * rows.size() + r];
                 const int to = std::min(endOf(rows, r) * scale, bandBottom);
                 for (int y = std::max(rows[r].start * scale, bandTop); y < to; ++y)
                     std::fill_n(reinterpret_cast<QRgb *>(pixels + (y - bandTop) * stride) + from, length, color);
