@@ -383,7 +383,7 @@ QRegion SwatchGrid::uncovered(const QRect &exposed) const
 // unwritten between cells; below the last column's last cell the band is painted over after.
 void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows, int scale)
 {
-    constexpr int bandBytes = 256 * 1024; // a band stays in the cache while it is drawn
+    constexpr int bandBytes = 64 * 1024; // a band stays in the cache while it is drawn
     const int left = columns.front().start;
     const int width = (columns.back().end() - left) * scale;
     const int top = rows.front().start * scale;
