@@ -388,11 +388,12 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
     const int width = (columns.back().end() - left) * scale;
     const int top = rows.front().start * scale;
     const int bottom = rows.back().end() * scale;
-    const int bandHeight = std::max(8, bandBytes / int(sizeof(QRgb)) / width);
-    if (m_band.width() != width || m_band.height() != bandHeight || m_band.devicePixelRatio() != scale) {
-        m_band = QImage(width, bandHeight, QImage::Format_RGB32);
+    // Made again only for a wider grid or another scale, not for each narrower update.
+    if (m_band.width() < width || m_band.devicePixelRatio() != scale) {
+        m_band = QImage(width, std::max(8, bandBytes / int(sizeof(QRgb)) / width), QImage::Format_RGB32);
         m_band.setDevicePixelRatio(scale);
     }
+    const int bandHeight = m_band.height();
     const auto endOf = [](std::span<const Span> spans, size_t i) {
         return i + 1 < spans.size() ? spans[i + 1].start : spans[i].end();
     };

@@ -3,13 +3,17 @@
 #include "scripted_services.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QWheelEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <cmath>
 
@@ -75,11 +79,20 @@ private slots:
     }
 
     // Thousands of colors in 32 columns: rows of two, one and no pixels, and a last column a few
-    // swatches short. Every device pixel shows the color of the swatch whose cell holds it, or the
-    // window's where none does (at a fractional scale, where a cell's edges round, the pixel at
-    // the centre of each logical pixel).
-    void thinCellsShowTheirColorsToThePixel()
+    // swatches short; or the same kept readable (cells a caption high), scrolled down a wheel
+    // turn. Every device pixel shows the color of the swatch whose cell holds it, or the window's
+    // where none does (at a fractional scale, where a cell's edges round, the pixel at the centre
+    // of each logical pixel).
+    void smallCellsShowTheirColorsToThePixel_data()
     {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("fitted") << false;
+        QTest::newRow("readable, scrolled") << true;
+    }
+
+    void smallCellsShowTheirColorsToThePixel()
+    {
+        QFETCH(bool, readable);
         constexpr int colors = 19990;
         QByteArray list = "col=32\n";
         for (int i = 0; i < colors; ++i)
@@ -87,14 +100,31 @@ private slots:
         TestFolder folder;
         folder.put(QStringLiteral("a.vtrl"), list);
         ScriptedServices services;
+        QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("view/keepSwatchesReadable"));
         const auto window = openMain(folder.files(), services);
         child<QCheckBox>(window.get(), MainWindow::showCodesName)->setChecked(false);
         child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);
-        child<QLineEdit>(window.get(), MainWindow::codeEditName)->setFocus(); // no outline on a swatch
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QCOMPARE(grid->layout().count, colors);
         QCOMPARE(grid->layout().columns, 32);
-        QVERIFY(grid->height() < grid->layout().rows); // some rows have no pixel at all
+        const auto keepReadable = [&] {
+            services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), grid->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(grid, &event);
+        };
+        int right = grid->width(); // where the scroll bar begins, while it shows
+        if (readable) {
+            keepReadable();
+            QCOMPARE(grid->layout().height, grid->readableHeight());
+            QWheelEvent wheel(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid, &wheel);
+            QVERIFY(grid->scrolled() > 0);
+            right = child<QScrollBar>(window.get(), "swatchScroll")->geometry().left();
+        } else {
+            QVERIFY(grid->height() < grid->layout().rows); // some rows have no pixel at all
+        }
+        child<QLineEdit>(window.get(), MainWindow::codeEditName)->setFocus(); // no outline on a swatch
 
         const QImage image = grabGrid(grid);
         const qreal scale = image.devicePixelRatio();
@@ -103,7 +133,7 @@ private slots:
         int checked = 0;
         int windowPixels = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+            for (int x = 0; x < int(right * scale); ++x) {
                 const QPoint logical(int(x / scale), int(y / scale));
                 if (!whole && QPoint(int((logical.x() + 0.5) * scale), int((logical.y() + 0.5) * scale)) != QPoint(x, y))
                     continue;
@@ -116,8 +146,11 @@ private slots:
                 windowPixels += index < 0 ? 1 : 0;
             }
         }
-        QVERIFY(checked >= grid->width() * grid->height());
-        QVERIFY(windowPixels > 0); // below the last column's last swatch, and right of the columns
+        QVERIFY(checked >= right * grid->height());
+        if (readable)
+            keepReadable(); // the setting is kept: the next test starts without it
+        else
+            QVERIFY(windowPixels > 0); // below the last column's last swatch, and right of the columns
     }
 };
 
