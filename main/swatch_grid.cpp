@@ -191,7 +191,7 @@ QRgb SwatchGrid::shownColor(int index) const
 QRgb SwatchGrid::seenColor(int index) const
 {
     if (!m_seen.isEmpty() && isShown(index))
-        return m_seen.at(entryAt(index));
+        return shownColor(index);
     return ColorVision::simulate(rgb(index), m_simulation);
 }
 
@@ -406,11 +406,11 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
         for (size_t r = 0; r < rows.size() && first + rows[r].number < m_layout.count; ++r)
             colors[c * rows.size() + r] = shownColor(first + rows[r].number) | 0xff000000u;
     }
+    uchar *const pixels = m_band.bits();
+    const qsizetype stride = m_band.bytesPerLine();
     size_t firstRow = 0;
     for (int bandTop = top; bandTop < bottom; bandTop += bandHeight) {
         const int bandBottom = std::min(bandTop + bandHeight, bottom);
-        uchar *const pixels = m_band.bits();
-        const qsizetype stride = m_band.bytesPerLine();
         while (endOf(rows, firstRow) * scale <= bandTop)
             ++firstRow;
         for (size_t c = 0; c < columns.size(); ++c) {
