@@ -42,13 +42,13 @@ $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
 
 # Each libFuzzer target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (the round trips, one
-# target a format, share theirs); what it learns stays in
+# target a format, share theirs, and the color table takes the color list's); what it learns stays in
 # build-fuzz/corpus/, a crash is written to build-fuzz/ and fails the run. A report names four
 # frames where a block was allocated and freed (recording thirty took a fifth of the time);
 # the written crash, run again by hand without ASAN_OPTIONS, gives them all.
 FUZZ_BUILD   = build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS      = fuzz_color_list fuzz_conversions fuzz_editor_text fuzz_help_file \
+FUZZERS      = fuzz_color_list fuzz_color_table fuzz_conversions fuzz_editor_text fuzz_help_file \
                fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml fuzz_palette_picture \
                fuzz_palette_round_trip_gpl fuzz_palette_round_trip_ase fuzz_palette_round_trip_css \
                fuzz_palette_round_trip_tokens fuzz_palette_round_trip_tailwind
@@ -59,7 +59,8 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 		echo "$$target: $(FUZZ_SECONDS) s"; \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
 		seeds=fuzz/corpus/$$target; \
-		case $$target in fuzz_palette_round_trip_*) seeds=fuzz/corpus/fuzz_palette_round_trip ;; esac; \
+		case $$target in fuzz_palette_round_trip_*) seeds=fuzz/corpus/fuzz_palette_round_trip ;; \
+			fuzz_color_table) seeds=fuzz/corpus/fuzz_color_list ;; esac; \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 			ASAN_OPTIONS=malloc_context_size=4 \
 			$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \

@@ -122,7 +122,6 @@ int main(int argc, char *argv[])
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
         {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},
-        {QStringLiteral("editor_save_10mb"), [&] { return editorSaveFigure(folder); }},
         {QStringLiteral("import_css_10mb"), [&] { return importCssFigure(folder); }},
         {QStringLiteral("export_gpl_32768"), [&] { return exportGplFigure(folder); }},
         {QStringLiteral("cli_export_32768"), [&] { return cliExportFigure(folder); }},

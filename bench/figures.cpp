@@ -8,7 +8,7 @@
 #include "color_code.h"
 #include "scripted_services.h"
 #include "text_codec.h"
-#include "twips.h"
+#include "placement.h"
 #include "list_editor.h"
 #include "main_window.h"
 #include "color_cube.h"
@@ -781,31 +781,6 @@ Figure editorLoadFigure(TestFolder &folder)
     close();
     return {QStringLiteral("editor_load_10mb"), QStringLiteral("ms"), times.product, times.reference, 1.5,
             QStringLiteral("ListEditor on a 10 MB list until shown; reference: readAll + setPlainText")};
-}
-
-Figure editorSaveFigure(TestFolder &folder)
-{
-    const QString path = folder.filePath(tenMegabytes + QStringLiteral(".vtrl"));
-    const QByteArray original = fileBytes(path);
-    std::unique_ptr<ListEditor> editor;
-    const Measure::Pair times = Measure::alternate(
-        7,
-        [&] {
-            editor.reset();
-            drain();
-            editor = openEditor(folder.files(), tenMegabytes);
-        },
-        [&] { editor->saveAndExit(); }, {},
-        [&] {
-            QSaveFile file(folder.filePath(QStringLiteral("copy.bin")));
-            require(file.open(QIODevice::WriteOnly) && file.write(original) == original.size() && file.commit(),
-                    "copy written");
-        });
-    require(!editor->isVisible() && fileBytes(path) == original, "saved unchanged, byte for byte");
-    editor.reset();
-    drain();
-    return {QStringLiteral("editor_save_10mb"), QStringLiteral("ms"), times.product, times.reference, 2,
-            QStringLiteral("Save and Exit of the unchanged text, which writes nothing now; reference: the same bytes through QSaveFile")};
 }
 
 // Save and Exit after one character typed into a 14 MB text: the text box's text made into the

@@ -48,4 +48,3 @@ Figure exportGplFigure(TestFolder &folder);
 Figure startupFigure(const QString &palettes);
 // The editor's figures work in folder, which holds "ten-mb.vtrl".
 Figure editorLoadFigure(TestFolder &folder);
-Figure editorSaveFigure(TestFolder &folder);

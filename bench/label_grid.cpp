@@ -1,7 +1,7 @@
 #include "label_grid.h"
 
 #include "color_code.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QLabel>

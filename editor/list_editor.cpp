@@ -8,7 +8,7 @@
 #include "palette_files.h"
 #include "services.h"
 #include "text_codec.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "file_services.h"
 #include "help_text.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

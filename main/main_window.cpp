@@ -16,7 +16,7 @@
 #include "mixer_dialog.h"
 #include "shared_palette_button.h"
 #include "swatch_grid.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "swatch_grid.h"
 
-#include "twips.h"
+#include "placement.h"
 #include "color_details.h"
 #include "color_table.h"
 #include "contrast.h"

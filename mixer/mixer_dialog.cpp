@@ -6,7 +6,7 @@
 #include "line_shape.h"
 #include "color_code.h"
 #include "services.h"
-#include "twips.h"
+#include "placement.h"
 #include "circle_shape.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "color_formats.h"
 #include "color_scales.h"
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,8 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int second = 3000;
 
 // The codes of the swatches as shown, in order.
 QStringList shown(const SwatchGrid *grid)
@@ -96,15 +94,18 @@ private slots:
         // Live reload keeps the filter.
         field->setText(QStringLiteral("navy"));
         folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
-        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{QStringLiteral("000080"), QStringLiteral("000081"), QStringLiteral("000082")}), second);
+        tellChange(*window, false);
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("000080"), QStringLiteral("000081"), QStringLiteral("000082")}));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
         // Whole in its box, however long.
         auto *count = child<QLabel>(window.get(), MainWindow::countLabelName);
         folder.put(QStringLiteral("a.vtrl"), list + QByteArray("000082 navy three\n").repeated(20000));
-        QTRY_COMPARE_WITH_TIMEOUT(counter(window.get()), QStringLiteral("Colors: 20002 of 20004"), second);
+        tellChange(*window, false);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 20002 of 20004"));
         QVERIFY(QFontMetrics(count->font()).horizontalAdvance(count->text()) <= count->width());
         folder.put(QStringLiteral("a.vtrl"), list + "000082 navy three\n");
-        QTRY_COMPARE_WITH_TIMEOUT(counter(window.get()), QStringLiteral("Colors: 3 of 5"), second);
+        tellChange(*window, false);
+        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 5"));
 
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Escape);
@@ -160,7 +161,8 @@ private slots:
 
         // The same list read again keeps the view.
         folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n404040\n");
-        QTRY_COMPARE_WITH_TIMEOUT(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("404040"), QStringLiteral("000000")}), second);
+        tellChange(*window, false);
+        QCOMPARE(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("404040"), QStringLiteral("000000")}));
 
         // Another list: as in its file.
         clickFile(window.get(), 1);

@@ -2,7 +2,7 @@
 #include "shared_palette_button.h"
 #include "line_shape.h"
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "file_services.h"
 #include "test_folder.h"
-#include "twips.h"
+#include "placement.h"
 #include "help_text.h"
 #include "help_window.h"
 

@@ -1,7 +1,7 @@
 #include "main_fixture.h"
 
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "file_services.h"
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 #include "list_editor.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "color_code.h"
 #include "scripted_services.h"
 #include "test_folder.h"
-#include "twips.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QApplication>

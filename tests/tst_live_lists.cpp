@@ -21,14 +21,6 @@ namespace {
 
 constexpr int second = 1000;
 
-// The folder's watch tells of a change as another program's change would, and the event loop
-// turns once, as after any telling.
-void tellChange(MainWindow &window, bool entries)
-{
-    emit window.listFolder().watch().changed(entries);
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 // The main window follows its folder. A few tests see another program's changes arrive through the
@@ -214,6 +206,31 @@ private slots:
         });
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
         QCOMPARE(whileOpen, QStringList{QStringLiteral("bbbbbb")});
+        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("cccccc")});
+    }
+
+    // A list another program adds while the mixer is open shows in the names once it closes, even
+    // when a change inside the shown list was told after it: the held change keeps that the
+    // entries changed.
+    void aListAddedWhileAModalWindowIsOpenShowsAfter()
+    {
+        TestFolder folder;
+        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
+        ScriptedServices services;
+        const auto window = openMain(folder.files(), services);
+        QStringList whileOpen;
+        services.modalActions.enqueue([&](QDialog &mixer) {
+            folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
+            tellChange(*window, true);
+            folder.put(QStringLiteral("b.vtrl"), "cccccc\n");
+            tellChange(*window, false);
+            whileOpen = listed(window.get());
+            QTest::mouseClick(child<QPushButton>(&mixer, MixerDialog::cancelButtonName), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::setButtonName), Qt::LeftButton);
+        QCOMPARE(whileOpen, QStringList{QStringLiteral("b")});
+        QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(window->listName(), QStringLiteral("b"));
         QCOMPARE(codes(window.get()), QStringList{QStringLiteral("cccccc")});
     }
 };

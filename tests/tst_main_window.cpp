@@ -6,7 +6,7 @@
 #include "file_services.h"
 #include "line_shape.h"
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 #include "help_window.h"
 
 #include <QAbstractButton>

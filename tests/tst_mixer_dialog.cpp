@@ -1,7 +1,7 @@
 #include "click_label.h"
 #include "color_code.h"
 #include "scripted_services.h"
-#include "twips.h"
+#include "placement.h"
 #include "circle_shape.h"
 #include "mixer_dialog.h"
 #include "line_shape.h"

@@ -1,6 +1,6 @@
 #include "circle_shape.h"
 
-#include "twips.h"
+#include "placement.h"
 
 #include <QPainter>
 

@@ -98,6 +98,14 @@ inline QString counter(const MainWindow *window)
     return child<QLabel>(window, MainWindow::countLabelName)->text();
 }
 
+// The folder's watch tells of a change as another program's change would (entries: the folder's
+// entries, not only the shown list's content), and the event loop turns once, as after any telling.
+inline void tellChange(MainWindow &window, bool entries)
+{
+    emit window.listFolder().watch().changed(entries);
+    QCoreApplication::processEvents();
+}
+
 inline QStringList listed(const MainWindow *window)
 {
     QStringList names;
