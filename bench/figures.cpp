@@ -443,14 +443,14 @@ Figure nearestAaFigure(TestFolder &)
     QList<QRgb> colors;
     QRandomGenerator random(1600);
     for (int i = 0; i < 1600; ++i)
-        colors.append(random.generate() & 0xffffff);
+        colors.append(random.generate() | 0xff000000u);
     int found = 0;
     QList<double> times;
     for (int run = 0; run < 21; ++run) {
         QElapsedTimer timer;
         timer.start();
         for (const QRgb color : std::as_const(colors))
-            found += Contrast::nearestPassing(color, 0x336699, Contrast::aaRatio).has_value();
+            found += Contrast::nearestPassing(color, 0xff336699, Contrast::aaRatio).has_value();
         times.append(timer.nsecsElapsed() / 1e6);
     }
     require(found == 21 * 1600, "a nearest AA for each");

@@ -62,7 +62,7 @@ QRgb toRgb(QStringView code)
         return table;
     }();
     if (code.size() != 6)
-        return 0;
+        return qRgb(0, 0, 0);
     QRgb value = 0;
     unsigned invalid = 0;
     for (const QChar c : code) {
@@ -71,7 +71,7 @@ QRgb toRgb(QStringView code)
         invalid |= digit;
         value = value * 16 + (digit & 0xf);
     }
-    return invalid & 16 ? 0 : value;
+    return invalid & 16 ? qRgb(0, 0, 0) : 0xff000000u | value;
 }
 
 } // namespace ColorCode

@@ -22,8 +22,8 @@ QString colorDetails(QRgb color, QStringView description, std::optional<QRgb> pr
         }
         return line;
     };
-    lines << contrastWith(QStringLiteral("white"), 0xffffff);
-    lines << contrastWith(QStringLiteral("black"), 0x000000);
+    lines << contrastWith(QStringLiteral("white"), qRgb(255, 255, 255));
+    lines << contrastWith(QStringLiteral("black"), qRgb(0, 0, 0));
     if (preview)
         lines << contrastWith(QStringLiteral("the preview"), *preview);
     return lines.join(u'\n');

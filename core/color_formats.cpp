@@ -13,7 +13,7 @@ namespace ColorFormats {
 
 namespace {
 
-constexpr QRgb sample = 0xc0ffc0;
+constexpr QRgb sample = 0xffc0ffc0;
 
 // Rounds numerator / denominator (both not negative) half up.
 int roundedHalfUp(long long numerator, long long denominator)
@@ -53,6 +53,11 @@ Hsl toHsl(QRgb color)
 // The named colors of CSS Color 4 (the SVG keywords and rebeccapurple), but transparent.
 struct NamedColor
 {
+    constexpr NamedColor(const char16_t *keyword, quint32 digits)
+        : name(keyword)
+        , rgb(0xff000000u | digits)
+    {
+    }
     const char16_t *name;
     QRgb rgb;
 };
@@ -278,7 +283,7 @@ std::optional<QRgb> rgbFunction(QStringView text)
             return std::nullopt;
         values[i] = *value;
     }
-    return qRgb(values[0], values[1], values[2]) & 0xffffff;
+    return qRgb(values[0], values[1], values[2]);
 }
 
 // A number with at most decimals digits after the point, rounded half away from zero, without
@@ -466,7 +471,7 @@ std::optional<Format> formatOfKey(const QString &name)
 
 QStringList cssNames(QRgb color)
 {
-    return namesByColor().value(color & 0xffffff);
+    return namesByColor().value(color);
 }
 
 QString nearestCssName(QRgb color)
@@ -514,18 +519,20 @@ std::optional<QRgb> parsePasted(const QString &pasted)
     const QString text = trimmed.toString();
     if (text.size() == 6) {
         if (const std::optional<QRgb> code = hexDigits(text))
-            return code;
+            return 0xff000000u | *code;
     }
     if (text.startsWith(u'#')) {
         const QStringView digits = QStringView(text).sliced(1);
-        if (digits.size() == 6)
-            return hexDigits(digits);
+        if (digits.size() == 6) {
+            const std::optional<QRgb> code = hexDigits(digits);
+            return code ? std::optional<QRgb>(0xff000000u | *code) : std::nullopt;
+        }
         if (digits.size() == 3) {
             const std::optional<QRgb> short3 = hexDigits(digits);
             if (!short3)
                 return std::nullopt;
             const QRgb r = (*short3 >> 8) & 0xf, g = (*short3 >> 4) & 0xf, b = *short3 & 0xf;
-            return (r * 17) << 16 | (g * 17) << 8 | b * 17;
+            return qRgb(int(r * 17), int(g * 17), int(b * 17));
         }
         return std::nullopt;
     }

@@ -27,7 +27,6 @@ constexpr Target twelve[] = {{"1", 0.99},   {"2", 0.975}, {"3", 0.945}, {"4", 0.
 template<size_t N>
 QList<Step> scale(QRgb color, const Target (&targets)[N])
 {
-    color &= 0xffffff;
     const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
     const double lightness = std::clamp(lab[0], 0.0, 1.0);
     const double chroma = std::hypot(lab[1], lab[2]);
@@ -67,7 +66,7 @@ QList<Step> twelveSteps(QRgb color)
 QString scaleText(QRgb color, const QList<Step> &steps, const QString &name)
 {
     const QString code = ColorCode::fromRgb(color);
-    const auto own = std::find_if(steps.begin(), steps.end(), [&](const Step &step) { return step.color == (color & 0xffffff); });
+    const auto own = std::find_if(steps.begin(), steps.end(), [&](const Step &step) { return step.color == color; });
     QString text = QStringLiteral("# A scale of ") + code + QStringLiteral(" in OKLCH, its hue kept");
     if (own != steps.end())
         text += QStringLiteral(", ") + code + QStringLiteral(" itself at ") + own->name;

@@ -362,7 +362,7 @@ private:
 
 QRgb rgbOfLinear(const Coords &linear)
 {
-    return qRgb(byteOfLinear(linear[0]), byteOfLinear(linear[1]), byteOfLinear(linear[2])) & 0xffffff;
+    return qRgb(byteOfLinear(linear[0]), byteOfLinear(linear[1]), byteOfLinear(linear[2]));
 }
 
 Coords linearOf(QRgb color)
@@ -530,7 +530,7 @@ Coords fromRgb(QRgb color, Space space)
 QRgb rgbOfSrgb(const Coords &srgb)
 {
     const auto byte = [](double v) { return int(std::floor(std::clamp(v, 0.0, 1.0) * 255 + 0.5)); };
-    return qRgb(byte(srgb[0]), byte(srgb[1]), byte(srgb[2])) & 0xffffff;
+    return qRgb(byte(srgb[0]), byte(srgb[1]), byte(srgb[2]));
 }
 
 Mapped toRgb(Space space, const Coords &coords)
@@ -555,9 +555,9 @@ Mapped toRgb(Space space, const Coords &coords)
                         : space == Space::Oklab ? toPolar(coords, 0.000004)
                                                 : toPolar(xyzToOklab(toXyzD65(space, coords)), 0.000004);
     if (origin[0] >= 1)
-        return {0xffffff, outside};
+        return {qRgb(255, 255, 255), outside};
     if (origin[0] <= 0)
-        return {0x000000, outside};
+        return {qRgb(0, 0, 0), outside};
 
     // Clipping in linear light gives what clipping the encoded values gives, since the transfer
     // function keeps 0 and 1 and is monotonic; so the loop needs no transfer function at all.

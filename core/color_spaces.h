@@ -61,7 +61,7 @@ Coords linearWithinGamut(double lightness, double chroma, double cosHue, double 
 
 struct Mapped
 {
-    QRgb rgb = 0;
+    QRgb rgb = 0xff000000;
     bool outside = false; // the color is outside what 8-bit sRGB can show, and was mapped into it
 };
 

@@ -29,7 +29,6 @@ QRgb through(const Matrix &m, QRgb color)
 
 QRgb simulate(QRgb color, Deficiency deficiency)
 {
-    color &= 0xffffff;
     switch (deficiency) {
     case Deficiency::None:
         return color;

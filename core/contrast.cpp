@@ -97,7 +97,6 @@ QString verdict(double ratio)
 
 std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
 {
-    color &= 0xffffff;
     const auto passes = [&](QRgb candidate) { return ratio(candidate, against) >= minimum; };
     if (passes(color))
         return color;
@@ -116,7 +115,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
     // is walked in steps of 1/128 to the first that passes, and the step before it halved down to
     // 1/65536; where the end fails, nothing on that side passes.
     for (const double end : {1.0, 0.0}) {
-        QRgb found = end > 0 ? 0xffffff : 0x000000;
+        QRgb found = end > 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         if (!passes(found))
             continue;
         const double start = std::clamp(lab[0], 0.0, 1.0);

@@ -15,7 +15,7 @@ namespace CssColor {
 
 struct Color
 {
-    QRgb rgb = 0;            // in sRGB, gamut mapped where it had to be, 8 bits
+    QRgb rgb = 0xff000000;            // in sRGB, gamut mapped where it had to be, 8 bits
     double alpha = 1;        // 0 to 1
     bool alphaGiven = false; // the text gives an alpha of its own (rgba(), "/ a", #rgba, transparent)
     bool outside = false;    // mapped into sRGB from outside it

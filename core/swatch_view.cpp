@@ -66,7 +66,7 @@ View viewOf(const Colors &colors, const Options &options)
         QSet<QRgb> seen;
         seen.reserve(colors.count);
         for (int i = 0; i < colors.count; ++i) {
-            const QRgb color = colors.color(i) & 0xffffff;
+            const QRgb color = colors.color(i);
             if (seen.contains(color)) {
                 ++view.hiddenRepeats;
                 continue;

@@ -53,7 +53,7 @@ std::optional<QRgb> leadingCode(const Unit *line)
         sign |= digit;
         color = color << 4 | QRgb(digit & 0xf);
     }
-    return sign < 0 ? std::nullopt : std::optional<QRgb>(color);
+    return sign < 0 ? std::nullopt : std::optional<QRgb>(0xff000000u | color);
 }
 
 const char16_t *unitsOf(QStringView text)

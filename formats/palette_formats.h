@@ -18,7 +18,7 @@ namespace Palettes {
 struct Line
 {
     bool comment = false;
-    QRgb color = 0;
+    QRgb color = 0xff000000;
     QString text; // the description, or the comment's text
 };
 
@@ -119,7 +119,7 @@ QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName);
 // A color list's color, as the list reader reads it.
 struct Entry
 {
-    QRgb color = 0;
+    QRgb color = 0xff000000;
     QString description;
 };
 

@@ -68,12 +68,12 @@ QString oneLine(QStringView text)
 
 Line colorLine(QRgb color, QStringView description)
 {
-    return {false, color & 0xffffff, oneLine(description)};
+    return {false, color, oneLine(description)};
 }
 
 Line colorLine(QRgb color, QString &&description)
 {
-    return {false, color & 0xffffff, isOneLine(description) ? std::move(description) : oneLine(description)};
+    return {false, color, isOneLine(description) ? std::move(description) : oneLine(description)};
 }
 
 Line commentLine(QStringView text)
@@ -169,7 +169,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                         --nameEnd;
                     const QByteArrayView name(line + numbers->second, nameEnd - numbers->second);
                     if (std::all_of(name.begin(), name.end(), [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
-                        sink.row(numbers->first & 0xffffff, QLatin1StringView(name));
+                        sink.row(numbers->first, QLatin1StringView(name));
                     else
                         sink.line(*gplRow(text(whole)));
                 }
@@ -230,7 +230,7 @@ std::optional<Found> hashColor(QStringView text, qsizetype i)
     int digits[8];
     for (qsizetype k = 0; k < n; ++k)
         digits[k] = ColorCode::hexDigit(text[i + 1 + k]);
-    Found found {0, std::nullopt, i + 1 + n, false};
+    Found found {qRgb(0, 0, 0), std::nullopt, i + 1 + n, false};
     if (n <= 4) {
         found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
         if (n == 4)
@@ -813,7 +813,7 @@ Imported readText(const QByteArray &bytes)
         QString key = noted(description);
         const std::optional<QString> comment = exportComment(text, found->end, description);
         Line line = colorLine(found->color, comment ? noted(*comment) : QString(key));
-        lines.add(found->color & 0xffffff, std::move(key), std::move(line));
+        lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;
     }
     lines.flush();

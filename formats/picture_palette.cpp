@@ -55,7 +55,7 @@ Pixels pixelsOf(const QImage &image)
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 128)
                 continue;
-            const QRgb rgb = line[x] & RGB_MASK;
+            const QRgb rgb = line[x] | 0xff000000u; // opaque enough: taken as opaque
             if (rgb != last || lastColor < 0) {
                 auto found = seen.find(rgb);
                 if (found == seen.end()) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr QRgb backColor = 0xffffc0;
+constexpr QRgb backColor = 0xffffffc0;
 // The text's place, in twips: a margin all round it.
 constexpr double margin = 120;
 constexpr double margins = 2 * margin;

@@ -82,7 +82,7 @@ void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Ag
     const std::optional<QRgb> aaa = Contrast::nearestPassing(color, against.color, Contrast::aaaRatio);
     for (const auto &[level, nearest] : {std::pair(QStringLiteral("AA"), aa), std::pair(QStringLiteral("AAA"), aaa)}) {
         const QString title = QStringLiteral("Nearest ") + level + against.words + QStringLiteral(": ");
-        if (!nearest || *nearest == (color & 0xffffff)) {
+        if (!nearest || *nearest == color) {
             addAction(title + (nearest ? QStringLiteral("passes") : QStringLiteral("none")))->setEnabled(false);
             continue;
         }
@@ -91,7 +91,7 @@ void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Ag
         connect(item, &QAction::triggered, this, [this, code] { emit copyChosen(code); });
     }
     QAction *preview = addAction(QStringLiteral("Preview nearest AA") + against.words);
-    preview->setEnabled(aa && *aa != (color & 0xffffff));
+    preview->setEnabled(aa && *aa != color);
     if (aa)
         connect(preview, &QAction::triggered, this, [this, nearest = *aa] { emit previewChosen(nearest); });
 }

@@ -79,15 +79,15 @@ void place(QWidget *widget, const Place &at)
     Twips::place(widget, at.left, at.top, at.width, at.height);
 }
 
-constexpr QRgb fileModeBack = 0x80ff80;
-constexpr QRgb editBack = 0xc0ffc0;
-constexpr QRgb autoModeBack = 0x80ffff;
-constexpr QRgb moreBack = 0xc0ffff;
-constexpr QRgb clipBack = 0xffe0c0;
-constexpr QRgb optionBack = 0xffffc0;
-constexpr QRgb counterBack = 0xffc0c0;
-constexpr QRgb stripBack = 0xeeeeee;
-constexpr QRgb tryBack = 0xffffff;
+constexpr QRgb fileModeBack = 0xff80ff80;
+constexpr QRgb editBack = 0xffc0ffc0;
+constexpr QRgb autoModeBack = 0xff80ffff;
+constexpr QRgb moreBack = 0xffc0ffff;
+constexpr QRgb clipBack = 0xffffe0c0;
+constexpr QRgb optionBack = 0xffffffc0;
+constexpr QRgb counterBack = 0xffffc0c0;
+constexpr QRgb stripBack = 0xffeeeeee;
+constexpr QRgb tryBack = 0xffffffff;
 
 template<typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -228,7 +228,7 @@ void MainWindow::createControls()
     setBackColor(previewStrip, stripBack);
 
     setButton = named(new SharedPaletteButton(QStringLiteral("Set"), previewStrip), setButtonName);
-    setBackColor(setButton, palette().color(QPalette::HighlightedText).rgb() & 0xffffff);
+    setBackColor(setButton, palette().color(QPalette::HighlightedText).rgb());
     setButton->setFont(Fonts::fixedsys9());
 
     codeEdit = named(new QLineEdit(previewStrip), codeEditName);
@@ -621,7 +621,7 @@ bool MainWindow::contrastShown() const
 void MainWindow::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
 {
     const QList<ColorMenu::Against> against = forPreview
-        ? QList<ColorMenu::Against>{{0xffffff, QStringLiteral(" on white")}, {0x000000, QStringLiteral(" on black")}}
+        ? QList<ColorMenu::Against>{{qRgb(255, 255, 255), QStringLiteral(" on white")}, {qRgb(0, 0, 0), QStringLiteral(" on black")}}
         : QList<ColorMenu::Against>{{m_preview, QString()}};
     ColorMenu menu(color, m_settings.clipFormat(), swatchGrid->badgesShown(), against,
                    forPreview ? std::optional(swatchGrid->simulation()) : std::nullopt, this);

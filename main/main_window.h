@@ -157,7 +157,7 @@ private:
     ListFolder m_folder;
     ColorTable m_table;
     Settings m_settings;
-    QRgb m_preview = 0xc0ffc0;
+    QRgb m_preview = 0xffc0ffc0;
     QString m_title; // the caption without a simulation's words
     QFont m_counterFont;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)

@@ -28,7 +28,7 @@
 namespace {
 
 // The template's back color before it is first colored: the highlighted-text system color.
-constexpr QRgb templateColor = 0xffffff;
+constexpr QRgb templateColor = 0xffffffff;
 
 // Black or white, whichever has the higher contrast on the swatch's color.
 QColor captionColorOn(QRgb back)
@@ -144,7 +144,6 @@ QString SwatchGrid::details(int index) const
 
 void SwatchGrid::setPreviewColor(QRgb color)
 {
-    color &= 0xffffff;
     if (color == m_preview)
         return;
     m_preview = color;
@@ -404,7 +403,7 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
     for (size_t c = 0; c < columns.size(); ++c) {
         const int first = columns[c].number * m_layout.rows;
         for (size_t r = 0; r < rows.size() && first + rows[r].number < m_layout.count; ++r)
-            colors[c * rows.size() + r] = shownColor(first + rows[r].number) | 0xff000000u;
+            colors[c * rows.size() + r] = shownColor(first + rows[r].number);
     }
     uchar *const pixels = m_band.bits();
     const qsizetype stride = m_band.bytesPerLine();

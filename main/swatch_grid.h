@@ -148,12 +148,12 @@ private:
     int m_pressed = -1;
     QPoint m_pressPos;
     int m_focused = -1;
-    QRgb m_preview = 0xc0ffc0;
+    QRgb m_preview = 0xffc0ffc0;
     bool m_badges = false;
     QHash<int, QPixmap> m_badgePixmaps; // in the preview color, by tenths of the ratio
     ColorVision::Deficiency m_simulation = ColorVision::Deficiency::None;
     QList<QRgb> m_seen;      // the entries' colors as seen, while simulating
-    QRgb m_seenPreview = 0xc0ffc0;
+    QRgb m_seenPreview = 0xffc0ffc0;
     std::optional<QList<int>> m_view; // the entries shown, in order, while filtered or sorted
     QScrollBar *m_scrollBar = nullptr; // shown while the cells reach below the grid
     int m_scroll = 0;

@@ -44,7 +44,7 @@ constexpr Place exitButtonPlace = {6840, 3960, 795, 375};
 constexpr Place windowPlace = {1005, 1440, 7905, 4485}; // from the screen's top left corner
 
 // Red, green and light cyan behind the red, green and blue readouts.
-constexpr QRgb readoutBackColor[] = {0xff0000, 0x00ff00, 0x80ffff};
+constexpr QRgb readoutBackColor[] = {0xffff0000, 0xff00ff00, 0xff80ffff};
 
 void place(QWidget *widget, const Place &at, double top)
 {
@@ -153,7 +153,7 @@ MixerDialog::MixerDialog(const QString &startCode, Services &services, QWidget *
     colorField = new QLabel(this);
     colorField->setObjectName(QString::fromLatin1(colorFieldName));
     place(colorField, colorFieldPlace);
-    setColor(palette.color(QPalette::Base).rgb() & 0xffffff);
+    setColor(palette.color(QPalette::Base).rgb());
 
     eye = new CircleShape(this);
     eye->setObjectName(QString::fromLatin1(eyeName));
@@ -254,7 +254,7 @@ void MixerDialog::componentChanged(int component)
 {
     m_rgb[component] = componentBars[component]->value();
     decimalReadouts[component]->setCaption(Conv::numberToText(m_rgb[component]));
-    const QRgb color = qRgb(m_rgb[0], m_rgb[1], m_rgb[2]) & 0xffffff;
+    const QRgb color = qRgb(m_rgb[0], m_rgb[1], m_rgb[2]);
     setColor(color);
     nose->setColor(color);
     eye->setFillColor(color);

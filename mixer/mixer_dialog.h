@@ -69,7 +69,7 @@ private:
     QPushButton *cancelButton = nullptr;
     QPushButton *exitButton = nullptr;
 
-    QRgb m_color = 0;            // the color field's, which the face is painted in
+    QRgb m_color = 0xff000000;            // the color field's, which the face is painted in
     std::array<int, 3> m_rgb {}; // red, green and blue as the scroll bars last set them
     QString m_code;
     bool m_keepCode = true;

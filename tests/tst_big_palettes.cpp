@@ -249,8 +249,8 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(strip, &event);
         QCOMPARE(caption, QStringLiteral("New file (no name yet)"));
-        const QString name = ColorFormats::nearestCssName(0x3b82f6);
-        QCOMPARE(text, ColorScales::scaleText(0x3b82f6, ColorScales::elevenSteps(0x3b82f6), name));
+        const QString name = ColorFormats::nearestCssName(0xff3b82f6);
+        QCOMPARE(text, ColorScales::scaleText(0xff3b82f6, ColorScales::elevenSteps(0xff3b82f6), name));
         QVERIFY(text.contains(QStringLiteral("\n3b82f6 ") + name + QStringLiteral("-500\n")));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.vtrl")});
     }

@@ -70,15 +70,15 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QRgb>("expected");
-        QTest::newRow("c0ffc0") << "c0ffc0" << QRgb(0xc0ffc0);
-        QTest::newRow("0eff00") << "0eff00" << QRgb(0x0eff00);
-        QTest::newRow("red") << "ff0000" << QRgb(0xff0000);
-        QTest::newRow("blue") << "0000ff" << QRgb(0x0000ff);
-        QTest::newRow("black") << "000000" << QRgb(0);
-        QTest::newRow("white") << "ffffff" << QRgb(0xffffff);
-        QTest::newRow("upper case reads too") << "C0FFC0" << QRgb(0xc0ffc0);
-        QTest::newRow("five digits") << "c0ffc" << QRgb(0);
-        QTest::newRow("not a digit") << "c0ffg0" << QRgb(0);
+        QTest::newRow("c0ffc0") << "c0ffc0" << QRgb(0xffc0ffc0);
+        QTest::newRow("0eff00") << "0eff00" << QRgb(0xff0eff00);
+        QTest::newRow("red") << "ff0000" << QRgb(0xffff0000);
+        QTest::newRow("blue") << "0000ff" << QRgb(0xff0000ff);
+        QTest::newRow("black") << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("white") << "ffffff" << QRgb(0xffffffff);
+        QTest::newRow("upper case reads too") << "C0FFC0" << QRgb(0xffc0ffc0);
+        QTest::newRow("five digits") << "c0ffc" << qRgb(0, 0, 0);
+        QTest::newRow("not a digit") << "c0ffg0" << qRgb(0, 0, 0);
     }
 
     void toRgb()
@@ -109,7 +109,7 @@ private slots:
                     const QString code = ColorCode::hexByte(red) + ColorCode::hexByte(green) + ColorCode::hexByte(blue);
                     QVERIFY(ColorCode::isColorCode(code));
                     const QRgb color = ColorCode::toRgb(code);
-                    QCOMPARE(color, qRgb(red, green, blue) & 0xffffff);
+                    QCOMPARE(color, qRgb(red, green, blue));
                     QCOMPARE(ColorCode::fromRgb(color), code);
                     QCOMPARE(ColorCode::fromRgb(color | 0xff000000), code);
                 }

@@ -18,17 +18,17 @@ private slots:
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("rgb");
         QTest::addColumn<QString>("hsl");
-        QTest::newRow("the default") << 0xc0ffc0u << "c0ffc0" << "rgb(192, 255, 192)" << "hsl(120, 100%, 88%)";
-        QTest::newRow("black") << 0x000000u << "000000" << "rgb(0, 0, 0)" << "hsl(0, 0%, 0%)";
-        QTest::newRow("white") << 0xffffffu << "ffffff" << "rgb(255, 255, 255)" << "hsl(0, 0%, 100%)";
-        QTest::newRow("grey") << 0x808080u << "808080" << "rgb(128, 128, 128)" << "hsl(0, 0%, 50%)";
-        QTest::newRow("red") << 0xff0000u << "ff0000" << "rgb(255, 0, 0)" << "hsl(0, 100%, 50%)";
-        QTest::newRow("blue") << 0x0000ffu << "0000ff" << "rgb(0, 0, 255)" << "hsl(240, 100%, 50%)";
-        QTest::newRow("rebeccapurple") << 0x663399u << "663399" << "rgb(102, 51, 153)" << "hsl(270, 50%, 40%)";
+        QTest::newRow("the default") << 0xffc0ffc0u << "c0ffc0" << "rgb(192, 255, 192)" << "hsl(120, 100%, 88%)";
+        QTest::newRow("black") << 0xff000000u << "000000" << "rgb(0, 0, 0)" << "hsl(0, 0%, 0%)";
+        QTest::newRow("white") << 0xffffffffu << "ffffff" << "rgb(255, 255, 255)" << "hsl(0, 0%, 100%)";
+        QTest::newRow("grey") << 0xff808080u << "808080" << "rgb(128, 128, 128)" << "hsl(0, 0%, 50%)";
+        QTest::newRow("red") << 0xffff0000u << "ff0000" << "rgb(255, 0, 0)" << "hsl(0, 100%, 50%)";
+        QTest::newRow("blue") << 0xff0000ffu << "0000ff" << "rgb(0, 0, 255)" << "hsl(240, 100%, 50%)";
+        QTest::newRow("rebeccapurple") << 0xff663399u << "663399" << "rgb(102, 51, 153)" << "hsl(270, 50%, 40%)";
         // Saturation exactly 2.5 %, hue exactly 1.5 degrees: halves go up.
-        QTest::newRow("saturation on a half") << 0x292727u << "292727" << "rgb(41, 39, 39)" << "hsl(0, 3%, 16%)";
-        QTest::newRow("hue on a half") << 0x8c6564u << "8c6564" << "rgb(140, 101, 100)" << "hsl(2, 17%, 47%)";
-        QTest::newRow("hue just below 360 wraps") << 0xff0001u << "ff0001" << "rgb(255, 0, 1)" << "hsl(0, 100%, 50%)";
+        QTest::newRow("saturation on a half") << 0xff292727u << "292727" << "rgb(41, 39, 39)" << "hsl(0, 3%, 16%)";
+        QTest::newRow("hue on a half") << 0xff8c6564u << "8c6564" << "rgb(140, 101, 100)" << "hsl(2, 17%, 47%)";
+        QTest::newRow("hue just below 360 wraps") << 0xffff0001u << "ff0001" << "rgb(255, 0, 1)" << "hsl(0, 100%, 50%)";
     }
 
     void formats()
@@ -57,12 +57,12 @@ private slots:
     {
         QTest::addColumn<uint>("color");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("two names") << 0x00ffffu << QStringList{QStringLiteral("aqua"), QStringLiteral("cyan")};
-        QTest::newRow("both spellings") << 0x808080u << QStringList{QStringLiteral("gray"), QStringLiteral("grey")};
-        QTest::newRow("rebeccapurple") << 0x663399u << QStringList{QStringLiteral("rebeccapurple")};
-        QTest::newRow("one name") << 0x008080u << QStringList{QStringLiteral("teal")};
-        QTest::newRow("none") << 0x123456u << QStringList();
-        QTest::newRow("not transparent black") << 0x000000u << QStringList{QStringLiteral("black")};
+        QTest::newRow("two names") << 0xff00ffffu << QStringList{QStringLiteral("aqua"), QStringLiteral("cyan")};
+        QTest::newRow("both spellings") << 0xff808080u << QStringList{QStringLiteral("gray"), QStringLiteral("grey")};
+        QTest::newRow("rebeccapurple") << 0xff663399u << QStringList{QStringLiteral("rebeccapurple")};
+        QTest::newRow("one name") << 0xff008080u << QStringList{QStringLiteral("teal")};
+        QTest::newRow("none") << 0xff123456u << QStringList();
+        QTest::newRow("not transparent black") << 0xff000000u << QStringList{QStringLiteral("black")};
     }
 
     void cssNames()
@@ -82,7 +82,7 @@ private slots:
         for (const QString &name : std::as_const(all)) {
             const std::optional<QRgb> color = ColorFormats::parsePasted(name.toUpper());
             QVERIFY2(color, qPrintable(name));
-            QCOMPARE(*color, name == u"rebeccapurple" ? 0x663399u : QColor::fromString(name).rgb() & 0xffffff);
+            QCOMPARE(*color, name == u"rebeccapurple" ? 0xff663399u : QColor::fromString(name).rgb());
             QVERIFY2(ColorFormats::cssNames(*color).contains(name), qPrintable(name));
         }
     }
@@ -90,44 +90,44 @@ private slots:
     void pasted_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("color"); // -1: refused
-        QTest::newRow("#rrggbb") << "#c0ffc0" << 0xc0ffc0;
-        QTest::newRow("#RRGGBB") << "#C0FFC0" << 0xc0ffc0;
-        QTest::newRow("#rgb") << "#aBc" << 0xaabbcc;
-        QTest::newRow("rgb with commas") << "rgb(1, 2, 3)" << 0x010203;
-        QTest::newRow("rgb with spaces") << "RGB(1 2 3)" << 0x010203;
-        QTest::newRow("rgb without spaces") << "rgb(1,2,3)" << 0x010203;
-        QTest::newRow("rgb in percents") << "rgb(100%, 0%, 50%)" << 0xff0080;
-        QTest::newRow("a CSS name") << "Teal" << 0x008080;
-        QTest::newRow("rebeccapurple") << "rebeccapurple" << 0x663399;
-        QTest::newRow("a space before") << " #c0ffc0" << 0xc0ffc0;
-        QTest::newRow("a tab and a semicolon after") << "#c0ffc0;\t" << 0xc0ffc0;
-        QTest::newRow("six digits pasted with a space") << "c0ffc0 " << 0xc0ffc0;
-        QTest::newRow("only a semicolon") << ";" << -1;
-        QTest::newRow("six digits") << "C0ffc0" << 0xc0ffc0;
+        QTest::addColumn<qint64>("color"); // -1: refused
+        QTest::newRow("#rrggbb") << "#c0ffc0" << qint64(0xffc0ffc0);
+        QTest::newRow("#RRGGBB") << "#C0FFC0" << qint64(0xffc0ffc0);
+        QTest::newRow("#rgb") << "#aBc" << qint64(0xffaabbcc);
+        QTest::newRow("rgb with commas") << "rgb(1, 2, 3)" << qint64(0xff010203);
+        QTest::newRow("rgb with spaces") << "RGB(1 2 3)" << qint64(0xff010203);
+        QTest::newRow("rgb without spaces") << "rgb(1,2,3)" << qint64(0xff010203);
+        QTest::newRow("rgb in percents") << "rgb(100%, 0%, 50%)" << qint64(0xffff0080);
+        QTest::newRow("a CSS name") << "Teal" << qint64(0xff008080);
+        QTest::newRow("rebeccapurple") << "rebeccapurple" << qint64(0xff663399);
+        QTest::newRow("a space before") << " #c0ffc0" << qint64(0xffc0ffc0);
+        QTest::newRow("a tab and a semicolon after") << "#c0ffc0;\t" << qint64(0xffc0ffc0);
+        QTest::newRow("six digits pasted with a space") << "c0ffc0 " << qint64(0xffc0ffc0);
+        QTest::newRow("only a semicolon") << ";" << qint64(-1);
+        QTest::newRow("six digits") << "C0ffc0" << qint64(0xffc0ffc0);
         // A six-letter name pasted with a blank is still the name.
-        QTest::newRow("a six-letter name with a blank") << " maroon " << 0x800000;
-        QTest::newRow("seven digits") << "#c0ffc00" << -1;
-        QTest::newRow("#rgba") << "#abcd" << -1;
-        QTest::newRow("#rrggbbaa") << "#c0ffc0ff" << -1;
-        QTest::newRow("not hexadecimal") << "#c0ffg0" << -1;
-        QTest::newRow("beyond 255") << "rgb(256, 0, 0)" << -1;
-        QTest::newRow("beyond 100%") << "rgb(101%, 0%, 0%)" << -1;
-        QTest::newRow("two numbers") << "rgb(1, 2)" << -1;
-        QTest::newRow("commas and spaces mixed") << "rgb(1, 2 3)" << -1;
-        QTest::newRow("a fraction") << "rgb(1.5, 2, 3)" << -1;
-        QTest::newRow("negative") << "rgb(-1, 2, 3)" << -1;
-        QTest::newRow("rgba") << "rgba(1, 2, 3, 1)" << -1;
-        QTest::newRow("unclosed") << "rgb(1, 2, 3" << -1;
-        QTest::newRow("not a CSS name") << "greenish" << -1;
-        QTest::newRow("transparent") << "transparent" << -1;
-        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("a six-letter name with a blank") << " maroon " << qint64(0xff800000);
+        QTest::newRow("seven digits") << "#c0ffc00" << qint64(-1);
+        QTest::newRow("#rgba") << "#abcd" << qint64(-1);
+        QTest::newRow("#rrggbbaa") << "#c0ffc0ff" << qint64(-1);
+        QTest::newRow("not hexadecimal") << "#c0ffg0" << qint64(-1);
+        QTest::newRow("beyond 255") << "rgb(256, 0, 0)" << qint64(-1);
+        QTest::newRow("beyond 100%") << "rgb(101%, 0%, 0%)" << qint64(-1);
+        QTest::newRow("two numbers") << "rgb(1, 2)" << qint64(-1);
+        QTest::newRow("commas and spaces mixed") << "rgb(1, 2 3)" << qint64(-1);
+        QTest::newRow("a fraction") << "rgb(1.5, 2, 3)" << qint64(-1);
+        QTest::newRow("negative") << "rgb(-1, 2, 3)" << qint64(-1);
+        QTest::newRow("rgba") << "rgba(1, 2, 3, 1)" << qint64(-1);
+        QTest::newRow("unclosed") << "rgb(1, 2, 3" << qint64(-1);
+        QTest::newRow("not a CSS name") << "greenish" << qint64(-1);
+        QTest::newRow("transparent") << "transparent" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
     }
 
     void pasted()
     {
         QFETCH(QString, text);
-        QFETCH(int, color);
+        QFETCH(qint64, color);
         QCOMPARE(ColorFormats::parsePasted(text), color < 0 ? std::nullopt : std::optional<QRgb>(QRgb(color)));
     }
 
@@ -137,14 +137,14 @@ private slots:
         QTest::addColumn<uint>("a");
         QTest::addColumn<uint>("b");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("black on white") << 0x000000u << 0xffffffu << "21.0 AAA";
-        QTest::newRow("767676 on white passes AA") << 0x767676u << 0xffffffu << "4.5 AA";
-        QTest::newRow("777777 on white does not") << 0x777777u << 0xffffffu << "4.4 AA large";
-        QTest::newRow("595959 on white: AAA") << 0x595959u << 0xffffffu << "7.0 AAA";
-        QTest::newRow("red on white: 3.998 shown as 3.9") << 0xff0000u << 0xffffffu << "3.9 AA large";
-        QTest::newRow("either way round") << 0xffffffu << 0xff0000u << "3.9 AA large";
-        QTest::newRow("the same color") << 0x336699u << 0x336699u << "1.0 fail";
-        QTest::newRow("cyan on white") << 0x00ffffu << 0xffffffu << "1.2 fail";
+        QTest::newRow("black on white") << 0xff000000u << 0xffffffffu << "21.0 AAA";
+        QTest::newRow("767676 on white passes AA") << 0xff767676u << 0xffffffffu << "4.5 AA";
+        QTest::newRow("777777 on white does not") << 0xff777777u << 0xffffffffu << "4.4 AA large";
+        QTest::newRow("595959 on white: AAA") << 0xff595959u << 0xffffffffu << "7.0 AAA";
+        QTest::newRow("red on white: 3.998 shown as 3.9") << 0xffff0000u << 0xffffffffu << "3.9 AA large";
+        QTest::newRow("either way round") << 0xffffffffu << 0xffff0000u << "3.9 AA large";
+        QTest::newRow("the same color") << 0xff336699u << 0xff336699u << "1.0 fail";
+        QTest::newRow("cyan on white") << 0xff00ffffu << 0xffffffffu << "1.2 fail";
     }
 
     void contrast()
@@ -169,22 +169,22 @@ private slots:
 
     void readableOn()
     {
-        QCOMPARE(Contrast::readableOn(0xff0000), qRgb(0, 0, 0)); // 5.3 against white's 4.0
-        QCOMPARE(Contrast::readableOn(0x0000ff), qRgb(255, 255, 255));
-        for (const QRgb back : {0x777777u, 0x808080u, 0x00ff00u, 0x800080u})
+        QCOMPARE(Contrast::readableOn(0xffff0000), qRgb(0, 0, 0)); // 5.3 against white's 4.0
+        QCOMPARE(Contrast::readableOn(0xff0000ff), qRgb(255, 255, 255));
+        for (const QRgb back : {0xff777777u, 0xff808080u, 0xff00ff00u, 0xff800080u})
             QVERIFY(Contrast::ratio(Contrast::readableOn(back), back) >= 4.5);
     }
 
     void details()
     {
-        QCOMPARE(colorDetails(0x00ffff, u"my aqua", QRgb(0xc0ffc0)),
+        QCOMPARE(colorDetails(0xff00ffff, u"my aqua", QRgb(0xffc0ffc0)),
                  QStringLiteral("my aqua\n00ffff\n#00ffff\nrgb(0, 255, 255)\nhsl(180, 100%, 50%)\n"
                                 "oklch(90.54% 0.15455 194.77)\noklab(90.54% -0.14944 -0.0394)\n"
                                 "lab(90.67% -50.66 -14.96)\nlch(90.67% 52.82 196.45)\nhwb(180 0% 0%)\n"
                                 "color(display-p3 0.4584 0.9853 0.9925)\naqua, cyan\n"
                                 "Contrast with white: 1.2 fail (nearest AA: #008484)\nContrast with black: 16.7 AAA\n"
                                 "Contrast with the preview: 1.0 fail (nearest AA: #007a7a)"));
-        QCOMPARE(colorDetails(0x123456, {}, std::nullopt),
+        QCOMPARE(colorDetails(0xff123456, {}, std::nullopt),
                  QStringLiteral("123456\n#123456\nrgb(18, 52, 86)\nhsl(210, 65%, 20%)\n"
                                 "oklch(31.92% 0.07245 251.17)\noklab(31.92% -0.02339 -0.06858)\n"
                                 "lab(20.68% -2.28 -24.59)\nlch(20.68% 24.7 264.71)\nhwb(210 7.1% 66.3%)\n"

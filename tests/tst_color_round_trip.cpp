@@ -31,7 +31,7 @@ long firstFailure(Format format, const Decimals &decimals, int step)
             for (long color = long(t) * step; color < (1L << 24) && failure.load(std::memory_order_relaxed) < 0;
                  color += long(threads) * step) {
                 const QString copied = ColorFormats::formatted(QRgb(color), format, decimals);
-                if (ColorFormats::parsePasted(copied) != std::optional<QRgb>(QRgb(color)))
+                if (ColorFormats::parsePasted(copied) != std::optional<QRgb>(QRgb(color) | 0xff000000u))
                     failure = color;
             }
         });

@@ -29,12 +29,12 @@ private slots:
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<bool>("twelve");
         QTest::addColumn<QString>("own"); // the step the color takes
-        QTest::newRow("Tailwind blue-500, 11 steps") << QRgb(0x3b82f6) << false << "500";
-        QTest::newRow("a light pink, 11 steps") << QRgb(0xffc0cb) << false << "200";
-        QTest::newRow("navy, 11 steps") << QRgb(0x000080) << false << "950";
-        QTest::newRow("mid grey, 11 steps") << QRgb(0x808080) << false << "500";
-        QTest::newRow("Tailwind blue-500, 12 steps") << QRgb(0x3b82f6) << true << "9";
-        QTest::newRow("yellow, 12 steps") << QRgb(0xffff00) << true << "2"; // lightness 0.968
+        QTest::newRow("Tailwind blue-500, 11 steps") << QRgb(0xff3b82f6) << false << "500";
+        QTest::newRow("a light pink, 11 steps") << QRgb(0xffffc0cb) << false << "200";
+        QTest::newRow("navy, 11 steps") << QRgb(0xff000080) << false << "950";
+        QTest::newRow("mid grey, 11 steps") << QRgb(0xff808080) << false << "500";
+        QTest::newRow("Tailwind blue-500, 12 steps") << QRgb(0xff3b82f6) << true << "9";
+        QTest::newRow("yellow, 12 steps") << QRgb(0xffffff00) << true << "2"; // lightness 0.968
     }
 
     void scales()
@@ -65,8 +65,8 @@ private slots:
 
     void text()
     {
-        const QList<ColorScales::Step> steps = ColorScales::elevenSteps(0x3b82f6);
-        const QStringList lines = ColorScales::scaleText(0x3b82f6, steps, QStringLiteral("royalblue")).split(u'\n');
+        const QList<ColorScales::Step> steps = ColorScales::elevenSteps(0xff3b82f6);
+        const QStringList lines = ColorScales::scaleText(0xff3b82f6, steps, QStringLiteral("royalblue")).split(u'\n');
         QCOMPARE(lines.size(), 13); // the comment, 11 steps, and the last line feed
         QCOMPARE(lines.at(0), QStringLiteral("# A scale of 3b82f6 in OKLCH, its hue kept, 3b82f6 itself at 500"));
         QCOMPARE(lines.at(6), QStringLiteral("3b82f6 royalblue-500"));

@@ -132,13 +132,13 @@ private slots:
         QTest::addColumn<uint>("expected");
         QTest::addColumn<bool>("outside");
         // Tailwind CSS 4 gives these hex fallbacks for its oklch() colors.
-        QTest::newRow("tailwind red-500") << Space::Oklch << Coords {0.637, 0.237, 25.331} << 0xfb2c36u << false;
-        QTest::newRow("tailwind blue-500") << Space::Oklch << Coords {0.623, 0.214, 259.815} << 0x2b7fffu << true;
-        QTest::newRow("tailwind green-500") << Space::Oklch << Coords {0.723, 0.219, 149.579} << 0x00c950u << true;
-        QTest::newRow("lightness 100% is white") << Space::Oklch << Coords {1, 0.3, 30} << 0xffffffu << true;
-        QTest::newRow("lightness 0 is black") << Space::Oklch << Coords {0, 0.3, 30} << 0x000000u << true;
-        QTest::newRow("inside is only rounded") << Space::Srgb << Coords {0.5, 0.25, 1} << 0x8040ffu << false;
-        QTest::newRow("a grey just past white") << Space::Srgb << Coords {1.001, 1.001, 1.001} << 0xffffffu << false;
+        QTest::newRow("tailwind red-500") << Space::Oklch << Coords {0.637, 0.237, 25.331} << 0xfffb2c36u << false;
+        QTest::newRow("tailwind blue-500") << Space::Oklch << Coords {0.623, 0.214, 259.815} << 0xff2b7fffu << true;
+        QTest::newRow("tailwind green-500") << Space::Oklch << Coords {0.723, 0.219, 149.579} << 0xff00c950u << true;
+        QTest::newRow("lightness 100% is white") << Space::Oklch << Coords {1, 0.3, 30} << 0xffffffffu << true;
+        QTest::newRow("lightness 0 is black") << Space::Oklch << Coords {0, 0.3, 30} << 0xff000000u << true;
+        QTest::newRow("inside is only rounded") << Space::Srgb << Coords {0.5, 0.25, 1} << 0xff8040ffu << false;
+        QTest::newRow("a grey just past white") << Space::Srgb << Coords {1.001, 1.001, 1.001} << 0xffffffffu << false;
     }
 
     void gamutMapping()
@@ -177,47 +177,47 @@ private slots:
         const auto invalid = [](const char *name, const char *css) {
             QTest::newRow(name) << QString::fromUtf8(css) << false << 0u << 1.0 << false;
         };
-        row("legacy rgb", "rgb(255, 128, 0)", 0xff8000);
-        row("legacy percents", "rgb(100%, 50%, 0%)", 0xff8000);
-        row("modern rgb with alpha", "rgb(255 0 0 / 50%)", 0xff0000, 0.5);
-        row("rgba", "rgba(0,0,0,.5)", 0x000000, 0.5);
-        row("rgb clamps", "rgb(300 -20 0)", 0xff0000);
-        row("hex with alpha", "#ff000080", 0xff0000, 128 / 255.0);
-        row("short hex", "#0f8", 0x00ff88);
-        row("named", "RebeccaPurple", 0x663399);
-        row("transparent", "transparent", 0x000000, 0);
-        row("hsl degrees", "hsl(120deg 100% 50%)", 0x00ff00);
-        row("hsl turn", "hsl(0.5turn 100% 50%)", 0x00ffff);
-        row("hsl gradians", "hsl(200grad 100% 50%)", 0x00ffff);
-        row("hsl radians", "hsl(3.14159265rad 100% 50%)", 0x00ffff);
-        row("hsl numbers", "hsl(240 100 50)", 0x0000ff);
-        row("legacy hsla", "hsla(240, 100%, 50%, 0.25)", 0x0000ff, 0.25);
-        row("hwb", "hwb(120 25% 25%)", 0x40bf40);
-        row("lab example", "lab(29.2345% 39.3825 20.0664)", 0x7d2329);
-        row("lch example", "lch(29.2345% 44.2 27)", 0x7d2329);
-        row("lab percentages", "lab(54.29% 64.64% 55.91%)", 0xff0000);
-        row("oklch red", "oklch(62.8% 0.2577 29.23)", 0xff0000);
-        row("oklch number lightness", "oklch(0.628 0.2577 29.23)", 0xff0000);
-        row("oklab red", "oklab(62.8% 0.2249 0.1258)", 0xff0000);
-        row("oklch chroma percent", "oklch(62.8% 64.425% 29.23)", 0xff0000);
-        row("none is zero", "oklch(none none none)", 0x000000);
-        row("tailwind red-500", "oklch(63.7% 0.237 25.331)", 0xfb2c36);
-        row("tailwind blue-500 outside", "oklch(62.3% 0.214 259.815)", 0x2b7fff, 1, true);
-        row("letter case", "OKLCH(62.3% 0.214 259.815DEG)", 0x2b7fff, 1, true);
-        row("display-p3 of red", "color(display-p3 0.9175 0.2003 0.1386)", 0xff0000);
-        row("xyz white", "color(xyz-d65 0.95046 1 1.08906)", 0xffffff);
-        row("srgb percentages", "color(srgb 100% 50% 0%)", 0xff8000);
-        row("srgb-linear", "color(srgb-linear 0.2158605 0.2158605 0.2158605)", 0x808080);
-        row("comments inside", "rgb(/* r */ 255 0 /* b */ 0)", 0xff0000);
+        row("legacy rgb", "rgb(255, 128, 0)", 0xffff8000);
+        row("legacy percents", "rgb(100%, 50%, 0%)", 0xffff8000);
+        row("modern rgb with alpha", "rgb(255 0 0 / 50%)", 0xffff0000, 0.5);
+        row("rgba", "rgba(0,0,0,.5)", 0xff000000, 0.5);
+        row("rgb clamps", "rgb(300 -20 0)", 0xffff0000);
+        row("hex with alpha", "#ff000080", 0xffff0000, 128 / 255.0);
+        row("short hex", "#0f8", 0xff00ff88);
+        row("named", "RebeccaPurple", 0xff663399);
+        row("transparent", "transparent", 0xff000000, 0);
+        row("hsl degrees", "hsl(120deg 100% 50%)", 0xff00ff00);
+        row("hsl turn", "hsl(0.5turn 100% 50%)", 0xff00ffff);
+        row("hsl gradians", "hsl(200grad 100% 50%)", 0xff00ffff);
+        row("hsl radians", "hsl(3.14159265rad 100% 50%)", 0xff00ffff);
+        row("hsl numbers", "hsl(240 100 50)", 0xff0000ff);
+        row("legacy hsla", "hsla(240, 100%, 50%, 0.25)", 0xff0000ff, 0.25);
+        row("hwb", "hwb(120 25% 25%)", 0xff40bf40);
+        row("lab example", "lab(29.2345% 39.3825 20.0664)", 0xff7d2329);
+        row("lch example", "lch(29.2345% 44.2 27)", 0xff7d2329);
+        row("lab percentages", "lab(54.29% 64.64% 55.91%)", 0xffff0000);
+        row("oklch red", "oklch(62.8% 0.2577 29.23)", 0xffff0000);
+        row("oklch number lightness", "oklch(0.628 0.2577 29.23)", 0xffff0000);
+        row("oklab red", "oklab(62.8% 0.2249 0.1258)", 0xffff0000);
+        row("oklch chroma percent", "oklch(62.8% 64.425% 29.23)", 0xffff0000);
+        row("none is zero", "oklch(none none none)", 0xff000000);
+        row("tailwind red-500", "oklch(63.7% 0.237 25.331)", 0xfffb2c36);
+        row("tailwind blue-500 outside", "oklch(62.3% 0.214 259.815)", 0xff2b7fff, 1, true);
+        row("letter case", "OKLCH(62.3% 0.214 259.815DEG)", 0xff2b7fff, 1, true);
+        row("display-p3 of red", "color(display-p3 0.9175 0.2003 0.1386)", 0xffff0000);
+        row("xyz white", "color(xyz-d65 0.95046 1 1.08906)", 0xffffffff);
+        row("srgb percentages", "color(srgb 100% 50% 0%)", 0xffff8000);
+        row("srgb-linear", "color(srgb-linear 0.2158605 0.2158605 0.2158605)", 0xff808080);
+        row("comments inside", "rgb(/* r */ 255 0 /* b */ 0)", 0xffff0000);
         // color-mix(), worked out by hand: halves of 255 round up.
-        row("mix halves", "color-mix(in srgb, red, blue)", 0x800080);
-        row("mix thirty percent", "color-mix(in srgb, red 30%, blue)", 0x4d00b3);
-        row("mix percent first", "color-mix(in srgb, 30% red, blue)", 0x4d00b3);
-        row("mix sums below 100", "color-mix(in srgb, red 30%, blue 30%)", 0x800080, 0.6);
-        row("mix shorter hue", "color-mix(in hsl, red, blue)", 0xff00ff);
-        row("mix longer hue", "color-mix(in hsl longer hue, red, blue)", 0x00ff00);
-        row("mix with transparent", "color-mix(in srgb, red, transparent)", 0xff0000, 0.5);
-        row("mix nested", "color-mix(in srgb, color-mix(in srgb, red, blue), blue)", 0x4000bf);
+        row("mix halves", "color-mix(in srgb, red, blue)", 0xff800080);
+        row("mix thirty percent", "color-mix(in srgb, red 30%, blue)", 0xff4d00b3);
+        row("mix percent first", "color-mix(in srgb, 30% red, blue)", 0xff4d00b3);
+        row("mix sums below 100", "color-mix(in srgb, red 30%, blue 30%)", 0xff800080, 0.6);
+        row("mix shorter hue", "color-mix(in hsl, red, blue)", 0xffff00ff);
+        row("mix longer hue", "color-mix(in hsl longer hue, red, blue)", 0xff00ff00);
+        row("mix with transparent", "color-mix(in srgb, red, transparent)", 0xffff0000, 0.5);
+        row("mix nested", "color-mix(in srgb, color-mix(in srgb, red, blue), blue)", 0xff4000bf);
         invalid("mixed legacy units", "rgb(10%, 20, 30)");
         invalid("legacy none", "rgb(none, 0, 0)");
         invalid("four components", "rgb(1 2 3 4)");
@@ -269,7 +269,7 @@ private slots:
             for (int r = 0; r < 256; r += 51) {
                 for (int g = 0; g < 256; g += 17) {
                     for (int b = 0; b < 256; b += 85) {
-                        const QRgb color = qRgb(r, g, b) & 0xffffff;
+                        const QRgb color = qRgb(r, g, b);
                         const QString copied = ColorFormats::formatted(color, format);
                         const std::optional<QRgb> back = format == ColorFormats::Format::Hex
                                                              ? std::optional<QRgb>(ColorCode::toRgb(copied))

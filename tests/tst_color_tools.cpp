@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(services.menus.last().checked, (QStringList{QStringLiteral("Clip copies as/") + format, QStringLiteral("View/As in the file")}));
 
         clickCentre(child<QCheckBox>(window.get(), MainWindow::clipCheckName));
-        QCOMPARE(clipboard(), ColorFormats::formatted(0xc0ffc0, *ColorFormats::formatOfKey(key)));
+        QCOMPARE(clipboard(), ColorFormats::formatted(0xffc0ffc0, *ColorFormats::formatOfKey(key)));
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
         QCOMPARE(clipboard(), navy);
 
@@ -389,13 +389,13 @@ private slots:
         QVERIFY(!services.menus.last().items.join(u'|').contains(QStringLiteral("Nearest")));
 
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
-        const QRgb aaa = *Contrast::nearestPassing(0x00ffff, 0xc0ffc0, 7);
+        const QRgb aaa = *Contrast::nearestPassing(0xff00ffff, 0xffc0ffc0, 7);
         const QString aaaItem = QStringLiteral("Nearest AAA: ") + ColorCode::fromRgb(aaa) + QStringLiteral(" (")
-                                + Contrast::ratioText(Contrast::ratio(aaa, 0xc0ffc0)) + u')';
+                                + Contrast::ratioText(Contrast::ratio(aaa, 0xffc0ffc0)) + u')';
         choose(services, grid, 0, QStringLiteral("Nearest AA: 007a7a (4.5)"));
         QCOMPARE(clipboard(), QStringLiteral("007a7a"));
         QVERIFY(services.menus.last().items.contains(aaaItem));
-        QVERIFY(Contrast::ratio(aaa, 0xc0ffc0) >= 7);
+        QVERIFY(Contrast::ratio(aaa, 0xffc0ffc0) >= 7);
 
         // Navy passes both against the preview.
         rightClick(grid, 1);
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(items.contains(QStringLiteral("Nearest AA on white: passes")));
         QVERIFY(items.contains(QStringLiteral("Preview nearest AA on black")));
         QVERIFY(std::any_of(items.begin(), items.end(), [](const QString &item) { return item.startsWith(QStringLiteral("Nearest AAA on black: #")); }));
-        QCOMPARE(Contrast::nearestPassing(0x808080, 0x808080, 7), std::nullopt);
+        QCOMPARE(Contrast::nearestPassing(0xff808080, 0xff808080, 7), std::nullopt);
     }
 
     // Simulate, in the preview strip's menu: the swatches, the strip and the badges show the
@@ -443,13 +443,13 @@ private slots:
         stripMenu(QStringLiteral("Simulate/Deuteranopia"));
         QCOMPARE(window->windowTitle(), caption + QStringLiteral(" (simulating deuteranopia)"));
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("Simulate/None")));
-        const QRgb navySeen = ColorVision::simulate(0x000080, ColorVision::Deficiency::Deuteranopia);
+        const QRgb navySeen = ColorVision::simulate(0xff000080, ColorVision::Deficiency::Deuteranopia);
         QCOMPARE(shownColor(grabGrid(grid), grid, 1), QColor::fromRgb(navySeen));
-        QCOMPARE(stripColor(), QColor::fromRgb(ColorVision::simulate(0xc0ffc0, ColorVision::Deficiency::Deuteranopia)));
+        QCOMPARE(stripColor(), QColor::fromRgb(ColorVision::simulate(0xffc0ffc0, ColorVision::Deficiency::Deuteranopia)));
 
         // The badges measure the pair as seen.
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
-        QCOMPARE(grid->badgeText(1), Contrast::verdict(Contrast::ratio(navySeen, ColorVision::simulate(0xc0ffc0, ColorVision::Deficiency::Deuteranopia))));
+        QCOMPARE(grid->badgeText(1), Contrast::verdict(Contrast::ratio(navySeen, ColorVision::simulate(0xffc0ffc0, ColorVision::Deficiency::Deuteranopia))));
 
         // Copies and the code box stay real.
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));

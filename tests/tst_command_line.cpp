@@ -140,7 +140,7 @@ private slots:
         QVERIFY2(!libraries.contains("libQt6Gui") && !libraries.contains("libQt6Widgets"), libraries.constData());
 
         QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(0x1e3a5f);
+        picture.fill(0xff1e3a5f);
         QVERIFY(picture.save(m_dir.filePath(QStringLiteral("swatch.png"))));
         const Run imported = vantrel({QStringLiteral("--import"), m_dir.filePath(QStringLiteral("swatch.png"))});
         QCOMPARE(imported.err, QByteArray());

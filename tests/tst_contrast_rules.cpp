@@ -49,19 +49,19 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<QRgb>("nearest"); // 0xff000000: none
         const QRgb none = 0xff000000;
-        QTest::newRow("grey on white, AA: one step darker") << QRgb(0x777777) << QRgb(0xffffff) << 4.5 << QRgb(0x767676);
-        QTest::newRow("mid grey on white, AA") << QRgb(0x808080) << QRgb(0xffffff) << 4.5 << QRgb(0x767676);
-        QTest::newRow("AAA against a mid grey: none") << QRgb(0x808080) << QRgb(0x808080) << 7.0 << none;
-        QTest::newRow("blue on black, AA: lighter") << QRgb(0x0000ff) << QRgb(0x000000) << 4.5 << QRgb(0x2c68ff);
-        QTest::newRow("Tailwind blue-500 on white, AA") << QRgb(0x3b82f6) << QRgb(0xffffff) << 4.5 << QRgb(0x2c72e5);
+        QTest::newRow("grey on white, AA: one step darker") << QRgb(0xff777777) << QRgb(0xffffffff) << 4.5 << QRgb(0xff767676);
+        QTest::newRow("mid grey on white, AA") << QRgb(0xff808080) << QRgb(0xffffffff) << 4.5 << QRgb(0xff767676);
+        QTest::newRow("AAA against a mid grey: none") << QRgb(0xff808080) << QRgb(0xff808080) << 7.0 << none;
+        QTest::newRow("blue on black, AA: lighter") << QRgb(0xff0000ff) << QRgb(0xff000000) << 4.5 << QRgb(0xff2c68ff);
+        QTest::newRow("Tailwind blue-500 on white, AA") << QRgb(0xff3b82f6) << QRgb(0xffffffff) << 4.5 << QRgb(0xff2c72e5);
         // The walk in steps meets 0352c2 first; 0452c2 passes too and is 0.0001 nearer.
-        QTest::newRow("Tailwind blue-500 on white, AAA") << QRgb(0x3b82f6) << QRgb(0xffffff) << 7.0 << QRgb(0x0452c2);
-        QTest::newRow("red on white, AA") << QRgb(0xff0000) << QRgb(0xffffff) << 4.5 << QRgb(0xee0000);
-        QTest::newRow("yellow on white, AA: far darker") << QRgb(0xffcc00) << QRgb(0xffffff) << 4.5 << QRgb(0x917300);
-        QTest::newRow("green on black, AAA") << QRgb(0x00a000) << QRgb(0x000000) << 7.0 << QRgb(0x21ad1d);
-        QTest::newRow("dodgerblue on white, AA") << QRgb(0x1e90ff) << QRgb(0xffffff) << 4.5 << QRgb(0x0077db);
-        QTest::newRow("passes already: itself") << QRgb(0xff69b4) << QRgb(0x000000) << 7.0 << QRgb(0xff69b4);
-        QTest::newRow("against itself") << QRgb(0xc0ffc0) << QRgb(0xc0ffc0) << 4.5 << QRgb(0x3f7942);
+        QTest::newRow("Tailwind blue-500 on white, AAA") << QRgb(0xff3b82f6) << QRgb(0xffffffff) << 7.0 << QRgb(0xff0452c2);
+        QTest::newRow("red on white, AA") << QRgb(0xffff0000) << QRgb(0xffffffff) << 4.5 << QRgb(0xffee0000);
+        QTest::newRow("yellow on white, AA: far darker") << QRgb(0xffffcc00) << QRgb(0xffffffff) << 4.5 << QRgb(0xff917300);
+        QTest::newRow("green on black, AAA") << QRgb(0xff00a000) << QRgb(0xff000000) << 7.0 << QRgb(0xff21ad1d);
+        QTest::newRow("dodgerblue on white, AA") << QRgb(0xff1e90ff) << QRgb(0xffffffff) << 4.5 << QRgb(0xff0077db);
+        QTest::newRow("passes already: itself") << QRgb(0xffff69b4) << QRgb(0xff000000) << 7.0 << QRgb(0xffff69b4);
+        QTest::newRow("against itself") << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0) << 4.5 << QRgb(0xff3f7942);
     }
 
     void nearestPassing()
@@ -92,11 +92,11 @@ private slots:
         constexpr double justNoticeable = 0.02;
         QRandomGenerator random(20261225);
         for (int i = 0; i < randomPairs; ++i) {
-            const QRgb color = random.generate() & 0xffffff;
-            const QRgb against = random.generate() & 0xffffff;
+            const QRgb color = random.generate() | 0xff000000u;
+            const QRgb against = random.generate() | 0xff000000u;
             const double minimum = i % 2 ? Contrast::aaRatio : Contrast::aaaRatio;
             const std::optional<QRgb> found = Contrast::nearestPassing(color, against, minimum);
-            const bool anyPasses = Contrast::ratio(0xffffff, against) >= minimum || Contrast::ratio(0x000000, against) >= minimum;
+            const bool anyPasses = Contrast::ratio(0xffffffff, against) >= minimum || Contrast::ratio(0xff000000, against) >= minimum;
             QCOMPARE(found.has_value(), anyPasses);
             if (!found)
                 continue;
@@ -131,15 +131,15 @@ private slots:
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QRgb>("seen");
         using ColorVision::Deficiency;
-        QTest::newRow("none") << int(Deficiency::None) << QRgb(0x12ab34) << QRgb(0x12ab34);
-        QTest::newRow("protanopia, red") << int(Deficiency::Protanopia) << QRgb(0xff0000) << QRgb(0x6d5f00);
-        QTest::newRow("protanopia, green") << int(Deficiency::Protanopia) << QRgb(0x00ff00) << QRgb(0xffe500);
-        QTest::newRow("deuteranopia, red") << int(Deficiency::Deuteranopia) << QRgb(0xff0000) << QRgb(0xa39000);
-        QTest::newRow("deuteranopia, green") << int(Deficiency::Deuteranopia) << QRgb(0x00ff00) << QRgb(0xefd63a);
-        QTest::newRow("tritanopia, blue") << int(Deficiency::Tritanopia) << QRgb(0x0000ff) << QRgb(0x006b96);
-        QTest::newRow("tritanopia, red") << int(Deficiency::Tritanopia) << QRgb(0xff0000) << QRgb(0xff000f);
-        QTest::newRow("achromatopsia, red") << int(Deficiency::Achromatopsia) << QRgb(0xff0000) << QRgb(0x7f7f7f);
-        QTest::newRow("achromatopsia, blue") << int(Deficiency::Achromatopsia) << QRgb(0x0000ff) << QRgb(0x4c4c4c);
+        QTest::newRow("none") << int(Deficiency::None) << QRgb(0xff12ab34) << QRgb(0xff12ab34);
+        QTest::newRow("protanopia, red") << int(Deficiency::Protanopia) << QRgb(0xffff0000) << QRgb(0xff6d5f00);
+        QTest::newRow("protanopia, green") << int(Deficiency::Protanopia) << QRgb(0xff00ff00) << QRgb(0xffffe500);
+        QTest::newRow("deuteranopia, red") << int(Deficiency::Deuteranopia) << QRgb(0xffff0000) << QRgb(0xffa39000);
+        QTest::newRow("deuteranopia, green") << int(Deficiency::Deuteranopia) << QRgb(0xff00ff00) << QRgb(0xffefd63a);
+        QTest::newRow("tritanopia, blue") << int(Deficiency::Tritanopia) << QRgb(0xff0000ff) << QRgb(0xff006b96);
+        QTest::newRow("tritanopia, red") << int(Deficiency::Tritanopia) << QRgb(0xffff0000) << QRgb(0xffff000f);
+        QTest::newRow("achromatopsia, red") << int(Deficiency::Achromatopsia) << QRgb(0xffff0000) << QRgb(0xff7f7f7f);
+        QTest::newRow("achromatopsia, blue") << int(Deficiency::Achromatopsia) << QRgb(0xff0000ff) << QRgb(0xff4c4c4c);
     }
 
     void simulation()
@@ -158,13 +158,13 @@ private slots:
         using ColorVision::Deficiency;
         for (const Deficiency deficiency : ColorVision::allDeficiencies) {
             for (int v = 0; v < 256; ++v) {
-                const QRgb grey = qRgb(v, v, v) & 0xffffff;
+                const QRgb grey = qRgb(v, v, v);
                 QCOMPARE(ColorCode::fromRgb(ColorVision::simulate(grey, deficiency)), ColorCode::fromRgb(grey));
             }
         }
         QRandomGenerator random(7);
         for (int i = 0; i < 1000; ++i) {
-            const QRgb color = random.generate() & 0xffffff;
+            const QRgb color = random.generate() | 0xff000000u;
             const QRgb seen = ColorVision::simulate(color, Deficiency::Achromatopsia);
             QCOMPARE(qRed(seen), qGreen(seen));
             QCOMPARE(qGreen(seen), qBlue(seen));
@@ -176,11 +176,11 @@ private slots:
     {
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QString>("name");
-        QTest::newRow("exact") << QRgb(0x008080) << "teal";
-        QTest::newRow("two names: the first") << QRgb(0x00ffff) << "aqua";
-        QTest::newRow("near teal") << QRgb(0x007f7f) << "teal";
-        QTest::newRow("near rebeccapurple") << QRgb(0x663398) << "rebeccapurple";
-        QTest::newRow("near white") << QRgb(0xfefefe) << "white";
+        QTest::newRow("exact") << QRgb(0xff008080) << "teal";
+        QTest::newRow("two names: the first") << QRgb(0xff00ffff) << "aqua";
+        QTest::newRow("near teal") << QRgb(0xff007f7f) << "teal";
+        QTest::newRow("near rebeccapurple") << QRgb(0xff663398) << "rebeccapurple";
+        QTest::newRow("near white") << QRgb(0xfffefefe) << "white";
     }
 
     void nearestName()

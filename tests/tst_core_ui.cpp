@@ -89,7 +89,7 @@ private slots:
             font.setBold(bold);
             label->setFont(font);
             label->resize(90, 40);
-            setBackColor(label, 0xC0FFC0);
+            setBackColor(label, 0xffC0FFC0);
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -107,19 +107,19 @@ private slots:
     // push button of its own color, whatever was painted before it.
     void colorButtonPaintsLikeAPushButton_data()
     {
-        QTest::addColumn<QList<int>>("colors");
+        QTest::addColumn<QList<QRgb>>("colors");
         QTest::addColumn<QList<bool>>("enabled");
         QTest::addColumn<bool>("down");
-        QTest::newRow("one color") << QList<int>{0xC0FFC0} << QList<bool>{true} << false;
-        QTest::newRow("pressed") << QList<int>{0xFFFFFF} << QList<bool>{true} << true;
-        QTest::newRow("colors in turn") << QList<int>{0xC0FFC0, 0xFFFFFF, 0xC0FFC0, 0x0000FF, 0xFFFFFF}
+        QTest::newRow("one color") << QList<QRgb>{0xffC0FFC0} << QList<bool>{true} << false;
+        QTest::newRow("pressed") << QList<QRgb>{0xffFFFFFF} << QList<bool>{true} << true;
+        QTest::newRow("colors in turn") << QList<QRgb>{0xffC0FFC0, 0xffFFFFFF, 0xffC0FFC0, 0xff0000FF, 0xffFFFFFF}
                                         << QList<bool>{true, true, true, true, true} << false;
-        QTest::newRow("disabled after enabled") << QList<int>{0xC0FFC0, 0xC0FFC0, 0xC0FFC0}
+        QTest::newRow("disabled after enabled") << QList<QRgb>{0xffC0FFC0, 0xffC0FFC0, 0xffC0FFC0}
                                                 << QList<bool>{true, false, true} << false;
     }
     void colorButtonPaintsLikeAPushButton()
     {
-        QFETCH(QList<int>, colors);
+        QFETCH(QList<QRgb>, colors);
         QFETCH(QList<bool>, enabled);
         QFETCH(bool, down);
         for (qsizetype i = 0; i < colors.size(); ++i) {
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QRect, covered);
         QWidget window;
         window.resize(160, 160);
-        setBackColor(&window, 0xFFFFFF);
+        setBackColor(&window, 0xffFFFFFF);
         LineShape line(&window);
         line.setBorderWidth(width);
         line.setEnds(twips.x1(), twips.y1(), twips.x2(), twips.y2());
@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(services.inputBox(QStringLiteral("Enter Step"), QStringLiteral("255")), QStringLiteral("20"));
         QCOMPARE(services.inputBox(QStringLiteral("Enter Step"), QStringLiteral("20")), QString());
 
-        services.colors.enqueue(0x123456);
-        QCOMPARE(services.colorDialog(7), QRgb(0x123456));
+        services.colors.enqueue(0xff123456);
+        QCOMPARE(services.colorDialog(7), QRgb(0xff123456));
         QCOMPARE(services.colorDialog(7), QRgb(7));
 
         QCOMPARE(services.prompts.size(), 8);

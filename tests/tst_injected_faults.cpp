@@ -33,7 +33,7 @@ void answersAfterwards(MainWindow *window, const ScriptedServices &services)
         auto *grid = child<SwatchGrid>(window, MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
         QCOMPARE(txtA->text(), window->table().code(0));
-        QCOMPARE(QRgb(preview(window).rgb() & 0xffffff), window->table().rgb(0));
+        QCOMPARE(preview(window).rgb(), window->table().rgb(0));
     }
     QCOMPARE(services.prompts.size(), prompts);
 }

@@ -55,7 +55,7 @@ QPushButton *cmd(const MixerDialog &mix, const char *name) { return control<QPus
 
 QRgb backColor(const QWidget *widget)
 {
-    return widget->palette().color(QPalette::Window).rgb() & 0xffffff;
+    return widget->palette().color(QPalette::Window).rgb();
 }
 
 QStringList captions(const MixerDialog &mix, ClickLabel *(*readout)(const MixerDialog &, int))
@@ -180,7 +180,7 @@ private slots:
     void readoutColors()
     {
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
-        const QRgb backs[] = {0xff0000, 0x00ff00, 0x80ffff};
+        const QRgb backs[] = {0xffff0000, 0xff00ff00, 0xff80ffff};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(backColor(lblRGB(*mix, i)), backs[i]);
             QCOMPARE(backColor(lblHex(*mix, i)), backs[i]);
@@ -196,17 +196,17 @@ private slots:
         QTest::addColumn<QRgb>("faceColor");
 
         const QStringList mint = {QStringLiteral("192"), QStringLiteral("255"), QStringLiteral("192")};
-        QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
+        QTest::newRow("c0ffc0") << "c0ffc0" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
         // Tested exactly as handed over: neither lower-cased nor trimmed.
-        QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("upper case 0000FF") << "0000FF" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("empty") << "" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << QRgb(0xc0ffc0) << QRgb(0xc0ffc0);
-        QTest::newRow("blue only") << QStringLiteral("0000ff") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255")} << QStringLiteral("0000ff") << QRgb(0x0000ff) << QRgb(0x0000ff);
+        QTest::newRow("upper case C0FFC0") << "C0FFC0" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("upper case 0000FF") << "0000FF" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("empty") << "" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("too short") << "c0ffc" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("trailing blank") << "c0ffc0 " << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("leading blank") << " 0000ff" << mint << "c0ffc0" << QRgb(0xffc0ffc0) << QRgb(0xffc0ffc0);
+        QTest::newRow("blue only") << QStringLiteral("0000ff") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255")} << QStringLiteral("0000ff") << QRgb(0xff0000ff) << QRgb(0xff0000ff);
         // Nothing changes, so the face keeps its first colors.
-        QTest::newRow("black") << QStringLiteral("000000") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")} << QStringLiteral("000000") << QRgb(0) << QRgb(0);
+        QTest::newRow("black") << QStringLiteral("000000") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")} << QStringLiteral("000000") << qRgb(0, 0, 0) << qRgb(0, 0, 0);
     }
 
     void opening()
@@ -254,11 +254,11 @@ private slots:
         hsbRGB(*mix, 2)->setValue(128);
 
         QCOMPARE(decimalWhenHexChanged, QStringLiteral("128"));
-        QCOMPARE(colorWhenHexChanged, QRgb(0));
+        QCOMPARE(colorWhenHexChanged, qRgb(0, 0, 0));
         QCOMPARE(lblHex(*mix, 2)->caption(), QStringLiteral("80"));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(0x000080));
-        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0x000080));
-        QCOMPARE(linNose(*mix)->color(), QRgb(0x000080));
+        QCOMPARE(backColor(lblColor(*mix)), QRgb(0xff000080));
+        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0xff000080));
+        QCOMPARE(linNose(*mix)->color(), QRgb(0xff000080));
     }
 
     void readoutClicks_data()
@@ -266,9 +266,9 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QRgb>("full");
 
-        QTest::newRow("red") << 0 << QRgb(0xff0000);
-        QTest::newRow("green") << 1 << QRgb(0x00ff00);
-        QTest::newRow("blue") << 2 << QRgb(0x0000ff);
+        QTest::newRow("red") << 0 << QRgb(0xffff0000);
+        QTest::newRow("green") << 1 << QRgb(0xff00ff00);
+        QTest::newRow("blue") << 2 << QRgb(0xff0000ff);
     }
 
     void readoutClicks()
@@ -293,7 +293,7 @@ private slots:
         QTest::mouseClick(lblRGB(*mix, index), Qt::LeftButton);
         QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("0"));
         QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("00"));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(0));
+        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, 0, 0));
         QCOMPARE(changes.count(), 2);
     }
 
@@ -303,9 +303,9 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QList<int>>("changedReadouts");
 
-        QTest::newRow("chosen") << QList<QRgb>{0x563412} << "563412" << QList<int>{0, 1, 2};
+        QTest::newRow("chosen") << QList<QRgb>{0xff563412} << "563412" << QList<int>{0, 1, 2};
         QTest::newRow("cancelled") << QList<QRgb>{} << "c0ffc0" << QList<int>{};
-        QTest::newRow("differs only in blue") << QList<QRgb>{0xc0ff10} << "c0ff10" << QList<int>{2};
+        QTest::newRow("differs only in blue") << QList<QRgb>{0xffc0ff10} << "c0ff10" << QList<int>{2};
     }
 
     void colorDialog()
@@ -325,7 +325,7 @@ private slots:
 
         QCOMPARE(services.prompts.size(), 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Color);
-        QCOMPARE(services.prompts.at(0).color, QRgb(0xc0ffc0));
+        QCOMPARE(services.prompts.at(0).color, QRgb(0xffc0ffc0));
         QCOMPARE(captions(*mix, lblHex).join(QString()), code);
         QCOMPARE(backColor(lblColor(*mix)), ColorCode::toRgb(code));
         for (int i = 0; i < 3; ++i)
@@ -338,13 +338,13 @@ private slots:
     void setRgbPassesThroughPartialColors()
     {
         ScriptedServices services;
-        services.colors.enqueue(0x563412);
+        services.colors.enqueue(0xff563412);
         const auto mix = openMixer(QStringLiteral("000000"), services);
         ColorFieldWatch watch(lblColor(*mix));
 
         QTest::mouseClick(cmd(*mix, MixerDialog::colorDialogButtonName), Qt::LeftButton);
 
-        QCOMPARE(watch.colors, (QList<QRgb>{0x563412, 0x560000, 0x563400, 0x563412}));
+        QCOMPARE(watch.colors, (QList<QRgb>{0xff563412, 0xff560000, 0xff563400, 0xff563412}));
     }
 
     void scrollBarMouse_data()
@@ -377,7 +377,7 @@ private slots:
 
         QCOMPARE(green->value(), value);
         QCOMPARE(lblRGB(*mix, 1)->caption(), QString::number(value));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(value) << 8);
+        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, value, 0));
     }
 
     void dragChangesNothingUntilRelease()
@@ -393,14 +393,14 @@ private slots:
         QVERIFY(red->sliderPosition() > 0);
         QCOMPARE(red->value(), 0);
         QCOMPARE(lblRGB(*mix, 0)->caption(), QStringLiteral("0"));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(0));
-        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0));
+        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, 0, 0));
+        QCOMPARE(shpREye(*mix)->fillColor(), qRgb(0, 0, 0));
 
         QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(150, 0));
         QVERIFY(red->value() > 0);
         QCOMPARE(lblRGB(*mix, 0)->caption(), QString::number(red->value()));
         QCOMPARE(lblHex(*mix, 0)->caption(), QString::asprintf("%02x", red->value()));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(red->value()) << 16);
+        QCOMPARE(backColor(lblColor(*mix)), qRgb(red->value(), 0, 0));
     }
 
     void closing_data()
@@ -464,7 +464,7 @@ private slots:
 
     void face()
     {
-        const QRgb red = 0xff0000;
+        const QRgb red = 0xffff0000;
         const auto mix = openMixer(QStringLiteral("ff0000"));
         const QImage image = mix->grab().toImage();
         const int noseX = Twips::toPixels(660);
@@ -512,8 +512,8 @@ private slots:
         QTest::mouseClick(lblRGB(*mix, 0), Qt::LeftButton);
         QTest::mouseClick(lblHex(*mix, 2), Qt::LeftButton);
         const QImage blue = mix->grab().toImage();
-        QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0x0000ff));
-        QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0x0000ff));
+        QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0xff0000ff));
+        QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0xff0000ff));
     }
 
     // The eye shape and the nose follow a change at once; the painted eye and the mouth only
@@ -532,10 +532,10 @@ private slots:
 
         QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
 
-        QTRY_VERIFY(isColor(onScreen(shapeEye), 0xff0000));
+        QTRY_VERIFY(isColor(onScreen(shapeEye), 0xffff0000));
         QVERIFY(isColor(onScreen(paintedEye), 0));
         mix->repaint();
-        QTRY_VERIFY(isColor(onScreen(paintedEye), 0xff0000));
+        QTRY_VERIFY(isColor(onScreen(paintedEye), 0xffff0000));
     }
 };
 

@@ -482,8 +482,8 @@ private slots:
 
     void writers()
     {
-        const QList<Entry> entries = {{0xff0000, QStringLiteral("Brand Red")}, {0x00ff00, QString()},
-                                      {0x0000ff, QStringLiteral("brand-red")}, {0x123456, QStringLiteral("a */ b")}};
+        const QList<Entry> entries = {{0xffff0000, QStringLiteral("Brand Red")}, {0xff00ff00, QString()},
+                                      {0xff0000ff, QStringLiteral("brand-red")}, {0xff123456, QStringLiteral("a */ b")}};
         QCOMPARE(write(Format::Gpl, entries, QStringLiteral("brand"), 4),
                  QByteArray("GIMP Palette\nName: brand\nColumns: 4\n#\n255   0   0\tBrand Red\n  0 255   0\t\n"
                             "  0   0 255\tbrand-red\n 18  52  86\ta */ b\n"));
@@ -491,8 +491,8 @@ private slots:
                  QByteArray(":root {\n  --brand-red: #ff0000;\n  --color-2: #00ff00;\n  --brand-red-2: #0000ff;\n"
                             "  --a-b: #123456;\n}\n"));
         // Letters of every script stay in a CSS name; a comment says what letters were lost.
-        QCOMPARE(write(Format::Css, {{0x00ff00, QString::fromUtf8("Grün")}, {0x0000ff, QString::fromUtf8("青")},
-                                     {0xff0000, QString::fromUtf8("a\U00020000 */")}},
+        QCOMPARE(write(Format::Css, {{0xff00ff00, QString::fromUtf8("Grün")}, {0xff0000ff, QString::fromUtf8("青")},
+                                     {0xffff0000, QString::fromUtf8("a\U00020000 */")}},
                        QString(), std::nullopt),
                  QByteArray(":root {\n  --gr\xc3\xbcn: #00ff00;\n  --\xe9\x9d\x92: #0000ff;\n"
                             "  --a: #ff0000; /* a\xf0\xa0\x80\x80 * / */\n}\n"));
@@ -512,7 +512,7 @@ private slots:
                  QByteArray("Name: a\xef\xbf\xbd" "b\xef\xbf\xbd[31m"));
         // A description's lone surrogates and control characters are written as U+FFFD.
         const char16_t odd[] = {0xd800, u'x', 0xdc00, 0xe9, 0x85, u'\t', 0xd83d, 0xde00};
-        QCOMPARE(write(Format::Gpl, {{0x010203, QString(reinterpret_cast<const QChar *>(odd), std::size(odd))}}, QStringLiteral("x"), 1)
+        QCOMPARE(write(Format::Gpl, {{0xff010203, QString(reinterpret_cast<const QChar *>(odd), std::size(odd))}}, QStringLiteral("x"), 1)
                      .split('\n').at(4),
                  QByteArray("  1   2   3\t\xef\xbf\xbdx\xef\xbf\xbd\xc3\xa9\xef\xbf\xbd\t\xf0\x9f\x98\x80"));
     }
@@ -522,9 +522,9 @@ private slots:
     void roundTrips()
     {
         // A NUL in a description (found by the fuzzer) must not make the CSS file binary.
-        const QList<Entry> entries = {{0xc0ffc0, QStringLiteral("pale green")}, {0x000000, QString()},
-                                      {0x0eff00, QString::fromUtf8("grün, \u00e9t\u00e9 \U0001F600")},
-                                      {0xc0ffc0, QStringLiteral("pale green")}, {0x123456, QStringView(u"pa\0\0x\tb", 7).toString()}};
+        const QList<Entry> entries = {{0xffc0ffc0, QStringLiteral("pale green")}, {0xff000000, QString()},
+                                      {0xff0eff00, QString::fromUtf8("grün, \u00e9t\u00e9 \U0001F600")},
+                                      {0xffc0ffc0, QStringLiteral("pale green")}, {0xff123456, QStringView(u"pa\0\0x\tb", 7).toString()}};
         const auto codes = [](const Imported &imported) {
             QStringList all;
             for (const Line &line : imported.lines)

@@ -26,6 +26,6 @@ protected:
 
 private:
     QRectF m_place;
-    QRgb m_fillColor = 0;
-    QRgb m_borderColor = 0;
+    QRgb m_fillColor = 0xff000000;
+    QRgb m_borderColor = 0xff000000;
 };

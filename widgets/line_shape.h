@@ -35,5 +35,5 @@ private:
     double m_x2 = 0;
     double m_y2 = 0;
     int m_borderWidth = 1;
-    QRgb m_color = 0;
+    QRgb m_color = 0xff000000;
 };

@@ -68,7 +68,7 @@ QRgb QtServices::colorDialog(QRgb color)
     QColorDialog dialog(QColor::fromRgb(color), dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return color;
-    return dialog.selectedColor().rgb() & 0xffffff;
+    return dialog.selectedColor().rgb();
 }
 
 void QtServices::setClipboardText(const QString &text)
