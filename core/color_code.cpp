@@ -51,27 +51,25 @@ QString fromRgb(QRgb color)
 
 QRgb toRgb(QStringView code)
 {
-    // Reading a list asks this once for each of its lines: a table of the ASCII digits' values,
-    // 16 for any other character.
-    static constexpr auto values = [] {
-        std::array<quint8, 128> table {};
-        for (char16_t c = 0; c < 128; ++c) {
-            const int digit = hexDigit(QChar(c));
-            table[c] = quint8(digit < 0 ? 16 : digit);
-        }
-        return table;
-    }();
-    if (code.size() != 6)
-        return qRgb(0, 0, 0);
-    QRgb value = 0;
-    unsigned invalid = 0;
-    for (const QChar c : code) {
-        const char16_t u = c.unicode();
-        const unsigned digit = u < 128 ? values[u] : 16;
-        invalid |= digit;
-        value = value * 16 + (digit & 0xf);
+    const std::optional<QRgb> color = code.size() == 6 ? sixDigits(code.utf16()) : std::nullopt;
+    return color.value_or(qRgb(0, 0, 0));
+}
+
+std::optional<HexColor> hexColor(QStringView afterHash)
+{
+    int digits[8];
+    qsizetype n = 0;
+    for (; n < afterHash.size() && n < 9; ++n) {
+        const int digit = hexDigit(afterHash[n]);
+        if (digit < 0)
+            break;
+        if (n < 8)
+            digits[n] = digit;
     }
-    return invalid & 16 ? qRgb(0, 0, 0) : 0xff000000u | value;
+    if (n != 3 && n != 4 && n != 6 && n != 8)
+        return std::nullopt;
+    const auto byte = [&](int k) { return n <= 4 ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1]; };
+    return HexColor {qRgb(byte(0), byte(1), byte(2)), n == 4 || n == 8 ? byte(3) : 255, n};
 }
 
 } // namespace ColorCode

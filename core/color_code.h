@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <optional>
+#include <type_traits>
+
 // Color codes: six characters "rrggbb" of 0-9 and a-f, lower case, the program's own way of
 // writing a color; and the names every list file shares.
 namespace ColorCode {
@@ -26,11 +30,48 @@ constexpr int hexDigit(QChar c)
     return -1;
 }
 
+// The value of each hexadecimal digit in any case, -1 for every other character up to U+00FF.
+inline constexpr std::array<qint8, 256> hexValues = [] {
+    std::array<qint8, 256> values {};
+    for (int c = 0; c < 256; ++c)
+        values[size_t(c)] = qint8(hexDigit(QChar(char16_t(c))));
+    return values;
+}();
+
+// The opaque color of six hexadecimal digits in any case at digits (bytes or UTF-16), or none
+// where one is not a digit; without a branch a digit, since the digits of colors are as good as
+// random and a list's reading asks this once a line.
+template<typename Unit>
+constexpr std::optional<QRgb> sixDigits(const Unit *digits)
+{
+    QRgb color = 0;
+    int sign = 0;
+    for (int i = 0; i < 6; ++i) {
+        const auto unit = std::make_unsigned_t<Unit>(digits[i]);
+        const int digit = unit < 256 ? hexValues[unit] : -1;
+        sign |= digit;
+        color = color << 4 | QRgb(digit & 0xf);
+    }
+    return sign < 0 ? std::nullopt : std::optional<QRgb>(0xff000000u | color);
+}
+
+// A color as CSS writes it in hexadecimal, read from the characters after its "#": the run of
+// hexadecimal digits there is 3 or 6 digits (#rgb, #rrggbb), or 4 or 8 with an alpha (#rgba,
+// #rrggbbaa). Whether the run may end where it does is the caller's.
+struct HexColor
+{
+    QRgb color;          // opaque
+    int alpha;           // 0 to 255; 255 where the digits give none
+    qsizetype digits;    // how many the color took
+    bool alphaGiven() const { return digits == 4 || digits == 8; }
+};
+std::optional<HexColor> hexColor(QStringView afterHash);
+
 // n is 0 to 255; two lower-case hexadecimal digits, high digit first.
 QString hexByte(int n);
 
-// The code of a color (alpha ignored), and the color of six hexadecimal digits (of either case;
-// 0 for anything else).
+// The code of a color (alpha ignored), and the opaque color of six hexadecimal digits (of either
+// case; black for anything else).
 QString fromRgb(QRgb color);
 // The code's six digits written at out, for writers that build their text in place.
 void writeCode(char16_t *out, QRgb color);

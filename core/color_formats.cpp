@@ -227,18 +227,6 @@ const QHash<QRgb, QStringList> &namesByColor()
     return names;
 }
 
-std::optional<QRgb> hexDigits(QStringView digits)
-{
-    QRgb value = 0;
-    for (const QChar c : digits) {
-        const int digit = ColorCode::hexDigit(c);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + QRgb(digit);
-    }
-    return value;
-}
-
 // One component of rgb(): a whole number 0-255, or a percent 0-100 (a fraction allowed).
 std::optional<int> component(QStringView text)
 {
@@ -518,23 +506,15 @@ std::optional<QRgb> parsePasted(const QString &pasted)
         trimmed = trimmed.chopped(1).trimmed();
     const QString text = trimmed.toString();
     if (text.size() == 6) {
-        if (const std::optional<QRgb> code = hexDigits(text))
-            return 0xff000000u | *code;
+        if (const std::optional<QRgb> code = ColorCode::sixDigits(text.utf16()))
+            return code;
     }
     if (text.startsWith(u'#')) {
-        const QStringView digits = QStringView(text).sliced(1);
-        if (digits.size() == 6) {
-            const std::optional<QRgb> code = hexDigits(digits);
-            return code ? std::optional<QRgb>(0xff000000u | *code) : std::nullopt;
-        }
-        if (digits.size() == 3) {
-            const std::optional<QRgb> short3 = hexDigits(digits);
-            if (!short3)
-                return std::nullopt;
-            const QRgb r = (*short3 >> 8) & 0xf, g = (*short3 >> 4) & 0xf, b = *short3 & 0xf;
-            return qRgb(int(r * 17), int(g * 17), int(b * 17));
-        }
-        return std::nullopt;
+        // #rgb and #rrggbb: an alpha of its own is not a color the code box takes.
+        const std::optional<ColorCode::HexColor> hex = ColorCode::hexColor(QStringView(text).sliced(1));
+        if (!hex || hex->alphaGiven() || hex->digits != text.size() - 1)
+            return std::nullopt;
+        return hex->color;
     }
     if (const std::optional<QRgb> rgb = rgbFunction(text))
         return rgb;

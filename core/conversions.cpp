@@ -1,5 +1,7 @@
 #include "conversions.h"
 
+#include "color_code.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,11 +29,7 @@ std::optional<double> radixInteger(QStringView text, qsizetype i, int radix)
         const QChar c = text.at(i);
         if (isBlank(c))
             continue;
-        int digit = -1;
-        if (isDigit(c))
-            digit = c.unicode() - '0';
-        else if (radix == 16 && c.toLower() >= u'a' && c.toLower() <= u'f')
-            digit = c.toLower().unicode() - 'a' + 10;
+        const int digit = ColorCode::hexDigit(c);
         if (digit < 0 || digit >= radix)
             break;
         value = value * radix + digit;
@@ -42,11 +40,6 @@ std::optional<double> radixInteger(QStringView text, qsizetype i, int radix)
 }
 
 } // namespace
-
-QString numberToText(long long n)
-{
-    return QString::number(n);
-}
 
 std::optional<double> leadingNumber(QStringView text)
 {
@@ -170,24 +163,9 @@ std::optional<qint32> realToInt32(double value)
     return realToInt<qint32>(value);
 }
 
-double wholePart(double value)
-{
-    return std::floor(value);
-}
-
-QString lowerCased(QStringView text)
-{
-    return text.toString().toLower();
-}
-
 QStringView trimmed(QStringView text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
+    const auto [first, last] = spaceTrimmedBounds(text.utf16(), text.size());
     return text.sliced(first, last - first);
 }
 

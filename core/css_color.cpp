@@ -251,22 +251,16 @@ private:
     std::optional<SpaceColor> hash()
     {
         ++m_at;
-        int digits[8];
-        int n = 0;
-        while (m_at < m_text.size() && n < 8) {
-            const int digit = ColorCode::hexDigit(m_text[m_at]);
-            if (digit < 0)
-                break;
-            digits[n++] = digit;
-            ++m_at;
-        }
-        if ((n != 3 && n != 4 && n != 6 && n != 8) || (m_at < m_text.size() && isNameChar(m_text[m_at])))
+        const std::optional<ColorCode::HexColor> hex = ColorCode::hexColor(m_text.sliced(m_at));
+        if (!hex)
+            return std::nullopt;
+        m_at += hex->digits;
+        if (m_at < m_text.size() && isNameChar(m_text[m_at]))
             return std::nullopt;
         SpaceColor result;
-        const auto byte = [&](int k) { return n <= 4 ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1]; };
-        result.coords = {byte(0) / 255.0, byte(1) / 255.0, byte(2) / 255.0};
-        if (n == 4 || n == 8) {
-            result.alpha = byte(3) / 255.0;
+        result.coords = {qRed(hex->color) / 255.0, qGreen(hex->color) / 255.0, qBlue(hex->color) / 255.0};
+        if (hex->alphaGiven()) {
+            result.alpha = hex->alpha / 255.0;
             result.alphaGiven = true;
         }
         return result;

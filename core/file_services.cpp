@@ -278,7 +278,7 @@ FileError FileServices::rename(const QString &from, const QString &to)
 
 QString FileServices::failureMessage(const FileError &error, const QString &middle) const
 {
-    return error.description + QStringLiteral(" (") + Conv::numberToText(error.number) + QStringLiteral(")\n")
+    return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
         + middle + QStringLiteral("\nin: ") + FileNames::shown(m_folder);
 }
 

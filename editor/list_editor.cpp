@@ -47,7 +47,7 @@ bool isPlainName(const QString &name)
 
 bool sameIgnoringCase(const QString &a, const QString &b)
 {
-    return Conv::compareTexts(Conv::lowerCased(a), Conv::lowerCased(b)) == 0;
+    return Conv::compareTexts(a.toLower(), b.toLower()) == 0;
 }
 
 // A window title treats "[*]" as the modified mark; a doubled one shows as itself.

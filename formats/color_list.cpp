@@ -26,34 +26,10 @@ std::optional<int> columnLine(QStringView trimmedLine)
     const std::optional<double> number = Conv::leadingNumber(trimmedLine.sliced(4));
     if (!number)
         return std::nullopt;
-    const std::optional<qint32> columns = Conv::realToInt32(Conv::wholePart(*number));
+    const std::optional<qint32> columns = Conv::realToInt32(std::floor(*number));
     if (!columns)
         return std::nullopt;
     return *columns;
-}
-
-// The value of each hexadecimal digit in any case, -1 for every other character up to U+00FF.
-constexpr std::array<qint8, 256> hexValues = [] {
-    std::array<qint8, 256> values{};
-    for (int c = 0; c < 256; ++c)
-        values[size_t(c)] = qint8(ColorCode::hexDigit(QChar(char16_t(c))));
-    return values;
-}();
-
-// The color of a line's first six characters, when they are hexadecimal digits in any case;
-// without a branch a digit, since the digits of colors are as good as random.
-template <typename Unit>
-std::optional<QRgb> leadingCode(const Unit *line)
-{
-    QRgb color = 0;
-    int sign = 0;
-    for (int i = 0; i < 6; ++i) {
-        const auto unit = std::make_unsigned_t<Unit>(line[i]);
-        const int digit = unit < 256 ? hexValues[unit] : -1;
-        sign |= digit;
-        color = color << 4 | QRgb(digit & 0xf);
-    }
-    return sign < 0 ? std::nullopt : std::optional<QRgb>(0xff000000u | color);
 }
 
 const char16_t *unitsOf(QStringView text)
@@ -84,12 +60,7 @@ ColorListRead readLines(Lines lines, qsizetype size, int minColumns, int maxColu
         const qsizetype length = text.size();
         read.lines += full ? 0 : 1;
 
-        qsizetype first = 0;
-        qsizetype last = length;
-        while (first < last && space(line[first]))
-            ++first;
-        while (last > first && space(line[last - 1]))
-            --last;
+        const auto [first, last] = Conv::spaceTrimmedBounds(line, length);
         const qsizetype trimmedLength = last - first;
         if (trimmedLength == 4 && line[first] == Unit('*') && line[first + 1] == Unit('*') && line[first + 2] == Unit('*')
             && line[first + 3] == Unit('*'))
@@ -104,7 +75,7 @@ ColorListRead readLines(Lines lines, qsizetype size, int minColumns, int maxColu
                 read.columns = columns;
         }
         if (length >= 6) {
-            if (const std::optional<QRgb> color = leadingCode(line)) {
+            if (const std::optional<QRgb> color = ColorCode::sixDigits(line)) {
                 ++read.colors;
                 qsizetype from = 6;
                 while (from < last && space(line[from]))

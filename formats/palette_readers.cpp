@@ -5,6 +5,7 @@
 #include "color_formats.h"
 #include "color_list.h"
 #include "color_spaces.h"
+#include "conversions.h"
 #include "css_color.h"
 #include "text_codec.h"
 #include "text_lines.h"
@@ -58,12 +59,7 @@ QString oneLine(QStringView text)
             c = u' ';
     }
     clean = printable(clean);
-    qsizetype first = 0, last = clean.size();
-    while (first < last && clean[first] == u' ')
-        ++first;
-    while (last > first && clean[last - 1] == u' ')
-        --last;
-    return clean.sliced(first, last - first);
+    return Conv::trimmed(clean).toString();
 }
 
 Line colorLine(QRgb color, QStringView description)
@@ -222,25 +218,11 @@ struct Found
 // #rgb, #rgba, #rrggbb, #rrggbbaa at i (the "#").
 std::optional<Found> hashColor(QStringView text, qsizetype i)
 {
-    qsizetype n = 0;
-    while (i + 1 + n < text.size() && n < 9 && ColorCode::hexDigit(text[i + 1 + n]) >= 0)
-        ++n;
-    if ((n != 3 && n != 4 && n != 6 && n != 8) || (i + 1 + n < text.size() && isIdentifierChar(text[i + 1 + n])))
+    const std::optional<ColorCode::HexColor> hex = ColorCode::hexColor(text.sliced(i + 1));
+    const qsizetype end = i + 1 + (hex ? hex->digits : 0);
+    if (!hex || (end < text.size() && isIdentifierChar(text[end])))
         return std::nullopt;
-    int digits[8];
-    for (qsizetype k = 0; k < n; ++k)
-        digits[k] = ColorCode::hexDigit(text[i + 1 + k]);
-    Found found {qRgb(0, 0, 0), std::nullopt, i + 1 + n, false};
-    if (n <= 4) {
-        found.color = qRgb(digits[0] * 17, digits[1] * 17, digits[2] * 17);
-        if (n == 4)
-            found.alpha = digits[3] * 17 / 255.0;
-    } else {
-        found.color = qRgb(digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]);
-        if (n == 8)
-            found.alpha = (digits[6] * 16 + digits[7]) / 255.0;
-    }
-    return found;
+    return Found {hex->color, hex->alphaGiven() ? std::optional(hex->alpha / 255.0) : std::nullopt, end, false};
 }
 
 // GTK themes name their colors "@define-color NAME VALUE;": the name the line gives it.
@@ -936,7 +918,7 @@ QString titleOf(const QString &text)
         const QStringView line = reader.next().text;
         if (line == u"****")
             break;
-        if (line.size() >= 6 && std::all_of(line.begin(), line.begin() + 6, [](QChar c) { return ColorCode::hexDigit(c) >= 0; }))
+        if (line.size() >= 6 && ColorCode::sixDigits(line.utf16()))
             continue;
         if (line.startsWith(u"col=", Qt::CaseInsensitive))
             continue;

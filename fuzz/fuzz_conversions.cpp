@@ -115,7 +115,7 @@ void checkRoundings(double value)
 {
     require(sameOptional(Conv::realToInt32(value), referenceRound<qint32>(value)), "real to 32-bit integer");
     if (std::isfinite(value)) {
-        const double whole = Conv::wholePart(value);
+        const double whole = std::floor(value);
         // A real that is not whole lies below 2^52, where whole + 1 is exact.
         require(std::trunc(whole) == whole && whole <= value && (whole == value || whole + 1 > value), "the whole part");
     }

@@ -142,7 +142,7 @@ std::optional<QString> droppedCode(const QMimeData *data)
     if (!data->hasText())
         return std::nullopt;
     const QString text = data->text();
-    if (ColorCode::isColorCode(Conv::lowerCased(text)) || ColorFormats::parsePasted(text))
+    if (ColorCode::isColorCode(text.toLower()) || ColorFormats::parsePasted(text))
         return text;
     return std::nullopt;
 }
@@ -214,7 +214,7 @@ void MainWindow::createControls()
     stepList->setSelectionMode(QAbstractItemView::SingleSelection);
     setBackColor(stepList, moreBack);
     for (const int step : ColorCube::steps()) {
-        auto *item = new QListWidgetItem(Conv::numberToText(step), stepList);
+        auto *item = new QListWidgetItem(QString::number(step), stepList);
         item->setData(Qt::UserRole, step);
     }
     stepList->hide();
@@ -476,7 +476,7 @@ void MainWindow::applyView()
     options.filter = filterBar->isVisible() ? filterEdit->text() : QString();
     if (m_table.count() == 0 || options.isPlain()) {
         swatchGrid->setView(std::nullopt);
-        showCounter(QStringLiteral("Colors: ") + Conv::numberToText(m_table.count()));
+        showCounter(QStringLiteral("Colors: ") + QString::number(m_table.count()));
         return;
     }
     // The descriptions as the filter compares them, worked out once for the table's colors.
@@ -493,11 +493,11 @@ void MainWindow::applyView()
     colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
     const SwatchView::View view = SwatchView::viewOf(colors, options);
     swatchGrid->setView(view.entries);
-    QString counter = QStringLiteral("Colors: ") + Conv::numberToText(int(view.entries.size()));
+    QString counter = QStringLiteral("Colors: ") + QString::number(int(view.entries.size()));
     if (view.entries.size() != m_table.count())
-        counter += QStringLiteral(" of ") + Conv::numberToText(m_table.count());
+        counter += QStringLiteral(" of ") + QString::number(m_table.count());
     if (view.hiddenRepeats > 0)
-        counter += QStringLiteral(" (") + Conv::numberToText(view.hiddenRepeats) + QStringLiteral(" repeated)");
+        counter += QStringLiteral(" (") + QString::number(view.hiddenRepeats) + QStringLiteral(" repeated)");
     showCounter(counter);
 }
 
@@ -582,11 +582,11 @@ void MainWindow::showCounter(const QString &text)
 void MainWindow::previewTypedCode()
 {
     // What web authors paste (#c0ffc0, rgb(), a CSS name) becomes the six digits first.
-    if (!ColorCode::isColorCode(Conv::lowerCased(codeEdit->text()))) {
+    if (!ColorCode::isColorCode(codeEdit->text().toLower())) {
         if (const std::optional<QRgb> pasted = ColorFormats::parsePasted(codeEdit->text()))
             codeEdit->setText(ColorCode::fromRgb(*pasted));
     }
-    const QString code = Conv::lowerCased(codeEdit->text());
+    const QString code = codeEdit->text().toLower();
     if (ColorCode::isColorCode(code)) {
         m_preview = ColorCode::toRgb(code);
         showPreviewColor();
@@ -771,13 +771,13 @@ void MainWindow::swatchClicked(int index)
 void MainWindow::columnsChanged()
 {
     m_columns = columnsBar->value();
-    columnsLabel->setText(QStringLiteral("Columns:") + Conv::numberToText(m_columns));
+    columnsLabel->setText(QStringLiteral("Columns:") + QString::number(m_columns));
     layOutSwatches();
 }
 
 void MainWindow::columnsDragged(int value)
 {
-    columnsLabel->setText(QStringLiteral("Columns:") + Conv::numberToText(value));
+    columnsLabel->setText(QStringLiteral("Columns:") + QString::number(value));
 }
 
 void MainWindow::clearSwatches()
@@ -923,8 +923,8 @@ void MainWindow::showListColors(const ColorListFile &file)
         layOutSwatches();
     // The counter stops at what can be shown; the first reading of such a list says what is left out.
     if (list.colors > m_table.count() && m_folder.tellCut(m_listName)) {
-        showMessage(quotedPath(m_listName) + QStringLiteral(" has ") + Conv::numberToText(list.colors)
-                        + QStringLiteral(" colors: only the first ") + Conv::numberToText(m_table.count())
+        showMessage(quotedPath(m_listName) + QStringLiteral(" has ") + QString::number(list.colors)
+                        + QStringLiteral(" colors: only the first ") + QString::number(m_table.count())
                         + QStringLiteral(" can be shown."),
                     Services::Information);
     }
@@ -996,7 +996,7 @@ void MainWindow::editOrAskStep()
         editList();
         return;
     }
-    const QString answer = m_services.inputBox(QStringLiteral("Enter Step"), Conv::numberToText(m_step));
+    const QString answer = m_services.inputBox(QStringLiteral("Enter Step"), QString::number(m_step));
     if (answer.isEmpty())
         return;
     const std::optional<int> step = ColorCube::typedStep(answer);

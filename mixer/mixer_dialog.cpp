@@ -253,7 +253,7 @@ void MixerDialog::showColor()
 void MixerDialog::componentChanged(int component)
 {
     m_rgb[component] = componentBars[component]->value();
-    decimalReadouts[component]->setCaption(Conv::numberToText(m_rgb[component]));
+    decimalReadouts[component]->setCaption(QString::number(m_rgb[component]));
     const QRgb color = qRgb(m_rgb[0], m_rgb[1], m_rgb[2]);
     setColor(color);
     nose->setColor(color);

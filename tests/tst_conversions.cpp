@@ -13,23 +13,6 @@ class TestConversions : public QObject
     Q_OBJECT
 
 private slots:
-    void numberToText_data()
-    {
-        QTest::addColumn<long long>("n");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("4") << 4LL << "4";
-        QTest::newRow("-1") << -1LL << "-1";
-        QTest::newRow("0") << 0LL << "0";
-        QTest::newRow("no grouping") << 32768LL << "32768";
-    }
-
-    void numberToText()
-    {
-        QFETCH(long long, n);
-        QFETCH(QString, expected);
-        QCOMPARE(Conv::numberToText(n), expected);
-    }
-
     void leadingNumber_data()
     {
         QTest::addColumn<QString>("text");
@@ -108,17 +91,8 @@ private slots:
             QCOMPARE(*result, expected);
     }
 
-    void wholePart()
-    {
-        QCOMPARE(Conv::wholePart(8.7), 8.0);
-        QCOMPARE(Conv::wholePart(-0.5), -1.0);
-        QCOMPARE(Conv::wholePart(3.0), 3.0);
-    }
-
     void texts()
     {
-        QCOMPARE(lowerCased(u"C0FFC0"), QStringLiteral("c0ffc0"));
-        QCOMPARE(lowerCased(u"Col="), QStringLiteral("col="));
         QCOMPARE(trimmed(u"  dark green  "), u"dark green");
         QCOMPARE(trimmed(u"\tgreen \t "), u"\tgreen \t");
         QVERIFY(trimmed(u"    ").isEmpty());
