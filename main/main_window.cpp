@@ -8,10 +8,14 @@
 #include "color_scales.h"
 #include "conversions.h"
 #include "file_names.h"
+#include "filter_bar.h"
 #include "fonts.h"
 #include "help_text.h"
 #include "help_window.h"
 #include "line_shape.h"
+#include "list_box.h"
+#include "code_edit.h"
+#include "preview_strip.h"
 #include "list_editor.h"
 #include "mixer_dialog.h"
 #include "shared_palette_button.h"
@@ -107,21 +111,8 @@ QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const ch
     return box;
 }
 
-int selectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-// Selects a row (none for -1) without telling the window: it reads what it selected itself.
-void selectRow(QListWidget *list, int row)
-{
-    const QSignalBlocker blocker(list);
-    if (row < 0)
-        list->clearSelection();
-    else
-        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
+using ListBox::selectedRow;
+using ListBox::selectRow;
 
 // The local files a drop carries.
 QStringList droppedFiles(const QMimeData *data)
@@ -223,15 +214,14 @@ void MainWindow::createControls()
     listNames->setSelectionMode(QAbstractItemView::SingleSelection);
     setBackColor(listNames, editBack);
 
-    previewStrip = named(new QFrame(this), previewStripName);
-    previewStrip->setFrameShape(QFrame::NoFrame);
+    previewStrip = named(new PreviewStrip(this), previewStripName);
     setBackColor(previewStrip, stripBack);
 
     setButton = named(new SharedPaletteButton(QStringLiteral("Set"), previewStrip), setButtonName);
     setBackColor(setButton, palette().color(QPalette::HighlightedText).rgb());
     setButton->setFont(Fonts::fixedsys9());
 
-    codeEdit = named(new QLineEdit(previewStrip), codeEditName);
+    codeEdit = named(new CodeEdit(previewStrip), codeEditName);
     codeEdit->setFont(Fonts::fixedsys9());
 
     tryButton = named(new SharedPaletteButton(QStringLiteral("Try"), previewStrip), tryButtonName);
@@ -247,17 +237,8 @@ void MainWindow::createControls()
     swatchGrid->lower();
 
     // The filter: a slim bar across the bottom of the grid area, hidden until asked for.
-    filterBar = named(new QFrame(this), filterBarName);
-    filterBar->setFrameShape(QFrame::NoFrame);
-    filterBar->setAutoFillBackground(true);
-    filterEdit = named(new QLineEdit(filterBar), filterEditName);
-    filterEdit->setPlaceholderText(QStringLiteral("Filter: words, a code or a color"));
-    filterEdit->setAccessibleName(QStringLiteral("Filter"));
-    // Its clear button (an action with the style's icon) is made when the bar first shows.
-    auto *filterLayout = new QHBoxLayout(filterBar);
-    filterLayout->setContentsMargins(2, 2, 2, 2);
-    filterLayout->addWidget(filterEdit);
-    filterBar->hide();
+    filterBar = named(new FilterBar(this), filterBarName);
+    named(filterBar->field(), filterEditName);
 
     placeControls();
 }
@@ -285,10 +266,19 @@ void MainWindow::placeControls()
 
 void MainWindow::connectControls()
 {
-    filterEdit->installEventFilter(this);
-    connect(filterEdit, &QLineEdit::textChanged, this, &MainWindow::filterChanged);
-    auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, &MainWindow::showFilter);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, filterBar, &FilterBar::open);
+    connect(filterBar, &FilterBar::opened, this, &MainWindow::fitToWindow);
+    connect(filterBar, &FilterBar::filterChanged, this, [this] {
+        applyView();
+        layOutSwatches();
+    });
+    // The bar gone, every swatch comes back.
+    connect(filterBar, &FilterBar::dismissed, this, [this](bool hadFocus) {
+        applyView();
+        fitToWindow();
+        if (hadFocus)
+            swatchGrid->setFocus(Qt::OtherFocusReason);
+    });
 
     connect(columnsBar, &QScrollBar::valueChanged, this, &MainWindow::columnsChanged);
     connect(columnsBar, &QScrollBar::sliderMoved, this, &MainWindow::columnsDragged);
@@ -302,8 +292,8 @@ void MainWindow::connectControls()
 
     // A list chosen by the user, by a click (on the list shown too) or a key, is read once the
     // list's own handling of the event is done: keys queued up cost one read.
-    // A click on the list or step already chosen, and a double-click, are seen on the lists'
-    // viewports (see eventFilter).
+    // A click on the list or step already chosen, and a double-click on a list, are seen by
+    // their clicks.
     connect(listNames, &QListWidget::itemSelectionChanged, this, &MainWindow::listChosen);
     connect(&m_readTimer, &QTimer::timeout, this, [this] {
         if (m_mode == Mode::Files && !m_listName.isEmpty())
@@ -313,8 +303,11 @@ void MainWindow::connectControls()
         if (selectedRow(stepList) >= 0)
             stepChosen();
     });
-    listNames->viewport()->installEventFilter(this);
-    stepList->viewport()->installEventFilter(this);
+    auto *listClicks = new ListBox::Clicks(listNames, true);
+    connect(listClicks, &ListBox::Clicks::selectedPressed, &m_readTimer, qOverload<>(&QTimer::start));
+    connect(listClicks, &ListBox::Clicks::doubleClicked, this, &MainWindow::listDoubleClicked);
+    auto *stepClicks = new ListBox::Clicks(stepList, false);
+    connect(stepClicks, &ListBox::Clicks::selectedPressed, this, &MainWindow::stepChosen);
 
     connect(modeLabel, &ClickLabel::clicked, this, &MainWindow::toggleMode);
     connect(modeActionLabel, &ClickLabel::clicked, this, &MainWindow::editOrAskStep);
@@ -324,11 +317,14 @@ void MainWindow::connectControls()
             [this](int index, QPoint globalPos) { showColorMenu(m_table.rgb(index), globalPos, false); });
     connect(swatchGrid, &SwatchGrid::copyRequested, this, &MainWindow::copySwatch);
     connect(swatchGrid, &SwatchGrid::dragRequested, this, &MainWindow::dragSwatch);
-    previewStrip->installEventFilter(this);
-    codeEdit->installEventFilter(this);
+    // Ctrl+C in the code box with nothing selected copies its color as Clip would.
+    connect(codeEdit, &CodeEdit::copyRequested, this, [this] {
+        if (const std::optional<QRgb> color = ColorFormats::parsePasted(codeEdit->text()))
+            m_services.setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
+    });
     previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(previewStrip, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { showColorMenu(m_preview, previewStrip->mapToGlobal(pos), true); });
+            [this](QPoint pos) { showColorMenu(previewStrip->color(), previewStrip->mapToGlobal(pos), true); });
     // Drops anywhere on the window preview; the code box takes none of its own.
     setAcceptDrops(true);
     codeEdit->setAcceptDrops(false);
@@ -393,64 +389,9 @@ void MainWindow::fitToWindow()
         Twips::place(stepList, 0, listsTop, columnWidth, H - listsTop);
     }
     // The filter bar, while shown, takes its height from the bottom of the grid area.
-    const double bar = Twips::fromPixels(filterBarHeight());
+    const double bar = Twips::fromPixels(filterBar->shownHeight());
     Twips::place(swatchGrid, stripLeft, gridTop, std::max(0.0, W - stripLeft), std::max(0.0, H - gridTop - bar));
-    placeFilterBar();
-    layOutSwatches();
-}
-
-// The filter bar's height while shown (as high as its field needs); 0 while hidden.
-int MainWindow::filterBarHeight() const
-{
-    return filterBar->isVisible() ? filterBar->sizeHint().height() : 0;
-}
-
-// Across the bottom of the grid area.
-void MainWindow::placeFilterBar()
-{
-    const int barHeight = filterBar->sizeHint().height();
-    const int left = Twips::toPixels(stripLeft);
-    filterBar->setGeometry(left, height() - barHeight, std::max(0, width() - left), barHeight);
-    filterBar->raise();
-}
-
-void MainWindow::showFilter()
-{
-    if (!filterBar->isVisible()) {
-        filterEdit->setClearButtonEnabled(true);
-        filterBar->show();
-        fitToWindow();
-    }
-    filterEdit->setFocus(Qt::ShortcutFocusReason);
-    filterEdit->selectAll();
-}
-
-// Esc, or a field emptied: the bar goes, and every swatch comes back.
-void MainWindow::hideFilter()
-{
-    if (!filterBar->isVisible())
-        return;
-    const bool hadFocus = filterEdit->hasFocus();
-    filterBar->hide();
-    // An emptied field (Backspace, its clear button) comes here with the filter of its last
-    // text still applied.
-    if (!filterEdit->text().isEmpty()) {
-        const QSignalBlocker blocker(filterEdit);
-        filterEdit->clear();
-    }
-    applyView();
-    fitToWindow();
-    if (hadFocus)
-        swatchGrid->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::filterChanged(const QString &text)
-{
-    if (text.isEmpty()) {
-        hideFilter();
-        return;
-    }
-    applyView();
+    filterBar->placeAtBottom(Twips::toPixels(stripLeft));
     layOutSwatches();
 }
 
@@ -473,7 +414,7 @@ void MainWindow::setRepeatsHidden(bool hidden)
 void MainWindow::applyView()
 {
     SwatchView::Options options = m_viewOptions;
-    options.filter = filterBar->isVisible() ? filterEdit->text() : QString();
+    options.filter = filterBar->filter();
     if (m_table.count() == 0 || options.isPlain()) {
         swatchGrid->setView(std::nullopt);
         showCounter(QStringLiteral("Colors: ") + QString::number(m_table.count()));
@@ -508,54 +449,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+// A double-click on a list edits the list its first click chose; one that came without its
+// press chooses the list as the press would have.
+void MainWindow::listDoubleClicked(int row)
 {
-    if (watched == listNames->viewport() || watched == stepList->viewport())
-        return listMouseEvent(watched == listNames->viewport() ? listNames : stepList, event);
-    if (watched == previewStrip && event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_preview, {}, std::nullopt), previewStrip);
-        return true;
-    }
-    if (watched == filterEdit && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        hideFilter();
-        return true;
-    }
-    // Ctrl+C in the code box with nothing selected copies its color as Clip would.
-    if (watched == codeEdit && event->type() == QEvent::KeyPress && !codeEdit->hasSelectedText()
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        if (const std::optional<QRgb> color = ColorFormats::parsePasted(codeEdit->text()))
-            m_services.setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The left button pressed on the list or step already chosen chooses it again; a new one is
-// told by the selection. A double-click on a list edits the list its first click chose.
-bool MainWindow::listMouseEvent(QListWidget *list, QEvent *event)
-{
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (!press && event->type() != QEvent::MouseButtonDblClick)
-        return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const QListWidgetItem *item = list->itemAt(mouse->position().toPoint());
-    if (mouse->button() != Qt::LeftButton || !item)
-        return false;
-    if (press) {
-        if (list->row(item) == selectedRow(list)) {
-            if (list == stepList)
-                stepChosen();
-            else
-                m_readTimer.start();
-        }
-        return false;
-    }
-    if (list != listNames)
-        return false;
-    // A double-click that came without its press chooses the list as the press would have.
-    const int row = list->row(item);
-    if (row != selectedRow(list)) {
-        selectRow(list, row);
+    if (row != selectedRow(listNames)) {
+        selectRow(listNames, row);
         m_listName = listNameAt(row);
         m_readTimer.start();
     }
@@ -564,7 +463,6 @@ bool MainWindow::listMouseEvent(QListWidget *list, QEvent *event)
         showList();
     }
     editList();
-    return true;
 }
 
 // A counter longer than its box ("Colors: 12 of 703" while filtered) takes a smaller size of the
@@ -588,9 +486,8 @@ void MainWindow::previewTypedCode()
     }
     const QString code = codeEdit->text().toLower();
     if (ColorCode::isColorCode(code)) {
-        m_preview = ColorCode::toRgb(code);
-        showPreviewColor();
-        swatchGrid->setPreviewColor(m_preview);
+        previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());
+        swatchGrid->setPreviewColor(previewStrip->color());
         if (clipCheck->isChecked())
             m_services.setClipboardText(ColorFormats::clipText(code, m_settings.clipFormat()));
         return;
@@ -622,12 +519,12 @@ void MainWindow::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
 {
     const QList<ColorMenu::Against> against = forPreview
         ? QList<ColorMenu::Against>{{qRgb(255, 255, 255), QStringLiteral(" on white")}, {qRgb(0, 0, 0), QStringLiteral(" on black")}}
-        : QList<ColorMenu::Against>{{m_preview, QString()}};
+        : QList<ColorMenu::Against>{{previewStrip->color(), QString()}};
     ColorMenu menu(color, m_settings.clipFormat(), swatchGrid->badgesShown(), against,
                    forPreview ? std::optional(swatchGrid->simulation()) : std::nullopt, this);
     if (!forPreview)
         menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats, m_settings.keepSwatchesReadable());
-    connect(&menu, &ColorMenu::filterChosen, this, &MainWindow::showFilter);
+    connect(&menu, &ColorMenu::filterChosen, filterBar, &FilterBar::open);
     connect(&menu, &ColorMenu::orderChosen, this, &MainWindow::setOrder);
     connect(&menu, &ColorMenu::repeatsHiddenToggled, this, &MainWindow::setRepeatsHidden);
     connect(&menu, &ColorMenu::keepReadableToggled, this, [this](bool keep) {
@@ -657,15 +554,10 @@ void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
     if (m_title.isEmpty())
         m_title = windowTitle();
     swatchGrid->setSimulation(deficiency);
-    showPreviewColor();
+    previewStrip->showColor(previewStrip->color(), deficiency);
     setWindowTitle(deficiency == ColorVision::Deficiency::None
                        ? m_title
                        : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
-}
-
-void MainWindow::showPreviewColor()
-{
-    setBackColor(previewStrip, ColorVision::simulate(m_preview, swatchGrid->simulation()));
 }
 
 void MainWindow::copySwatch(int index)
@@ -736,10 +628,11 @@ void MainWindow::editNewText(ListEditor &editor)
 // CSS name.
 void MainWindow::makeScale(bool twelve)
 {
-    const QList<ColorScales::Step> steps = twelve ? ColorScales::twelveSteps(m_preview) : ColorScales::elevenSteps(m_preview);
+    const QRgb color = previewStrip->color();
+    const QList<ColorScales::Step> steps = twelve ? ColorScales::twelveSteps(color) : ColorScales::elevenSteps(color);
     ListEditor editor(QString(), m_files, m_services, this);
     editor.load();
-    editor.insertLines(ColorScales::scaleText(m_preview, steps, ColorFormats::nearestCssName(m_preview)));
+    editor.insertLines(ColorScales::scaleText(color, steps, ColorFormats::nearestCssName(color)));
     editNewText(editor);
 }
 
@@ -798,7 +691,7 @@ void MainWindow::layOutSwatches()
 {
     if (m_table.count() == 0)
         return;
-    const int bottom = height() - filterBarHeight();
+    const int bottom = height() - filterBar->shownHeight();
     swatchGrid->arrange(m_columns, Twips::fromPixels(width()), Twips::fromPixels(bottom), showCodes->isChecked(),
                         showDescriptions->isChecked(), m_settings.keepSwatchesReadable() ? swatchGrid->readableHeight() : 0);
 }

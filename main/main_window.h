@@ -13,7 +13,10 @@
 #include <QWidget>
 
 class ClickLabel;
+class CodeEdit;
+class PreviewStrip;
 class FileServices;
+class FilterBar;
 class HelpWindow;
 class LineShape;
 class ListEditor;
@@ -98,8 +101,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The preview strip's tooltip, made when it is asked for.
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // A color or a code dropped on the window is previewed as by Try; palette files dropped on
     // it come into the editor as a new text.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -121,7 +122,7 @@ private:
     void toggleMode();
     void editOrAskStep();
     void swatchClicked(int index);
-    bool listMouseEvent(QListWidget *list, QEvent *event);
+    void listDoubleClicked(int row);
     void fitToWindow();
     void showChosenList(bool following);
     int chooseListName();
@@ -130,13 +131,7 @@ private:
     void selectShownList();
     void showCounter(const QString &text);
     void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
-    void showPreviewColor();
-    // The filter bar, the order and the repeats: what the grid shows of the table.
-    int filterBarHeight() const;
-    void placeFilterBar();
-    void showFilter();
-    void hideFilter();
-    void filterChanged(const QString &text);
+    // The order and the repeats, with the filter: what the grid shows of the table.
     void setOrder(SwatchView::Order order);
     void setRepeatsHidden(bool hidden);
     void applyView();
@@ -157,7 +152,6 @@ private:
     ListFolder m_folder;
     ColorTable m_table;
     Settings m_settings;
-    QRgb m_preview = 0xffc0ffc0;
     QString m_title; // the caption without a simulation's words
     QFont m_counterFont;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
@@ -179,12 +173,11 @@ private:
     QCheckBox *showCodes;
     QCheckBox *showDescriptions;
     SharedPaletteButton *helpButton;
-    QFrame *previewStrip;
-    QFrame *filterBar;
-    QLineEdit *filterEdit;
+    PreviewStrip *previewStrip;
+    FilterBar *filterBar;
     SharedPaletteButton *setButton;
     SharedPaletteButton *tryButton;
-    QLineEdit *codeEdit;
+    CodeEdit *codeEdit;
     ClickLabel *modeActionLabel;
     ClickLabel *modeLabel;
     LineShape *verticalRule;

@@ -1,0 +1,29 @@
+#include "preview_strip.h"
+
+#include "color_details.h"
+#include "placement.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+PreviewStrip::PreviewStrip(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+void PreviewStrip::showColor(QRgb color, ColorVision::Deficiency seenAs)
+{
+    m_color = color;
+    setBackColor(this, ColorVision::simulate(color, seenAs));
+}
+
+// The tooltip is made when it is asked for.
+bool PreviewStrip::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_color, {}, std::nullopt), this);
+        return true;
+    }
+    return QFrame::event(event);
+}
