@@ -24,6 +24,21 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 {
 }
 
+std::unique_ptr<ColorMenu> ColorMenu::forSwatch(QRgb color, QRgb preview, ColorFormats::Format clipFormat, bool contrastShown,
+                                                const SwatchView::Options &view, bool keepReadable, QWidget *parent)
+{
+    auto menu = std::make_unique<ColorMenu>(color, clipFormat, contrastShown, QList<Against>{{preview, QString()}}, std::nullopt, parent);
+    menu->addViewItems(view.order, view.hideRepeats, keepReadable);
+    return menu;
+}
+
+std::unique_ptr<ColorMenu> ColorMenu::forPreview(QRgb color, ColorFormats::Format clipFormat, bool contrastShown,
+                                                 ColorVision::Deficiency simulation, QWidget *parent)
+{
+    const QList<Against> against = {{qRgb(255, 255, 255), QStringLiteral(" on white")}, {qRgb(0, 0, 0), QStringLiteral(" on black")}};
+    return std::make_unique<ColorMenu>(color, clipFormat, contrastShown, against, simulation, parent);
+}
+
 ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
                      std::optional<ColorVision::Deficiency> simulation, QWidget *parent)
     : QMenu(parent)

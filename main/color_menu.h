@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRgb>
 
+#include <memory>
 #include <optional>
 
 // The context menu of a color: its code in each format and under each of its CSS names to copy,
@@ -31,6 +32,15 @@ public:
     // Given the simulation shown, the menu is the preview strip's: it has Make a scale and Simulate.
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
               std::optional<ColorVision::Deficiency> simulation, QWidget *parent = nullptr);
+
+    // A swatch's menu: its nearest passing colors are measured against the preview, and the
+    // grid's own items end it.
+    static std::unique_ptr<ColorMenu> forSwatch(QRgb color, QRgb preview, ColorFormats::Format clipFormat, bool contrastShown,
+                                                const SwatchView::Options &view, bool keepReadable, QWidget *parent);
+    // The preview strip's: its nearest passing colors on white and on black, Make a scale and
+    // Simulate.
+    static std::unique_ptr<ColorMenu> forPreview(QRgb color, ColorFormats::Format clipFormat, bool contrastShown,
+                                                 ColorVision::Deficiency simulation, QWidget *parent);
 
     // The grid's own items, at the end: "Filter..." and "View" (the order and the repeats).
     void addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable);

@@ -1,6 +1,7 @@
 #include "list_folder.h"
 
 #include "color_code.h"
+#include "conversions.h"
 
 #include <QDir>
 
@@ -40,6 +41,38 @@ ColorListFile ListFolder::read(const QString &list)
     return ColorListFile::read(m_files, file);
 }
 
+int ListFolder::rowOf(const QString &list) const
+{
+    for (qsizetype i = 0; i < m_names.size() && !list.isEmpty(); ++i) {
+        if (Conv::compareTexts(m_names.at(i), list) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<ColorListFile> ListFolder::readChosen(const QString &first, bool following,
+                                                    const std::function<std::optional<QString>()> &chooseAgain)
+{
+    QSet<QString> failed;
+    for (QString list = first;;) {
+        ColorListFile file = read(list);
+        if (file.opened()) {
+            m_toldFailures.remove(list);
+            return file;
+        }
+        if (failed.contains(list))
+            return std::nullopt;
+        failed.insert(list);
+        if (tellFailure(list, following))
+            emit readFailed(m_files.failureMessage(file.error(), quotedPath(fileOf(list))));
+        refresh();
+        const std::optional<QString> next = chooseAgain();
+        if (!next)
+            return std::nullopt;
+        list = *next;
+    }
+}
+
 bool ListFolder::exists(const QString &list) const
 {
     return !list.isEmpty() && m_files.stamp(fileOf(list)).exists;
@@ -65,7 +98,7 @@ bool ListFolder::tellCut(const QString &list)
     return true;
 }
 
-void ListFolder::releaseChanges()
+void ListFolder::release()
 {
     if (m_holds > 0)
         --m_holds;

@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The folder of color lists the main window shows: its listing, the watch on it and on the list
 // shown, that list's stamp as it was read, and which failures and cut lists were already told.
 // Lists are named without their extension; every path is the folder's.
@@ -32,32 +35,55 @@ public:
     // Lists the folder again; true when the names changed.
     bool refresh();
 
+    // The row of a list among the names (compared character by character), -1 where it is not
+    // there.
+    int rowOf(const QString &list) const;
+
     // Reads a list, watching it from now on and noting its stamp.
     ColorListFile read(const QString &list);
+    // Reads the list chosen. One that cannot be read is told of (readFailed: always, but while
+    // following the folder a list that fails again the first time only), the folder is listed
+    // again, and the list that chooseAgain picks from the new names is read, until one opens,
+    // one fails a second time or chooseAgain picks none.
+    std::optional<ColorListFile> readChosen(const QString &list, bool following,
+                                            const std::function<std::optional<QString>()> &chooseAgain);
     // Whether a list's file is there, and whether it differs from the list read last as it was
     // read.
     bool exists(const QString &list) const;
     bool changedSinceRead(const QString &list) const;
 
-    // Whether a failure to read a list should be told: always, but while following the folder
-    // a list that fails again is told the first time only. A list read well is forgotten.
-    bool tellFailure(const QString &list, bool following);
-    void forgetFailure(const QString &list) { m_toldFailures.remove(list); }
     // Whether a list with more colors than can be shown is told of: the first time only.
     bool tellCut(const QString &list);
 
-    // While a modal window is open the folder is not followed: changes are held, and told once
-    // the last hold is released.
-    void holdChanges() { ++m_holds; }
-    void releaseChanges();
+    // While one is held (a modal window or a message is open) the folder is not followed:
+    // changes are held, and told once the last hold is gone.
+    class Hold
+    {
+    public:
+        explicit Hold(ListFolder &folder)
+            : m_folder(folder)
+        {
+            ++folder.m_holds;
+        }
+        ~Hold() { m_folder.release(); }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        ListFolder &m_folder;
+    };
 
 signals:
     // What another program did: entries, the folder's entries may have changed, not only the
     // shown list's content.
     void changed(bool entries);
+    // A list could not be read: the message that says why.
+    void readFailed(const QString &message);
 
 private:
     void watchChanged(bool entries);
+    bool tellFailure(const QString &list, bool following);
+    void release();
 
     FileServices &m_files;
     FolderWatch m_watch;

@@ -313,8 +313,8 @@ void MainWindow::connectControls()
     connect(modeActionLabel, &ClickLabel::clicked, this, &MainWindow::editOrAskStep);
     connect(swatchGrid, &SwatchGrid::clicked, this, &MainWindow::swatchClicked);
     connect(&m_folder, &ListFolder::changed, this, &MainWindow::followFolder);
-    connect(swatchGrid, &SwatchGrid::menuRequested, this,
-            [this](int index, QPoint globalPos) { showColorMenu(m_table.rgb(index), globalPos, false); });
+    connect(&m_folder, &ListFolder::readFailed, this, [this](const QString &message) { showMessage(message, Services::Warning); });
+    connect(swatchGrid, &SwatchGrid::menuRequested, this, &MainWindow::showSwatchMenu);
     connect(swatchGrid, &SwatchGrid::copyRequested, this, &MainWindow::copySwatch);
     connect(swatchGrid, &SwatchGrid::dragRequested, this, &MainWindow::dragSwatch);
     // Ctrl+C in the code box with nothing selected copies its color as Clip would.
@@ -323,8 +323,7 @@ void MainWindow::connectControls()
             m_services.setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
     });
     previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(previewStrip, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { showColorMenu(previewStrip->color(), previewStrip->mapToGlobal(pos), true); });
+    connect(previewStrip, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
     // Drops anywhere on the window preview; the code box takes none of its own.
     setAcceptDrops(true);
     codeEdit->setAcceptDrops(false);
@@ -513,24 +512,33 @@ bool MainWindow::contrastShown() const
     return swatchGrid->badgesShown();
 }
 
-// A swatch's nearest passing colors are measured against the preview, the preview's against
-// white and black; only the preview strip's menu chooses a simulation.
-void MainWindow::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
+void MainWindow::showSwatchMenu(int index, QPoint globalPos)
 {
-    const QList<ColorMenu::Against> against = forPreview
-        ? QList<ColorMenu::Against>{{qRgb(255, 255, 255), QStringLiteral(" on white")}, {qRgb(0, 0, 0), QStringLiteral(" on black")}}
-        : QList<ColorMenu::Against>{{previewStrip->color(), QString()}};
-    ColorMenu menu(color, m_settings.clipFormat(), swatchGrid->badgesShown(), against,
-                   forPreview ? std::optional(swatchGrid->simulation()) : std::nullopt, this);
-    if (!forPreview)
-        menu.addViewItems(m_viewOptions.order, m_viewOptions.hideRepeats, m_settings.keepSwatchesReadable());
-    connect(&menu, &ColorMenu::filterChosen, filterBar, &FilterBar::open);
-    connect(&menu, &ColorMenu::orderChosen, this, &MainWindow::setOrder);
-    connect(&menu, &ColorMenu::repeatsHiddenToggled, this, &MainWindow::setRepeatsHidden);
-    connect(&menu, &ColorMenu::keepReadableToggled, this, [this](bool keep) {
+    const auto menu = ColorMenu::forSwatch(m_table.rgb(index), previewStrip->color(), m_settings.clipFormat(), swatchGrid->badgesShown(),
+                                           m_viewOptions, m_settings.keepSwatchesReadable(), this);
+    connect(menu.get(), &ColorMenu::filterChosen, filterBar, &FilterBar::open);
+    connect(menu.get(), &ColorMenu::orderChosen, this, &MainWindow::setOrder);
+    connect(menu.get(), &ColorMenu::repeatsHiddenToggled, this, &MainWindow::setRepeatsHidden);
+    connect(menu.get(), &ColorMenu::keepReadableToggled, this, [this](bool keep) {
         m_settings.setKeepSwatchesReadable(keep);
         layOutSwatches();
     });
+    showColorMenu(*menu, globalPos);
+}
+
+// Only the preview strip's menu chooses a simulation or makes a scale.
+void MainWindow::showPreviewMenu(QPoint pos)
+{
+    const auto menu = ColorMenu::forPreview(previewStrip->color(), m_settings.clipFormat(), swatchGrid->badgesShown(),
+                                            swatchGrid->simulation(), this);
+    connect(menu.get(), &ColorMenu::simulationChosen, this, &MainWindow::setSimulation);
+    connect(menu.get(), &ColorMenu::scaleChosen, this, &MainWindow::makeScale);
+    showColorMenu(*menu, previewStrip->mapToGlobal(pos));
+}
+
+// What every color's menu does: copy, choose Clip's format, show the contrast badges, preview.
+void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos)
+{
     connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
     connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
@@ -538,8 +546,6 @@ void MainWindow::showColorMenu(QRgb color, QPoint globalPos, bool forPreview)
         codeEdit->setText(ColorCode::fromRgb(nearest));
         previewTypedCode();
     });
-    connect(&menu, &ColorMenu::simulationChosen, this, &MainWindow::setSimulation);
-    connect(&menu, &ColorMenu::scaleChosen, this, &MainWindow::makeScale);
     m_services.popupMenu(menu, globalPos);
 }
 
@@ -615,13 +621,13 @@ void MainWindow::importDropped(const QStringList &files)
 void MainWindow::editNewText(ListEditor &editor)
 {
     m_listRow = selectedRow(listNames);
-    runModal(editor);
+    const ListFolder::Hold hold(m_folder);
+    m_services.execModal(editor);
     // In Auto mode the list of files is read again when the user goes back to it.
     if (m_mode == Mode::Files) {
         m_listName = editor.listName();
         refillListNames();
     }
-    m_folder.releaseChanges();
 }
 
 // A scale of the previewed color comes into the editor as a new text, named after the nearest
@@ -643,15 +649,15 @@ void MainWindow::showHelp()
 
 void MainWindow::mixColor()
 {
+    const ListFolder::Hold hold(m_folder);
     QString mixed;
     {
         MixerDialog mixer(codeEdit->text(), m_services, this);
-        runModal(mixer);
+        m_services.execModal(mixer);
         mixed = mixer.code();
     }
     codeEdit->setText(mixed);
     previewTypedCode();
-    m_folder.releaseChanges();
 }
 
 void MainWindow::swatchClicked(int index)
@@ -726,11 +732,7 @@ int MainWindow::chooseListName()
             item->setData(Qt::UserRole, name);
         }
     }
-    int row = -1;
-    for (int i = 0; i < listNames->count() && !m_listName.isEmpty() && row < 0; ++i) {
-        if (Conv::compareTexts(listNameAt(i), m_listName) == 0)
-            row = i;
-    }
+    int row = m_folder.rowOf(m_listName);
     if (row < 0) {
         if (listNames->count() == 0)
             return -1;
@@ -762,31 +764,22 @@ void MainWindow::showList()
     showList(false);
 }
 
-// Reads the chosen list and shows its colors. A list that cannot be read is told of (while
-// following the folder, the first time only), the names are listed again and the list chosen
-// then is read; a list that fails a second time, or a folder with no lists left, ends it with
-// the list shown before chosen again.
+// Reads the chosen list and shows its colors. Where it cannot be read, the names are listed
+// again and the list chosen then is read (ListFolder::readChosen); where none could be, the list
+// shown before is chosen again, and a folder with no lists left empties the grid.
 void MainWindow::showList(bool following)
 {
-    QSet<QString> failed;
-    for (;;) {
-        const ColorListFile file = m_folder.read(m_listName);
-        if (file.opened()) {
-            m_folder.forgetFailure(m_listName);
-            showListColors(file);
-            return;
-        }
-        if (failed.contains(m_listName))
-            break;
-        failed.insert(m_listName);
-        if (m_folder.tellFailure(m_listName, following))
-            showMessage(m_files.failureMessage(file.error(), quotedPath(ListFolder::fileOf(m_listName))), Services::Warning);
-        m_folder.refresh();
-        if (chooseListName() < 0) {
-            clearSwatches();
-            break;
-        }
+    bool noneLeft = false;
+    const std::optional<ColorListFile> file = m_folder.readChosen(m_listName, following, [this, &noneLeft] {
+        noneLeft = chooseListName() < 0;
+        return noneLeft ? std::nullopt : std::optional(m_listName);
+    });
+    if (file) {
+        showListColors(*file);
+        return;
     }
+    if (noneLeft)
+        clearSwatches();
     selectShownList();
 }
 
@@ -908,22 +901,14 @@ void MainWindow::editOrAskStep()
 void MainWindow::editList()
 {
     m_listRow = selectedRow(listNames);
+    const ListFolder::Hold hold(m_folder);
     {
         ListEditor editor(m_listName, m_files, m_services, this);
         editor.load();
-        runModal(editor);
+        m_services.execModal(editor);
         m_listName = editor.listName();
     }
     refillListNames();
-    m_folder.releaseChanges();
-}
-
-// A modal window holds the folder's changes while it is open; its caller releases them once it
-// has shown what the window did.
-void MainWindow::runModal(QDialog &dialog)
-{
-    m_folder.holdChanges();
-    m_services.execModal(dialog);
 }
 
 // A message about the lists: while it is open the folder is not followed (its own event loop
@@ -931,9 +916,9 @@ void MainWindow::runModal(QDialog &dialog)
 // read on the next turn of the event loop.
 void MainWindow::showMessage(const QString &text, Services::MessageKind kind)
 {
-    m_folder.holdChanges();
+    auto hold = std::make_shared<ListFolder::Hold>(m_folder);
     m_services.message(text, kind);
-    QTimer::singleShot(0, &m_folder, &ListFolder::releaseChanges);
+    QTimer::singleShot(0, &m_folder, [hold]() mutable { hold.reset(); });
 }
 
 void MainWindow::followFolder(bool entries)

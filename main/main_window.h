@@ -14,6 +14,7 @@
 
 class ClickLabel;
 class CodeEdit;
+class ColorMenu;
 class PreviewStrip;
 class FileServices;
 class FilterBar;
@@ -130,7 +131,9 @@ private:
     void showListColors(const ColorListFile &file);
     void selectShownList();
     void showCounter(const QString &text);
-    void showColorMenu(QRgb color, QPoint globalPos, bool forPreview);
+    void showSwatchMenu(int index, QPoint globalPos);
+    void showPreviewMenu(QPoint pos);
+    void showColorMenu(ColorMenu &menu, QPoint globalPos);
     // The order and the repeats, with the filter: what the grid shows of the table.
     void setOrder(SwatchView::Order order);
     void setRepeatsHidden(bool hidden);
@@ -140,8 +143,6 @@ private:
     void copySwatch(int index);
     void dragSwatch(int index);
     void importDropped(const QStringList &files);
-    // Shows one of the program's modal windows; the folder is not followed while it is open.
-    void runModal(QDialog &dialog);
     void showMessage(const QString &text, Services::MessageKind kind);
     // What another program did to the folder or the shown list, shown as a click would show it.
     void followFolder(bool entries);
