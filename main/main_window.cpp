@@ -43,74 +43,6 @@
 
 namespace {
 
-// Where the controls sit, in twips. The left column is as wide as its lists; the preview strip
-// and the swatch grid start right of it, the grid below the strip; the two lists start below the
-// mode labels and grow with the window, as do the strip, the grid and the rules.
-struct Place
-{
-    double left, top, width, height;
-};
-constexpr double columnWidth = 1095;
-constexpr double stripLeft = 1140;
-constexpr double gridTop = 600;
-constexpr double listsTop = 1860;
-constexpr double ruleX = 1125;
-constexpr double ruleY = 570;
-
-constexpr Place helpButtonPlace = {0, 0, 555, 330};
-constexpr Place clipCheckPlace = {555, 0, 555, 330};
-constexpr Place columnsLabelPlace = {0, 330, columnWidth, 255};
-constexpr Place columnsBarPlace = {0, 585, columnWidth, 255};
-constexpr Place showCodesPlace = {0, 840, columnWidth, 255};
-constexpr Place showDescriptionsPlace = {0, 1095, columnWidth, 255};
-constexpr Place countLabelPlace = {0, 1380, 1110, 255};
-constexpr Place modeLabelPlace = {0, 1605, 585, 255};
-constexpr Place modeActionLabelPlace = {600, 1605, 510, 255};
-constexpr Place listsPlace = {0, listsTop, columnWidth, 1230};
-constexpr Place previewStripPlace = {stripLeft, 0, 5955, 555};
-// On the preview strip.
-constexpr Place setButtonPlace = {2220, 0, 555, 330};
-constexpr Place codeEditPlace = {2775, 0, 1110, 330};
-constexpr Place tryButtonPlace = {3888, 0, 555, 330};
-constexpr double verticalRuleEnd = 2100;
-constexpr double horizontalRuleEnd = 3720;
-constexpr double helpTextWidth = 9900; // the help window's text
-constexpr double windowWidth = 7770;
-constexpr double windowHeight = 4875;
-
-void place(QWidget *widget, const Place &at)
-{
-    Twips::place(widget, at.left, at.top, at.width, at.height);
-}
-
-constexpr QRgb fileModeBack = 0xff80ff80;
-constexpr QRgb editBack = 0xffc0ffc0;
-constexpr QRgb autoModeBack = 0xff80ffff;
-constexpr QRgb moreBack = 0xffc0ffff;
-constexpr QRgb clipBack = 0xffffe0c0;
-constexpr QRgb optionBack = 0xffffffc0;
-constexpr QRgb counterBack = 0xffffc0c0;
-constexpr QRgb stripBack = 0xffeeeeee;
-constexpr QRgb tryBack = 0xffffffff;
-
-template<typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QCheckBox *checkBoxRightOfText(const QString &caption, QWidget *parent, const char *name)
-{
-    auto *box = named(new QCheckBox(caption, parent), name);
-    box->setLayoutDirection(Qt::RightToLeft);
-    // The left column is narrow: a slightly condensed face keeps "Description" whole.
-    QFont font = box->font();
-    font.setStretch(QFont::SemiCondensed);
-    box->setFont(font);
-    return box;
-}
-
 using ListBox::selectedRow;
 using ListBox::selectRow;
 
@@ -151,8 +83,8 @@ MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(Fonts::sansSerif(8));
-    createControls();
-    setUpKeyboard();
+    setUpForm(this, &m_table);
+    m_counterFont = countLabel->font();
     connectControls();
     m_readTimer.setSingleShot(true);
     m_readTimer.setInterval(0);
@@ -160,109 +92,6 @@ MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::createControls()
-{
-    helpButton = named(new SharedPaletteButton(QStringLiteral("&Help"), this), helpButtonName);
-    setBackColor(helpButton, editBack);
-
-    clipCheck = checkBoxRightOfText(QStringLiteral("Clip"), this, clipCheckName);
-    setBackColor(clipCheck, clipBack);
-
-    columnsLabel = named(new QLabel(QStringLiteral("Columns:"), this), columnsLabelName);
-    setBackColor(columnsLabel, optionBack);
-    columnsLabel->setFont(Fonts::sansSerif(9.75));
-
-    columnsBar = named(new QScrollBar(Qt::Horizontal, this), columnsBarName);
-    columnsBar->setTracking(false);
-
-    showCodes = checkBoxRightOfText(QStringLiteral("Code"), this, showCodesName);
-    setBackColor(showCodes, optionBack);
-    showCodes->setChecked(true);
-
-    showDescriptions = checkBoxRightOfText(QStringLiteral("Description"), this, showDescriptionsName);
-    setBackColor(showDescriptions, optionBack);
-    showDescriptions->setChecked(true);
-
-    countLabel = named(new QLabel(this), countLabelName);
-    countLabel->setAlignment(Qt::AlignCenter);
-    setBackColor(countLabel, counterBack);
-    // "Colors: 32768" is wider than the box at this size: the same slightly condensed face.
-    m_counterFont = Fonts::sansSerif(9.75);
-    m_counterFont.setStretch(QFont::SemiCondensed);
-    countLabel->setFont(m_counterFont);
-
-    modeLabel = named(new ClickLabel(this), modeLabelName);
-    modeLabel->setAlignment(Qt::AlignCenter);
-    modeLabel->setFont(Fonts::sansSerif(9.75, true));
-
-    modeActionLabel = named(new ClickLabel(this), modeActionLabelName);
-    modeActionLabel->setAlignment(Qt::AlignCenter);
-    modeActionLabel->setFont(Fonts::sansSerif(9.75));
-    showMode();
-
-    stepList = named(new QListWidget(this), stepListName);
-    stepList->setSelectionMode(QAbstractItemView::SingleSelection);
-    setBackColor(stepList, moreBack);
-    for (const int step : ColorCube::steps()) {
-        auto *item = new QListWidgetItem(QString::number(step), stepList);
-        item->setData(Qt::UserRole, step);
-    }
-    stepList->hide();
-
-    listNames = named(new QListWidget(this), listNamesName);
-    listNames->setSelectionMode(QAbstractItemView::SingleSelection);
-    setBackColor(listNames, editBack);
-
-    previewStrip = named(new PreviewStrip(this), previewStripName);
-    setBackColor(previewStrip, stripBack);
-
-    setButton = named(new SharedPaletteButton(QStringLiteral("Set"), previewStrip), setButtonName);
-    setBackColor(setButton, palette().color(QPalette::HighlightedText).rgb());
-    setButton->setFont(Fonts::fixedsys9());
-
-    codeEdit = named(new CodeEdit(previewStrip), codeEditName);
-    codeEdit->setFont(Fonts::fixedsys9());
-
-    tryButton = named(new SharedPaletteButton(QStringLiteral("Try"), previewStrip), tryButtonName);
-    setBackColor(tryButton, tryBack);
-    tryButton->setFont(Fonts::fixedsys9());
-
-    verticalRule = named(new LineShape(this), verticalRuleName);
-    verticalRule->setBorderWidth(2);
-    horizontalRule = named(new LineShape(this), horizontalRuleName);
-    horizontalRule->setBorderWidth(2);
-
-    swatchGrid = named(new SwatchGrid(&m_table, this), swatchGridName);
-    swatchGrid->lower();
-
-    // The filter: a slim bar across the bottom of the grid area, hidden until asked for.
-    filterBar = named(new FilterBar(this), filterBarName);
-    named(filterBar->field(), filterEditName);
-
-    placeControls();
-}
-
-void MainWindow::placeControls()
-{
-    place(helpButton, helpButtonPlace);
-    place(clipCheck, clipCheckPlace);
-    place(columnsLabel, columnsLabelPlace);
-    place(columnsBar, columnsBarPlace);
-    place(showCodes, showCodesPlace);
-    place(showDescriptions, showDescriptionsPlace);
-    place(countLabel, countLabelPlace);
-    place(modeLabel, modeLabelPlace);
-    place(modeActionLabel, modeActionLabelPlace);
-    place(stepList, listsPlace);
-    place(listNames, listsPlace);
-    place(previewStrip, previewStripPlace);
-    place(setButton, setButtonPlace);
-    place(codeEdit, codeEditPlace);
-    place(tryButton, tryButtonPlace);
-    verticalRule->setEnds(ruleX, 0, ruleX, verticalRuleEnd);
-    horizontalRule->setEnds(ruleX, ruleY, horizontalRuleEnd, ruleY);
-}
 
 void MainWindow::connectControls()
 {
@@ -329,26 +158,6 @@ void MainWindow::connectControls()
     codeEdit->setAcceptDrops(false);
 }
 
-void MainWindow::setUpKeyboard()
-{
-    stepList->setAccessibleName(QStringLiteral("Increments"));
-    listNames->setAccessibleName(QStringLiteral("Color lists"));
-    columnsBar->setAccessibleName(QStringLiteral("Columns"));
-    helpButton->setAccessibleName(QStringLiteral("Help"));
-    previewStrip->setAccessibleName(QStringLiteral("Preview"));
-    codeEdit->setAccessibleName(QStringLiteral("Color code"));
-    // The two labels act as buttons, so the keyboard reaches them too.
-    modeLabel->setFocusPolicy(Qt::TabFocus);
-    modeActionLabel->setFocusPolicy(Qt::TabFocus);
-    columnsBar->setFocusPolicy(Qt::StrongFocus);
-
-    // Down the left column, then the swatches, then along the preview strip.
-    const QList<QWidget *> order = {helpButton, clipCheck, columnsBar, showCodes, showDescriptions, modeLabel, modeActionLabel,
-                                    listNames,    stepList,    swatchGrid, setButton,  codeEdit,     tryButton};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
-}
-
 void MainWindow::start()
 {
     m_folder.startWatching();
@@ -374,23 +183,9 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     fitToWindow();
 }
 
-// The preview strip, the rules, the lists and the grid reach to the window's edges.
 void MainWindow::fitToWindow()
 {
-    const double W = Twips::fromPixels(width());
-    const double H = Twips::fromPixels(height());
-    if (W - stripLeft > 0)
-        Twips::place(previewStrip, stripLeft, 0, W - stripLeft, previewStripPlace.height);
-    verticalRule->setEnds(ruleX, 0, ruleX, H);
-    horizontalRule->setEnds(ruleX, ruleY, W, ruleY);
-    if (H - listsTop > 0) {
-        Twips::place(listNames, 0, listsTop, columnWidth, H - listsTop);
-        Twips::place(stepList, 0, listsTop, columnWidth, H - listsTop);
-    }
-    // The filter bar, while shown, takes its height from the bottom of the grid area.
-    const double bar = Twips::fromPixels(filterBar->shownHeight());
-    Twips::place(swatchGrid, stripLeft, gridTop, std::max(0.0, W - stripLeft), std::max(0.0, H - gridTop - bar));
-    filterBar->placeAtBottom(Twips::toPixels(stripLeft));
+    fitForm(this);
     layOutSwatches();
 }
 
@@ -846,21 +641,11 @@ void MainWindow::stepChosen()
     showGeneratedPalette();
 }
 
-// The two mode labels show the mode: its name and color, and what the label beside it does there.
-void MainWindow::showMode()
-{
-    const bool files = m_mode == Mode::Files;
-    modeLabel->setCaption(files ? QStringLiteral("File") : QStringLiteral("Auto"));
-    setBackColor(modeLabel, files ? fileModeBack : autoModeBack);
-    modeActionLabel->setCaption(files ? QStringLiteral("Edit") : QStringLiteral("More"));
-    setBackColor(modeActionLabel, files ? editBack : moreBack);
-}
-
 void MainWindow::toggleMode()
 {
     if (m_mode == Mode::Files) {
         m_mode = Mode::Palettes;
-        showMode();
+        showMode(m_mode == Mode::Files);
         listNames->hide();
         stepList->show();
         // After More no step is highlighted; the one chosen before it comes back.
@@ -870,7 +655,7 @@ void MainWindow::toggleMode()
         return;
     }
     m_mode = Mode::Files;
-    showMode();
+    showMode(m_mode == Mode::Files);
     stepList->hide();
     refillListNames();
     listNames->show();

@@ -4,6 +4,7 @@
 #include "color_table.h"
 #include "color_vision.h"
 #include "list_folder.h"
+#include "main_form.h"
 #include "services.h"
 #include "settings.h"
 #include "swatch_view.h"
@@ -33,35 +34,13 @@ class SwatchGrid;
 
 // The start-up window: the list names, the palette steps, the column controls, the swatch grid
 // and the preview. Closing it ends the program.
-class MainWindow : public QWidget
+class MainWindow : public QWidget, public MainForm
 {
     Q_OBJECT
 
 public:
     // Which of its two sources the swatches come from.
     enum class Mode { Files, Palettes };
-
-    // The object names of its controls.
-    static constexpr char clipCheckName[] = "clipCheck";
-    static constexpr char stepListName[] = "stepList";
-    static constexpr char listNamesName[] = "listNames";
-    static constexpr char columnsBarName[] = "columnsBar";
-    static constexpr char showCodesName[] = "showCodes";
-    static constexpr char showDescriptionsName[] = "showDescriptions";
-    static constexpr char helpButtonName[] = "helpButton";
-    static constexpr char previewStripName[] = "previewStrip";
-    static constexpr char setButtonName[] = "setButton";
-    static constexpr char tryButtonName[] = "tryButton";
-    static constexpr char codeEditName[] = "codeEdit";
-    static constexpr char modeActionLabelName[] = "modeActionLabel";
-    static constexpr char modeLabelName[] = "modeLabel";
-    static constexpr char verticalRuleName[] = "verticalRule";
-    static constexpr char horizontalRuleName[] = "horizontalRule";
-    static constexpr char columnsLabelName[] = "columnsLabel";
-    static constexpr char countLabelName[] = "countLabel";
-    static constexpr char swatchGridName[] = "swatchGrid";
-    static constexpr char filterBarName[] = "filterBar";
-    static constexpr char filterEditName[] = "filterEdit";
 
     // The window on the folder of files, its prompts through services.
     MainWindow(FileServices &files, Services &services, QWidget *parent = nullptr);
@@ -108,11 +87,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void createControls();
-    void setUpKeyboard();
     void connectControls();
-    void placeControls();
-    void showMode();
     void columnsChanged();
     void columnsDragged(int value);
     void clipToggled(bool checked);
@@ -167,23 +142,4 @@ private:
     QTimer m_readTimer;  // a list chosen in the list names is read on the next turn
     HelpWindow *m_helpWindow = nullptr;
 
-    QCheckBox *clipCheck;
-    QListWidget *stepList;
-    QListWidget *listNames;
-    QScrollBar *columnsBar;
-    QCheckBox *showCodes;
-    QCheckBox *showDescriptions;
-    SharedPaletteButton *helpButton;
-    PreviewStrip *previewStrip;
-    FilterBar *filterBar;
-    SharedPaletteButton *setButton;
-    SharedPaletteButton *tryButton;
-    CodeEdit *codeEdit;
-    ClickLabel *modeActionLabel;
-    ClickLabel *modeLabel;
-    LineShape *verticalRule;
-    LineShape *horizontalRule;
-    QLabel *columnsLabel;
-    QLabel *countLabel;
-    SwatchGrid *swatchGrid;
 };
