@@ -150,4 +150,14 @@ View viewOf(const Colors &colors, const Options &options)
     return view;
 }
 
+QString counterText(int shown, int all, int hiddenRepeats)
+{
+    QString counter = QStringLiteral("Colors: ") + QString::number(shown);
+    if (shown != all)
+        counter += QStringLiteral(" of ") + QString::number(all);
+    if (hiddenRepeats > 0)
+        counter += QStringLiteral(" (") + QString::number(hiddenRepeats) + QStringLiteral(" repeated)");
+    return counter;
+}
+
 } // namespace SwatchView

@@ -64,4 +64,8 @@ struct View
 // near colors only where the order is AsInFile.
 View viewOf(const Colors &colors, const Options &options);
 
+// The counter's text: "Colors: N", with " of M" where fewer than all are shown and
+// " (K repeated)" where repeats are hidden.
+QString counterText(int shown, int all, int hiddenRepeats = 0);
+
 } // namespace SwatchView

@@ -4,6 +4,7 @@
 #include "code_edit.h"
 #include "color_cube.h"
 #include "filter_bar.h"
+#include "fitting_label.h"
 #include "fonts.h"
 #include "line_shape.h"
 #include "placement.h"
@@ -116,13 +117,13 @@ void MainForm::createLeftColumn(QWidget *window)
     setBackColor(showDescriptions, optionBack);
     showDescriptions->setChecked(true);
 
-    countLabel = named(new QLabel(window), countLabelName);
+    countLabel = named(new FittingLabel(window), countLabelName);
     countLabel->setAlignment(Qt::AlignCenter);
     setBackColor(countLabel, counterBack);
     // "Colors: 32768" is wider than the box at this size: the same slightly condensed face.
     QFont counterFont = Fonts::sansSerif(9.75);
     counterFont.setStretch(QFont::SemiCondensed);
-    countLabel->setFont(counterFont);
+    countLabel->setBaseFont(counterFont);
 
     modeLabel = named(new ClickLabel(window), modeLabelName);
     modeLabel->setAlignment(Qt::AlignCenter);

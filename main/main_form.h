@@ -6,6 +6,7 @@ class ClickLabel;
 class CodeEdit;
 class ColorTable;
 class FilterBar;
+class FittingLabel;
 class LineShape;
 class PreviewStrip;
 class QCheckBox;
@@ -76,7 +77,7 @@ protected:
     LineShape *verticalRule;
     LineShape *horizontalRule;
     QLabel *columnsLabel;
-    QLabel *countLabel;
+    FittingLabel *countLabel;
     SwatchGrid *swatchGrid;
 
 private:

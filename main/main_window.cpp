@@ -3,7 +3,8 @@
 #include "click_label.h"
 #include "color_code.h"
 #include "color_cube.h"
-#include "color_details.h"
+#include "color_drops.h"
+#include "fitting_label.h"
 #include "color_menu.h"
 #include "color_scales.h"
 #include "conversions.h"
@@ -46,30 +47,6 @@ namespace {
 using ListBox::selectedRow;
 using ListBox::selectRow;
 
-// The local files a drop carries.
-QStringList droppedFiles(const QMimeData *data)
-{
-    QStringList files;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    return files;
-}
-
-// The code a drop carries: its color's, or a text the code box takes.
-std::optional<QString> droppedCode(const QMimeData *data)
-{
-    if (data->hasColor())
-        return ColorCode::fromRgb(qvariant_cast<QColor>(data->colorData()).rgb());
-    if (!data->hasText())
-        return std::nullopt;
-    const QString text = data->text();
-    if (ColorCode::isColorCode(text.toLower()) || ColorFormats::parsePasted(text))
-        return text;
-    return std::nullopt;
-}
-
 // A list of this many bytes (some 30 000 colors) takes a moment to read.
 constexpr qint64 waitShownFrom = qint64(1) << 20;
 
@@ -84,7 +61,6 @@ MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setFont(Fonts::sansSerif(8));
     setUpForm(this, &m_table);
-    m_counterFont = countLabel->font();
     connectControls();
     m_readTimer.setSingleShot(true);
     m_readTimer.setInterval(0);
@@ -211,7 +187,7 @@ void MainWindow::applyView()
     options.filter = filterBar->filter();
     if (m_table.count() == 0 || options.isPlain()) {
         swatchGrid->setView(std::nullopt);
-        showCounter(QStringLiteral("Colors: ") + QString::number(m_table.count()));
+        countLabel->showText(SwatchView::counterText(m_table.count(), m_table.count()));
         return;
     }
     // The descriptions as the filter compares them, worked out once for the table's colors.
@@ -228,12 +204,7 @@ void MainWindow::applyView()
     colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
     const SwatchView::View view = SwatchView::viewOf(colors, options);
     swatchGrid->setView(view.entries);
-    QString counter = QStringLiteral("Colors: ") + QString::number(int(view.entries.size()));
-    if (view.entries.size() != m_table.count())
-        counter += QStringLiteral(" of ") + QString::number(m_table.count());
-    if (view.hiddenRepeats > 0)
-        counter += QStringLiteral(" (") + QString::number(view.hiddenRepeats) + QStringLiteral(" repeated)");
-    showCounter(counter);
+    countLabel->showText(SwatchView::counterText(int(view.entries.size()), m_table.count(), view.hiddenRepeats));
 }
 
 // The program ends with its main window: the help window does not keep it running.
@@ -257,18 +228,6 @@ void MainWindow::listDoubleClicked(int row)
         showList();
     }
     editList();
-}
-
-// A counter longer than its box ("Colors: 12 of 703" while filtered) takes a smaller size of the
-// same face, so that it shows whole; the usual texts keep the counter's own size.
-void MainWindow::showCounter(const QString &text)
-{
-    QFont font = m_counterFont;
-    const int room = countLabel->width() - 2;
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    countLabel->setFont(font);
-    countLabel->setText(text);
 }
 
 void MainWindow::previewTypedCode()
@@ -369,30 +328,27 @@ void MainWindow::copySwatch(int index)
 // A swatch carries its color, and its code as Clip would copy it.
 void MainWindow::dragSwatch(int index)
 {
-    auto *carried = new QMimeData;
-    carried->setColorData(QColor(m_table.rgb(index)));
-    carried->setText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
     // On the heap: a program it is dropped on reads the data after the drop.
     auto *drag = new QDrag(swatchGrid);
-    drag->setMimeData(carried);
+    drag->setMimeData(ColorDrops::carrying(m_table.rgb(index), ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat())));
     m_services.execDrag(drag);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty() || droppedCode(event->mimeData()))
+    if (!ColorDrops::files(event->mimeData()).isEmpty() || ColorDrops::code(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
+    const QStringList files = ColorDrops::files(event->mimeData());
     if (!files.isEmpty()) {
         event->acceptProposedAction();
         importDropped(files);
         return;
     }
-    const std::optional<QString> code = droppedCode(event->mimeData());
+    const std::optional<QString> code = ColorDrops::code(event->mimeData());
     if (!code)
         return;
     event->acceptProposedAction();
@@ -478,7 +434,7 @@ void MainWindow::clearSwatches()
 {
     m_table.clear();
     swatchGrid->unloadSwatches();
-    showCounter(QStringLiteral("Colors: 0"));
+    countLabel->showText(SwatchView::counterText(0, 0));
 }
 
 void MainWindow::setSwatchCount()
@@ -584,7 +540,7 @@ void MainWindow::showListColors(const ColorListFile &file)
     if (m_listName != m_shownList || m_mode != Mode::Files)
         m_viewOptions = {};
     m_shownList = m_listName;
-    showCounter(QStringLiteral("Wait..."));
+    countLabel->showText(QStringLiteral("Wait..."));
     // Painted at once only where the read takes a while one sees: a repaint paints whatever else
     // of the window waits to be painted too, the grid of the list before among it, and keys held
     // down through small lists would pay that for every list.
@@ -626,7 +582,7 @@ void MainWindow::selectShownList()
 
 void MainWindow::showGeneratedPalette()
 {
-    showCounter(QStringLiteral("Wait..."));
+    countLabel->showText(QStringLiteral("Wait..."));
     countLabel->repaint();
     clearSwatches();
     ColorCube::generate(m_step, m_table);

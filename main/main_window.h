@@ -105,7 +105,6 @@ private:
     void showList(bool following);
     void showListColors(const ColorListFile &file);
     void selectShownList();
-    void showCounter(const QString &text);
     void showSwatchMenu(int index, QPoint globalPos);
     void showPreviewMenu(QPoint pos);
     void showColorMenu(ColorMenu &menu, QPoint globalPos);
@@ -129,7 +128,6 @@ private:
     ColorTable m_table;
     Settings m_settings;
     QString m_title; // the caption without a simulation's words
-    QFont m_counterFont;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
     QStringList m_foldedDescriptions;  // the table's descriptions as the filter compares them
     QString m_listName;
