@@ -547,4 +547,12 @@ std::optional<QRgb> namedColor(QStringView name)
     return found == colorByName.cend() ? std::nullopt : std::optional<QRgb>(*found);
 }
 
+QString invalidCodeMessage(const QString &code)
+{
+    return QStringLiteral("Invalid color code: ") + code + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
+        + QStringLiteral("\nand each character 0-9 or a-f,") + QStringLiteral("\neg. \"0eff00\"")
+        + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
+                         "oklab(), oklch(), color() or a CSS color name.");
+}
+
 } // namespace ColorFormats

@@ -47,6 +47,9 @@ QString nearestCssName(QRgb color);
 // given, anything else lower-cased as it stands.
 QString clipText(const QString &text, Format format);
 
+// What the code box says of a text it does not take as a color.
+QString invalidCodeMessage(const QString &code);
+
 // What the code box takes, in any letter case: six hexadecimal digits, #rrggbb, #rgb,
 // rgb(r, g, b) and rgb(r g b) of whole numbers 0-255 or percents, a CSS color name, and without
 // an alpha hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and color-mix() as CSS reads

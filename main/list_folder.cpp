@@ -90,12 +90,13 @@ bool ListFolder::tellFailure(const QString &list, bool following)
     return !toldBefore;
 }
 
-bool ListFolder::tellCut(const QString &list)
+std::optional<QString> ListFolder::cutMessage(const QString &list, qsizetype colors, qsizetype shown)
 {
-    if (m_toldCut.contains(list))
-        return false;
+    if (colors <= shown || m_toldCut.contains(list))
+        return std::nullopt;
     m_toldCut.insert(list);
-    return true;
+    return quotedPath(list) + QStringLiteral(" has ") + QString::number(colors) + QStringLiteral(" colors: only the first ")
+        + QString::number(shown) + QStringLiteral(" can be shown.");
 }
 
 void ListFolder::release()

@@ -52,8 +52,9 @@ public:
     bool exists(const QString &list) const;
     bool changedSinceRead(const QString &list) const;
 
-    // Whether a list with more colors than can be shown is told of: the first time only.
-    bool tellCut(const QString &list);
+    // What the first reading of a list with more colors than can be shown says of what is
+    // left out; none after it, and for a list shown whole.
+    std::optional<QString> cutMessage(const QString &list, qsizetype colors, qsizetype shown);
 
     // While one is held (a modal window or a message is open) the folder is not followed:
     // changes are held, and told once the last hold is gone.

@@ -1,46 +1,33 @@
 #include "main_window.h"
 
 #include "click_label.h"
+#include "code_edit.h"
 #include "color_code.h"
 #include "color_cube.h"
 #include "color_drops.h"
-#include "fitting_label.h"
 #include "color_menu.h"
 #include "color_scales.h"
-#include "conversions.h"
-#include "file_names.h"
 #include "filter_bar.h"
+#include "fitting_label.h"
 #include "fonts.h"
 #include "help_text.h"
 #include "help_window.h"
-#include "line_shape.h"
 #include "list_box.h"
-#include "code_edit.h"
-#include "preview_strip.h"
 #include "list_editor.h"
 #include "mixer_dialog.h"
+#include "placement.h"
+#include "preview_strip.h"
 #include "shared_palette_button.h"
 #include "swatch_grid.h"
-#include "placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDrag>
 #include <QDropEvent>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QListWidget>
-#include <QMimeData>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSignalBlocker>
-#include <QToolTip>
 
 namespace {
 
@@ -56,20 +43,20 @@ MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
     : QWidget(parent)
     , m_files(files)
     , m_services(services)
-    , m_folder(files)
+    , m_tableView(m_table)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(Fonts::sansSerif(8));
     setUpForm(this, &m_table);
+    m_lists = std::make_unique<ListChooser>(files, listNames);
+    connectFilter();
     connectControls();
-    m_readTimer.setSingleShot(true);
-    m_readTimer.setInterval(0);
     resize(Twips::toPixels(windowWidth), Twips::toPixels(windowHeight));
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectControls()
+void MainWindow::connectFilter()
 {
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, filterBar, &FilterBar::open);
     connect(filterBar, &FilterBar::opened, this, &MainWindow::fitToWindow);
@@ -84,7 +71,10 @@ void MainWindow::connectControls()
         if (hadFocus)
             swatchGrid->setFocus(Qt::OtherFocusReason);
     });
+}
 
+void MainWindow::connectControls()
+{
     connect(columnsBar, &QScrollBar::valueChanged, this, &MainWindow::columnsChanged);
     connect(columnsBar, &QScrollBar::sliderMoved, this, &MainWindow::columnsDragged);
     connect(showCodes, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
@@ -95,30 +85,20 @@ void MainWindow::connectControls()
     connect(setButton, &QPushButton::clicked, this, &MainWindow::mixColor);
     connect(helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
 
-    // A list chosen by the user, by a click (on the list shown too) or a key, is read once the
-    // list's own handling of the event is done: keys queued up cost one read.
-    // A click on the list or step already chosen, and a double-click on a list, are seen by
-    // their clicks.
-    connect(listNames, &QListWidget::itemSelectionChanged, this, &MainWindow::listChosen);
-    connect(&m_readTimer, &QTimer::timeout, this, [this] {
-        if (m_mode == Mode::Files && !m_listName.isEmpty())
-            showList();
-    });
+    connect(m_lists.get(), &ListChooser::listRead, this, &MainWindow::showListColors);
+    connect(m_lists.get(), &ListChooser::emptied, this, &MainWindow::clearSwatches);
+    connect(m_lists.get(), &ListChooser::editRequested, this, &MainWindow::editList);
+    connect(&m_lists->folder(), &ListFolder::readFailed, this, [this](const QString &message) { showMessage(message, Services::Warning); });
     connect(stepList, &QListWidget::itemSelectionChanged, this, [this] {
         if (selectedRow(stepList) >= 0)
             stepChosen();
     });
-    auto *listClicks = new ListBox::Clicks(listNames, true);
-    connect(listClicks, &ListBox::Clicks::selectedPressed, &m_readTimer, qOverload<>(&QTimer::start));
-    connect(listClicks, &ListBox::Clicks::doubleClicked, this, &MainWindow::listDoubleClicked);
     auto *stepClicks = new ListBox::Clicks(stepList, false);
     connect(stepClicks, &ListBox::Clicks::selectedPressed, this, &MainWindow::stepChosen);
 
     connect(modeLabel, &ClickLabel::clicked, this, &MainWindow::toggleMode);
     connect(modeActionLabel, &ClickLabel::clicked, this, &MainWindow::editOrAskStep);
     connect(swatchGrid, &SwatchGrid::clicked, this, &MainWindow::swatchClicked);
-    connect(&m_folder, &ListFolder::changed, this, &MainWindow::followFolder);
-    connect(&m_folder, &ListFolder::readFailed, this, [this](const QString &message) { showMessage(message, Services::Warning); });
     connect(swatchGrid, &SwatchGrid::menuRequested, this, &MainWindow::showSwatchMenu);
     connect(swatchGrid, &SwatchGrid::copyRequested, this, &MainWindow::copySwatch);
     connect(swatchGrid, &SwatchGrid::dragRequested, this, &MainWindow::dragSwatch);
@@ -136,7 +116,7 @@ void MainWindow::connectControls()
 
 void MainWindow::start()
 {
-    m_folder.startWatching();
+    m_lists->folder().startWatching();
     m_settings.read();
     // Where the window was when it last closed; Qt moves it onto a screen should it lie off all.
     if (!m_settings.windowGeometry().isEmpty())
@@ -185,26 +165,9 @@ void MainWindow::applyView()
 {
     SwatchView::Options options = m_viewOptions;
     options.filter = filterBar->filter();
-    if (m_table.count() == 0 || options.isPlain()) {
-        swatchGrid->setView(std::nullopt);
-        countLabel->showText(SwatchView::counterText(m_table.count(), m_table.count()));
-        return;
-    }
-    // The descriptions as the filter compares them, worked out once for the table's colors.
-    if (!options.filter.trimmed().isEmpty() && m_foldedDescriptions.size() != m_table.count()) {
-        m_foldedDescriptions.clear();
-        m_foldedDescriptions.reserve(m_table.count());
-        for (int i = 0; i < m_table.count(); ++i)
-            m_foldedDescriptions.append(SwatchView::folded(m_table.description(i)));
-    }
-    SwatchView::Colors colors;
-    colors.count = m_table.count();
-    colors.color = [this](int entry) { return m_table.rgb(entry); };
-    colors.code = [this](int entry) { return m_table.code(entry); };
-    colors.foldedDescription = [this](int entry) { return m_foldedDescriptions.value(entry); };
-    const SwatchView::View view = SwatchView::viewOf(colors, options);
-    swatchGrid->setView(view.entries);
-    countLabel->showText(SwatchView::counterText(int(view.entries.size()), m_table.count(), view.hiddenRepeats));
+    TableView::Shown shown = m_tableView.apply(options);
+    swatchGrid->setView(std::move(shown.entries));
+    countLabel->showText(shown.counter);
 }
 
 // The program ends with its main window: the help window does not keep it running.
@@ -212,22 +175,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_settings.setWindowGeometry(saveGeometry());
     event->accept();
-}
-
-// A double-click on a list edits the list its first click chose; one that came without its
-// press chooses the list as the press would have.
-void MainWindow::listDoubleClicked(int row)
-{
-    if (row != selectedRow(listNames)) {
-        selectRow(listNames, row);
-        m_listName = listNameAt(row);
-        m_readTimer.start();
-    }
-    if (m_readTimer.isActive()) {
-        m_readTimer.stop();
-        showList();
-    }
-    editList();
 }
 
 void MainWindow::previewTypedCode()
@@ -245,13 +192,7 @@ void MainWindow::previewTypedCode()
             m_services.setClipboardText(ColorFormats::clipText(code, m_settings.clipFormat()));
         return;
     }
-    m_services.message(QStringLiteral("Invalid color code: ") + code
-                           + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
-                           + QStringLiteral("\nand each character 0-9 or a-f,")
-                           + QStringLiteral("\neg. \"0eff00\"")
-                           + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
-                                            "oklab(), oklch(), color() or a CSS color name."),
-                       Services::Information);
+    m_services.message(ColorFormats::invalidCodeMessage(code), Services::Information);
 }
 
 void MainWindow::clipToggled(bool checked)
@@ -260,11 +201,6 @@ void MainWindow::clipToggled(bool checked)
         m_services.setClipboardText(ColorFormats::clipText(codeEdit->text(), m_settings.clipFormat()));
 }
 
-
-bool MainWindow::contrastShown() const
-{
-    return swatchGrid->badgesShown();
-}
 
 void MainWindow::showSwatchMenu(int index, QPoint globalPos)
 {
@@ -301,11 +237,6 @@ void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos)
         previewTypedCode();
     });
     m_services.popupMenu(menu, globalPos);
-}
-
-ColorVision::Deficiency MainWindow::simulation() const
-{
-    return swatchGrid->simulation();
 }
 
 // The swatches, the badges and the preview strip show the colors as seen; the caption says so.
@@ -371,12 +302,12 @@ void MainWindow::importDropped(const QStringList &files)
 // The editor on a new text the program made: whatever it saves shows as any edit does.
 void MainWindow::editNewText(ListEditor &editor)
 {
-    m_listRow = selectedRow(listNames);
-    const ListFolder::Hold hold(m_folder);
+    m_lists->keepRow();
+    const ListFolder::Hold hold(m_lists->folder());
     m_services.execModal(editor);
     // In Auto mode the list of files is read again when the user goes back to it.
     if (m_mode == Mode::Files) {
-        m_listName = editor.listName();
+        m_lists->setListName(editor.listName());
         refillListNames();
     }
 }
@@ -400,7 +331,7 @@ void MainWindow::showHelp()
 
 void MainWindow::mixColor()
 {
-    const ListFolder::Hold hold(m_folder);
+    const ListFolder::Hold hold(m_lists->folder());
     QString mixed;
     {
         MixerDialog mixer(codeEdit->text(), m_services, this);
@@ -440,7 +371,7 @@ void MainWindow::clearSwatches()
 void MainWindow::setSwatchCount()
 {
     swatchGrid->loadSwatches();
-    m_foldedDescriptions.clear();
+    m_tableView.tableChanged();
     applyView();
 }
 
@@ -453,93 +384,11 @@ void MainWindow::layOutSwatches()
                         showDescriptions->isChecked(), m_settings.keepSwatchesReadable() ? swatchGrid->readableHeight() : 0);
 }
 
-void MainWindow::refillListNames()
-{
-    m_folder.refresh();
-    showChosenList(false);
-}
-
-// The list chosen from the names as last listed is read; with no names left the grid empties.
-void MainWindow::showChosenList(bool following)
-{
-    if (chooseListName() < 0) {
-        clearSwatches();
-        return;
-    }
-    showList(following);
-}
-
-// Fills the list names from the folder's last listing and chooses, without reading it, the list
-// chosen before where it is still there, else the one in its row (or the last). The row chosen;
-// -1 when there are no lists.
-int MainWindow::chooseListName()
-{
-    {
-        const QSignalBlocker blocker(listNames);
-        listNames->clear();
-        // A list's name is shown as the user reads it; the item keeps the name that reaches its file.
-        for (const QString &name : m_folder.names()) {
-            auto *item = new QListWidgetItem(FileNames::shown(name), listNames);
-            item->setData(Qt::UserRole, name);
-        }
-    }
-    int row = m_folder.rowOf(m_listName);
-    if (row < 0) {
-        if (listNames->count() == 0)
-            return -1;
-        m_listRow = std::min(m_listRow, listNames->count() - 1);
-        row = m_listRow;
-    }
-    selectRow(listNames, row);
-    m_listName = listNameAt(row);
-    return row;
-}
-
-QString MainWindow::listNameAt(int row) const
-{
-    const QListWidgetItem *item = listNames->item(row);
-    return item ? item->data(Qt::UserRole).toString() : QString();
-}
-
-void MainWindow::listChosen()
-{
-    const int row = selectedRow(listNames);
-    if (row < 0)
-        return;
-    m_listName = listNameAt(row);
-    m_readTimer.start();
-}
-
-void MainWindow::showList()
-{
-    showList(false);
-}
-
-// Reads the chosen list and shows its colors. Where it cannot be read, the names are listed
-// again and the list chosen then is read (ListFolder::readChosen); where none could be, the list
-// shown before is chosen again, and a folder with no lists left empties the grid.
-void MainWindow::showList(bool following)
-{
-    bool noneLeft = false;
-    const std::optional<ColorListFile> file = m_folder.readChosen(m_listName, following, [this, &noneLeft] {
-        noneLeft = chooseListName() < 0;
-        return noneLeft ? std::nullopt : std::optional(m_listName);
-    });
-    if (file) {
-        showListColors(*file);
-        return;
-    }
-    if (noneLeft)
-        clearSwatches();
-    selectShownList();
-}
-
-void MainWindow::showListColors(const ColorListFile &file)
+void MainWindow::showListColors(const ColorListFile &file, bool anotherList)
 {
     // Another list starts as in its file; the same list read again keeps its order.
-    if (m_listName != m_shownList || m_mode != Mode::Files)
+    if (anotherList || m_mode != Mode::Files)
         m_viewOptions = {};
-    m_shownList = m_listName;
     countLabel->showText(QStringLiteral("Wait..."));
     // Painted at once only where the read takes a while one sees: a repaint paints whatever else
     // of the window waits to be painted too, the grid of the list before among it, and keys held
@@ -559,25 +408,8 @@ void MainWindow::showListColors(const ColorListFile &file)
     else
         layOutSwatches();
     // The counter stops at what can be shown; the first reading of such a list says what is left out.
-    if (list.colors > m_table.count() && m_folder.tellCut(m_listName)) {
-        showMessage(quotedPath(m_listName) + QStringLiteral(" has ") + QString::number(list.colors)
-                        + QStringLiteral(" colors: only the first ") + QString::number(m_table.count())
-                        + QStringLiteral(" can be shown."),
-                    Services::Information);
-    }
-}
-
-// After a list failed to open, the file list selects the list whose colors are shown (none
-// where that list is gone), without reading it again.
-void MainWindow::selectShownList()
-{
-    int row = -1;
-    for (int i = 0; i < listNames->count() && !m_shownList.isEmpty(); ++i) {
-        if (listNameAt(i) == m_shownList)
-            row = i;
-    }
-    selectRow(listNames, row);
-    m_listName = row < 0 ? m_listName : m_shownList;
+    if (const std::optional<QString> cut = m_lists->folder().cutMessage(m_lists->listName(), list.colors, m_table.count()))
+        showMessage(*cut, Services::Information);
 }
 
 void MainWindow::showGeneratedPalette()
@@ -601,7 +433,8 @@ void MainWindow::toggleMode()
 {
     if (m_mode == Mode::Files) {
         m_mode = Mode::Palettes;
-        showMode(m_mode == Mode::Files);
+        m_lists->setActive(false);
+        showMode(false);
         listNames->hide();
         stepList->show();
         // After More no step is highlighted; the one chosen before it comes back.
@@ -611,7 +444,8 @@ void MainWindow::toggleMode()
         return;
     }
     m_mode = Mode::Files;
-    showMode(m_mode == Mode::Files);
+    m_lists->setActive(true);
+    showMode(true);
     stepList->hide();
     refillListNames();
     listNames->show();
@@ -641,13 +475,13 @@ void MainWindow::editOrAskStep()
 
 void MainWindow::editList()
 {
-    m_listRow = selectedRow(listNames);
-    const ListFolder::Hold hold(m_folder);
+    m_lists->keepRow();
+    const ListFolder::Hold hold(m_lists->folder());
     {
-        ListEditor editor(m_listName, m_files, m_services, this);
+        ListEditor editor(m_lists->listName(), m_files, m_services, this);
         editor.load();
         m_services.execModal(editor);
-        m_listName = editor.listName();
+        m_lists->setListName(editor.listName());
     }
     refillListNames();
 }
@@ -657,20 +491,7 @@ void MainWindow::editList()
 // read on the next turn of the event loop.
 void MainWindow::showMessage(const QString &text, Services::MessageKind kind)
 {
-    auto hold = std::make_shared<ListFolder::Hold>(m_folder);
+    auto hold = std::make_shared<ListFolder::Hold>(m_lists->folder());
     m_services.message(text, kind);
-    QTimer::singleShot(0, &m_folder, [hold]() mutable { hold.reset(); });
-}
-
-void MainWindow::followFolder(bool entries)
-{
-    // In Auto mode the list of files is read again when the user goes back to it.
-    if (m_mode != Mode::Files)
-        return;
-    // The folder is listed again only where its entries changed, or the shown list is gone:
-    // a change inside the shown list needs no reading of 10 000 names.
-    if ((entries || !m_folder.exists(m_listName)) && m_folder.refresh())
-        showChosenList(true);
-    else if (m_folder.changedSinceRead(m_listName))
-        showList(true);
+    QTimer::singleShot(0, m_lists.get(), [hold]() mutable { hold.reset(); });
 }

@@ -3,11 +3,13 @@
 #include "color_formats.h"
 #include "color_table.h"
 #include "color_vision.h"
-#include "list_folder.h"
+#include "list_chooser.h"
 #include "main_form.h"
 #include "services.h"
 #include "settings.h"
 #include "swatch_view.h"
+#include "swatch_grid.h"
+#include "table_view.h"
 
 #include <QFont>
 #include <QTimer>
@@ -30,7 +32,6 @@ class QLineEdit;
 class QListWidget;
 class QScrollBar;
 class SharedPaletteButton;
-class SwatchGrid;
 
 // The start-up window: the list names, the palette steps, the column controls, the swatch grid
 // and the preview. Closing it ends the program.
@@ -50,11 +51,11 @@ public:
     // preview of the default code. Call it once, before the window is first shown.
     void start();
     // The list start shows first, by name without extension, where the folder has it.
-    void setFirstList(const QString &name) { m_listName = name; }
+    void setFirstList(const QString &name) { m_lists->setListName(name); }
 
     void previewTypedCode();
-    void refillListNames();
-    void showList();
+    void refillListNames() { m_lists->refill(); }
+    void showList() { m_lists->showList(); }
     void clearSwatches();
     void setSwatchCount();
     void layOutSwatches();
@@ -65,17 +66,17 @@ public:
     int columns() const { return m_columns; }
     int step() const { return m_step; }
     // The row of the list names chosen when the list was last edited.
-    int listRow() const { return m_listRow; }
+    int listRow() const { return m_lists->listRow(); }
     // The list shown in Files mode, without extension.
-    const QString &listName() const { return m_listName; }
+    const QString &listName() const { return m_lists->listName(); }
     HelpWindow *helpWindow() const { return m_helpWindow; }
-    ListFolder &listFolder() { return m_folder; }
+    ListFolder &listFolder() { return m_lists->folder(); }
 
     // Clip's format, and whether the swatches show their contrast with the preview.
     ColorFormats::Format clipFormat() const { return m_settings.clipFormat(); }
-    bool contrastShown() const;
+    bool contrastShown() const { return swatchGrid->badgesShown(); }
     // The color-vision simulation the window shows (not kept across starts).
-    ColorVision::Deficiency simulation() const;
+    ColorVision::Deficiency simulation() const { return swatchGrid->simulation(); }
     void setSimulation(ColorVision::Deficiency deficiency);
 
 protected:
@@ -87,24 +88,19 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void connectFilter();
     void connectControls();
     void columnsChanged();
     void columnsDragged(int value);
     void clipToggled(bool checked);
     void showHelp();
     void mixColor();
-    void listChosen();
     void stepChosen();
     void toggleMode();
     void editOrAskStep();
     void swatchClicked(int index);
-    void listDoubleClicked(int row);
     void fitToWindow();
-    void showChosenList(bool following);
-    int chooseListName();
-    void showList(bool following);
-    void showListColors(const ColorListFile &file);
-    void selectShownList();
+    void showListColors(const ColorListFile &file, bool anotherList);
     void showSwatchMenu(int index, QPoint globalPos);
     void showPreviewMenu(QPoint pos);
     void showColorMenu(ColorMenu &menu, QPoint globalPos);
@@ -118,26 +114,18 @@ private:
     void dragSwatch(int index);
     void importDropped(const QStringList &files);
     void showMessage(const QString &text, Services::MessageKind kind);
-    // What another program did to the folder or the shown list, shown as a click would show it.
-    void followFolder(bool entries);
-    QString listNameAt(int row) const;
 
     FileServices &m_files;
     Services &m_services;
-    ListFolder m_folder;
+    std::unique_ptr<ListChooser> m_lists;
     ColorTable m_table;
     Settings m_settings;
     QString m_title; // the caption without a simulation's words
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
-    QStringList m_foldedDescriptions;  // the table's descriptions as the filter compares them
-    QString m_listName;
+    TableView m_tableView;
     Mode m_mode = Mode::Files;
     int m_columns = 4;
-    int m_listRow = 0;   // the row of the list names chosen before the list was edited
     int m_step = 0;
     int m_stepRow = -1;  // the step list's row chosen before a step typed with More
-    QString m_shownList; // the list whose colors the grid shows
-    QTimer m_readTimer;  // a list chosen in the list names is read on the next turn
     HelpWindow *m_helpWindow = nullptr;
-
 };
