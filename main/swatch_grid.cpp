@@ -435,63 +435,76 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
+    QVarLengthArray<Span, 64> columns;
+    QVarLengthArray<Span, 256> rows;
+    exposedSpans(exposed, columns, rows);
+    paintFills(painter, columns, rows);
+    for (const QRect &strip : uncovered(exposed))
+        painter.fillRect(strip, palette().brush(backgroundRole()));
+    paintCaptions(painter, columns, rows);
+    paintFocus(painter, exposed);
+}
+
+// The columns and rows that meet the exposed rectangle. A cell's edges across depend on its
+// column only, and down on its row only: they are taken from one cell per column and one per
+// row rather than rounding four edges for every cell. Rows and columns of no size (more rows
+// than pixels) are left out.
+void SwatchGrid::exposedSpans(const QRect &exposed, QVarLengthArray<Span, 64> &columns, QVarLengthArray<Span, 256> &rows) const
+{
     const GridLayout &grid = m_layout;
+    if (grid.count <= 0)
+        return;
     const QPoint shift = -origin();
     const QRect exposedGrid = exposed.translated(origin());
-
-    // The columns and rows that can meet the exposed rectangle, one cell of slack for rounding.
+    // One cell of slack for rounding.
     const auto span = [](int from, int to, double start, double size, int cells) {
         const int first = int(std::floor((Twips::fromPixels(from) - start) / size)) - 1;
         const int last = int(std::floor((Twips::fromPixels(to + 1) - start) / size)) + 1;
         return std::pair(std::clamp(first, 0, cells - 1), std::clamp(last, 0, cells - 1));
     };
-    // A cell's edges across depend on its column only, and down on its row only: take them from
-    // one cell per column and one per row rather than rounding four edges for every cell. Rows
-    // and columns of no size (more rows than pixels) and those outside the exposed rectangle are
-    // left out.
-    QVarLengthArray<Span, 256> rows;
-    QVarLengthArray<Span, 64> columns;
-    if (grid.count > 0) {
-        const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
-        const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
-            if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
-                rows.append(Span{row, cell.top(), cell.height()});
-        }
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QRect cell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
-            if (cell.width() > 0 && cell.left() <= exposed.right() && cell.right() >= exposed.left())
-                columns.append(Span{column, cell.left(), cell.width()});
+    const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
+    const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
+        if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
+            rows.append(Span{row, cell.top(), cell.height()});
+    }
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const QRect cell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
+        if (cell.width() > 0 && cell.left() <= exposed.right() && cell.right() >= exposed.left())
+            columns.append(Span{column, cell.left(), cell.width()});
+    }
+}
+
+void SwatchGrid::paintFills(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows)
+{
+    if (rows.empty() || columns.empty())
+        return;
+    const qreal scale = devicePixelRatio();
+    // Bands pay where cells are small: the fill a cell costs about as much as a thousand pixels
+    // of a band.
+    const qint64 area = qint64(columns.back().end() - columns.front().start) * (rows.back().end() - rows.front().start);
+    const bool smallCells = qint64(rows.size()) * qint64(columns.size()) * 1024 > area;
+    if (smallCells && scale == std::floor(scale)) {
+        paintBands(painter, columns, rows, int(scale));
+        return;
+    }
+    // Each cell filled: few cells, or a fractional scale, where a cell's edges round as every
+    // other control's do.
+    for (const Span &column : columns) {
+        for (const Span &row : rows) {
+            const int index = column.number * m_layout.rows + row.number;
+            if (index >= m_layout.count)
+                break;
+            const QRgb back = shownColor(index);
+            painter.fillRect(QRect(column.start, row.start, column.size, row.size), QColor(qRed(back), qGreen(back), qBlue(back)));
         }
     }
+}
 
-    if (!rows.isEmpty() && !columns.isEmpty()) {
-        const qreal scale = devicePixelRatio();
-        // Bands pay where cells are small: the fill a cell costs about as much as a thousand
-        // pixels of a band.
-        const qint64 area = qint64(columns.back().end() - columns.front().start) * (rows.back().end() - rows.front().start);
-        const bool smallCells = qint64(rows.size()) * columns.size() * 1024 > area;
-        if (smallCells && scale == std::floor(scale)) {
-            paintBands(painter, columns, rows, int(scale));
-        } else {
-            // Each cell filled: few cells, or a fractional scale, where a cell's edges round as
-            // every other control's do.
-            for (const Span &column : columns) {
-                for (const Span &row : rows) {
-                    const int index = column.number * grid.rows + row.number;
-                    if (index >= grid.count)
-                        break;
-                    const QRgb back = shownColor(index);
-                    painter.fillRect(QRect(column.start, row.start, column.size, row.size), QColor(qRed(back), qGreen(back), qBlue(back)));
-                }
-            }
-        }
-    }
-    for (const QRect &strip : uncovered(exposed))
-        painter.fillRect(strip, palette().brush(backgroundRole()));
-
-    // Captions and badges, in the cells tall enough for them.
+// Captions and badges, in the cells tall enough for them.
+void SwatchGrid::paintCaptions(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows)
+{
     const QFontMetrics metrics(font());
     const QFontMetricsF exactMetrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
@@ -500,8 +513,8 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
     const int tallEnough = std::min(captions ? inkTop + 1 : INT_MAX, m_badges ? badgeHeight : INT_MAX);
     for (const Span &column : columns) {
         for (const Span &row : rows) {
-            const int index = column.number * grid.rows + row.number;
-            if (index >= grid.count)
+            const int index = column.number * m_layout.rows + row.number;
+            if (index >= m_layout.count)
                 break;
             if (row.size < tallEnough)
                 continue;
@@ -524,13 +537,18 @@ void SwatchGrid::paintEvent(QPaintEvent *event)
             }
         }
     }
-    if (hasFocus() && isShown(m_focused)) {
-        const QRect cell = grid.cellPixels(m_focused).translated(shift);
-        if (cell.intersects(exposed) && cell.width() > 2 && cell.height() > 2) {
-            painter.setPen(QPen(captionColorOn(seenColor(m_focused)), 1, Qt::DashLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(cell.adjusted(1, 1, -2, -2));
-        }
+}
+
+// The outline of the swatch the keyboard is on.
+void SwatchGrid::paintFocus(QPainter &painter, const QRect &exposed)
+{
+    if (!hasFocus() || !isShown(m_focused))
+        return;
+    const QRect cell = m_layout.cellPixels(m_focused).translated(-origin());
+    if (cell.intersects(exposed) && cell.width() > 2 && cell.height() > 2) {
+        painter.setPen(QPen(captionColorOn(seenColor(m_focused)), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
     }
 }
 

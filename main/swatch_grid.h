@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QRgb>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <optional>
@@ -128,7 +129,11 @@ private:
     };
 
     QPoint origin() const;
+    void exposedSpans(const QRect &exposed, QVarLengthArray<Span, 64> &columns, QVarLengthArray<Span, 256> &rows) const;
+    void paintFills(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows);
     void paintBands(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows, int scale);
+    void paintCaptions(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows);
+    void paintFocus(QPainter &painter, const QRect &exposed);
     // The color a shown swatch is painted in: its entry's, as seen while simulating.
     QRgb shownColor(int index) const;
     QRegion uncovered(const QRect &exposed) const;

@@ -130,7 +130,15 @@ MixerDialog::MixerDialog(const QString &startCode, Services &services, QWidget *
     const QRect window = Twips::rect(windowPlace.left, windowPlace.top, windowPlace.width, windowPlace.height);
     setFixedSize(window.size());
     move(screen()->geometry().topLeft() + window.topLeft());
+    createControls();
+    connectControls();
+    start();
+    componentBars[0]->setFocus();
+}
 
+// The three rows of readouts and bars, the color field, the face and the buttons.
+void MixerDialog::createControls()
+{
     const QFont readoutFont = Fonts::sansSerif(24, true);
     for (int i = 0; i < 3; ++i) {
         decimalReadouts[i] = readout(this, numbered(decimalReadoutName, i), readoutBackColor[i], readoutFont);
@@ -153,7 +161,7 @@ MixerDialog::MixerDialog(const QString &startCode, Services &services, QWidget *
     colorField = new QLabel(this);
     colorField->setObjectName(QString::fromLatin1(colorFieldName));
     place(colorField, colorFieldPlace);
-    setColor(palette.color(QPalette::Base).rgb());
+    setColor(palette().color(QPalette::Base).rgb());
 
     eye = new CircleShape(this);
     eye->setObjectName(QString::fromLatin1(eyeName));
@@ -176,7 +184,10 @@ MixerDialog::MixerDialog(const QString &startCode, Services &services, QWidget *
     setTabOrder(componentBars[2], colorDialogButton);
     setTabOrder(colorDialogButton, exitButton);
     setTabOrder(exitButton, cancelButton);
+}
 
+void MixerDialog::connectControls()
+{
     for (int i = 0; i < 3; ++i) {
         connect(componentBars[i], &QScrollBar::valueChanged, this, [this, i] { componentChanged(i); });
         connect(decimalReadouts[i], &ClickLabel::changed, this, [this, i] { decimalShown(i); });
@@ -186,9 +197,6 @@ MixerDialog::MixerDialog(const QString &startCode, Services &services, QWidget *
     connect(colorDialogButton, &QPushButton::clicked, this, &MixerDialog::chooseInDialog);
     connect(exitButton, &QPushButton::clicked, this, &MixerDialog::exitWithCode);
     connect(cancelButton, &QPushButton::clicked, this, &MixerDialog::cancel);
-
-    start();
-    componentBars[0]->setFocus();
 }
 
 void MixerDialog::reject()

@@ -47,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createControls();
+    void connectControls();
     void start();
     void keepMixedCode();
     void showColor();
