@@ -100,8 +100,8 @@ CommandLine parseCommandLine(const QStringList &allArguments)
                                                          "color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
-                                          QStringLiteral("Write the color list LIST to standard output in FORMAT: gpl, "
-                                                         "css, ase, hex, tokens or tailwind."),
+                                          QStringLiteral("Write the color list LIST to standard output in FORMAT: ")
+                                              + Palettes::formatWords() + u'.',
                                           QStringLiteral("FORMAT"));
     parser.addOption(help);
     parser.addOption(version);
@@ -309,8 +309,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     }
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)
-        return fail(QStringLiteral("unknown format \"") + command.format
-                    + QStringLiteral("\": gpl, css, ase, hex, tokens or tailwind"));
+        return fail(QStringLiteral("unknown format \"") + command.format + QStringLiteral("\": ") + Palettes::formatWords());
     const std::optional<QByteArray> bytes = readInput(command.file, failure);
     if (!bytes)
         return fail(failure);

@@ -57,24 +57,23 @@ QString titleText(const QString &caption)
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
-const QString importFilter = QStringLiteral("Palettes (*.gpl *.ase *.css *.scss *.less *.html *.svg *.js *.json *.txt "
-                                            "*.tokens *.soc *.xml *.hex *.vtrl);;"
-                                            "Pictures (*.png *.jpg *.jpeg *.gif *.webp *.bmp);;All files (*)");
-
-// The formats Export offers, each with its file dialog filter; a color list is the whole text,
-// written as Save writes it, so that a list of a folder that cannot be written can go anywhere.
+// The formats Export offers, each with its file dialog filter: those of the table of formats,
+// and a color list, the whole text written as Save writes it, so that a list of a folder that
+// cannot be written can go anywhere.
 struct ExportFormat
 {
     std::optional<Palettes::Format> format; // none: the color list itself
-    const char *label;
+    QString label;
 };
-constexpr ExportFormat exportFormats[] = {{Palettes::Format::Gpl, "GIMP palette"},
-                                          {Palettes::Format::Css, "CSS custom properties"},
-                                          {Palettes::Format::Ase, "Adobe Swatch Exchange"},
-                                          {Palettes::Format::Hex, "Plain hex"},
-                                          {Palettes::Format::Tokens, "Design tokens (JSON)"},
-                                          {Palettes::Format::Tailwind, "Tailwind CSS theme"},
-                                          {std::nullopt, "Color list"}};
+
+QList<ExportFormat> exportFormats()
+{
+    QList<ExportFormat> formats;
+    for (const Palettes::Format format : Palettes::exportFormats())
+        formats.append({format, Palettes::title(format)});
+    formats.append({std::nullopt, QStringLiteral("Color list")});
+    return formats;
+}
 
 QString extensionOf(const ExportFormat &entry)
 {
@@ -84,8 +83,8 @@ QString extensionOf(const ExportFormat &entry)
 QStringList exportFilters()
 {
     QStringList filters;
-    for (const ExportFormat &entry : exportFormats)
-        filters << QString::fromLatin1(entry.label) + QStringLiteral(" (*.") + extensionOf(entry) + u')';
+    for (const ExportFormat &entry : exportFormats())
+        filters << entry.label + QStringLiteral(" (*.") + extensionOf(entry) + u')';
     return filters;
 }
 
@@ -346,7 +345,7 @@ void ListEditor::deleteFile()
 
 void ListEditor::importChosenFile()
 {
-    const QString path = m_services.openFileName(QStringLiteral("Import colors"), importFilter);
+    const QString path = m_services.openFileName(QStringLiteral("Import colors"), Palettes::importFilter());
     if (!path.isEmpty())
         importFile(path);
 }
@@ -389,8 +388,8 @@ void ListEditor::exportText()
     if (choice.path.isEmpty())
         return;
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
-    const std::optional<Palettes::Format> format = exportFormats[chosen].format;
-    const QString extension = extensionOf(exportFormats[chosen]);
+    const std::optional<Palettes::Format> format = exportFormats().at(chosen).format;
+    const QString extension = extensionOf(exportFormats().at(chosen));
     QString path = choice.path;
     const bool json = format == Palettes::Format::Tokens && path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
     if (!json && !path.endsWith(u'.' + extension, Qt::CaseInsensitive)) {

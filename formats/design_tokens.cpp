@@ -1,5 +1,5 @@
 // Design tokens in and out: the Design Tokens Format Module 2025.10 of the W3C Community Group.
-#include "palette_formats.h"
+#include "palette_lines.h"
 
 #include "color_code.h"
 #include "color_formats.h"

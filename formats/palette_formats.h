@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 // Palettes in other programs' formats, read into color list lines and written from a list's
 // colors. Every color line made here reads back, through the color list reader, to the same code
@@ -135,12 +136,35 @@ ListColors colorsOf(const QString &text);
 QString titleOf(const QString &text);
 
 enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind };
-inline constexpr Format allExportFormats[] = {Format::Gpl, Format::Css, Format::Ase, Format::Hex, Format::Tokens, Format::Tailwind};
-// "gpl", "css", "ase", "hex", "tokens", "tailwind", as the command line names them; and the
-// extension a file of the format gets ("tokens.json" for tokens, "css" for a Tailwind theme).
+
+// One row a file format: what the file dialogs, the command line, its help and the manual say
+// of it. A format is a file of its own (its reader, its writer) and a row here.
+struct FileFormat
+{
+    const char *title;            // "GIMP palette": the file dialogs' filters and the manual
+    const char *extensions;       // those that name it, the one a written file gets first
+    const char *mimeType;
+    std::optional<Kind> reads;    // how its files are read; none: not by its own extension
+    std::optional<Format> writes; // none: not written
+    const char *word;             // the command line's word for writing it; "" where none
+};
+std::span<const FileFormat> fileFormats();
+
+// The formats written, in the table's order; "gpl", "css", "ase", "hex", "tokens", "tailwind",
+// as the command line names them; and the extension a file of the format gets ("tokens.json"
+// for tokens, "css" for a Tailwind theme).
+QList<Format> exportFormats();
 std::optional<Format> formatOfName(const QString &name);
 QString name(Format format);
 QString extension(Format format);
+QString title(Format format);
+// The command line's words, for its help and its messages: "gpl, css, … or tailwind".
+QString formatWords();
+// The Import dialog's filter: the palettes, the pictures, and every file.
+QString importFilter();
+// What is read and what is written, in a sentence each, for the help and the manual:
+// "GIMP palettes, Adobe Swatch Exchange files, …".
+QString readTitles();
 
 // GIMP palette (Name: the list's name, Columns: its column count or 0), CSS custom properties in
 // :root, Adobe Swatch Exchange (RGB, global swatches), plain hex (one rrggbb a line), design

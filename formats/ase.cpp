@@ -1,0 +1,194 @@
+// Adobe Swatch Exchange files (.ase), version 1, read and written.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Palettes {
+
+namespace {
+
+// ---- Adobe Swatch Exchange
+
+// The big-endian reading of an ASE file: its numbers through QDataStream, its place in the bytes
+// to check each block's length against.
+class BigEndian
+{
+public:
+    explicit BigEndian(const QByteArray &bytes)
+        : m_size(bytes.size())
+        , m_in(bytes)
+    {
+        m_in.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    }
+
+    bool has(qsizetype n) const { return n >= 0 && at() + n <= m_size; }
+    qsizetype at() const { return qsizetype(m_in.device()->pos()); }
+    bool atEnd() const { return at() == m_size; }
+    quint16 u16() { return take<quint16>(); }
+    quint32 u32() { return take<quint32>(); }
+    float f32() { return take<float>(); }
+    QByteArray bytes(qsizetype n)
+    {
+        QByteArray part(std::clamp<qsizetype>(n, 0, m_size - at()), Qt::Uninitialized);
+        m_in.readRawData(part.data(), int(part.size()));
+        return part;
+    }
+
+private:
+    template<typename T>
+    T take()
+    {
+        T value {};
+        m_in >> value;
+        return value;
+    }
+
+    qsizetype m_size;
+    QDataStream m_in;
+};
+
+// CIE L*a*b* (D50, as ASE keeps it) to sRGB, clipped.
+QRgb labToRgb(double L, double a, double b)
+{
+    using ColorSpaces::Space;
+    return ColorSpaces::rgbOfSrgb(ColorSpaces::convert(Space::Lab, Space::Srgb, {L, a, b}));
+}
+
+constexpr quint16 groupStart = 0xC001;
+constexpr quint16 groupEnd = 0xC002;
+constexpr quint16 colorEntry = 0x0001;
+
+// A name of the block's own: a length in UTF-16 code units (with the closing zero), then those.
+std::optional<QString> aseName(BigEndian &in, qsizetype blockEnd)
+{
+    if (!in.has(2) || in.at() + 2 > blockEnd)
+        return std::nullopt;
+    const qsizetype units = in.u16();
+    if (in.at() + 2 * units > blockEnd)
+        return std::nullopt;
+    const QByteArray raw = in.bytes(2 * units);
+    QString name;
+    for (qsizetype k = 0; k + 1 < raw.size(); k += 2)
+        name.append(QChar(char16_t(quint8(raw[k]) << 8 | quint8(raw[k + 1]))));
+    if (name.endsWith(QChar(0)))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+Imported readAse(const QByteArray &bytes)
+{
+    Imported imported;
+    const QString broken = QStringLiteral("is not a whole Adobe Swatch Exchange file");
+    BigEndian in(bytes);
+    if (!in.has(12) || bytes.left(4) != "ASEF") {
+        imported.refusal = bytes.startsWith("FESA") ? QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read")
+                                                    : QStringLiteral("is not an Adobe Swatch Exchange file");
+        return imported;
+    }
+    in.bytes(4);
+    const quint16 major = in.u16();
+    in.u16();
+    if (major == 0x0100) {
+        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read");
+        return imported;
+    }
+    if (major != 1) {
+        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file of a version other than 1");
+        return imported;
+    }
+    const quint32 blocks = in.u32();
+    QStringList groups;
+    for (quint32 n = 0; n < blocks; ++n) {
+        if (!in.has(6))
+            return refused(broken);
+        const quint16 type = in.u16();
+        const quint32 length = in.u32();
+        if (!in.has(qsizetype(length)))
+            return refused(broken);
+        const qsizetype blockEnd = in.at() + qsizetype(length);
+        if (type == groupEnd) {
+            if (length != 0)
+                return refused(broken);
+            imported.lines.append(commentLine(QStringLiteral("End of group: ") + (groups.isEmpty() ? QString() : groups.takeLast())));
+            continue;
+        }
+        const std::optional<QString> name = aseName(in, blockEnd);
+        if (!name)
+            return refused(broken);
+        if (type == groupStart) {
+            if (in.at() != blockEnd)
+                return refused(broken);
+            groups.append(*name);
+            imported.lines.append(commentLine(QStringLiteral("Group: ") + *name));
+            continue;
+        }
+        if (type != colorEntry || in.at() + 4 > blockEnd)
+            return refused(broken);
+        const QByteArray model = in.bytes(4);
+        const int values = model == "RGB " || model == "LAB " ? 3 : model == "CMYK" ? 4 : model == "Gray" ? 1 : 0;
+        if (values == 0 || in.at() + 4 * values + 2 != blockEnd)
+            return refused(broken);
+        std::array<double, 4> v {};
+        for (int k = 0; k < values; ++k) {
+            v[size_t(k)] = in.f32();
+            if (!std::isfinite(v[size_t(k)]))
+                return refused(QStringLiteral("holds a color value that is not a finite number"));
+        }
+        in.u16(); // global, spot or normal: all are colors here
+        if (model == "RGB ") {
+            imported.lines.append(colorLine(qRgb(channel(v[0]), channel(v[1]), channel(v[2])), *name));
+        } else if (model == "Gray") {
+            imported.lines.append(colorLine(qRgb(channel(v[0]), channel(v[0]), channel(v[0])), *name));
+        } else if (model == "CMYK") {
+            const auto part = [&](double c) { return channel((1 - c) * (1 - v[3])); };
+            imported.lines.append(colorLine(qRgb(part(v[0]), part(v[1]), part(v[2])), *name + QStringLiteral(" (from CMYK)")));
+        } else {
+            imported.lines.append(colorLine(labToRgb(v[0] * 100, v[1], v[2]), *name + QStringLiteral(" (from LAB)")));
+        }
+    }
+    if (!in.atEnd())
+        return refused(broken);
+    return imported;
+}
+
+// Big-endian, as the format is, with 32-bit floats.
+QByteArray swatchExchange(const QList<Entry> &entries)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData("ASEF", 4);
+    out << quint16(1) << quint16(0) << quint32(entries.size());
+    for (const Entry &entry : entries) {
+        const QString name = printable(entry.description.left(0xfffe));
+        out << quint16(0x0001) << quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2) << quint16(name.size() + 1);
+        for (const QChar c : name)
+            out << quint16(c.unicode());
+        out << quint16(0);
+        out.writeRawData("RGB ", 4);
+        out << float(qRed(entry.color) / 255.0) << float(qGreen(entry.color) / 255.0) << float(qBlue(entry.color) / 255.0);
+        out << quint16(0); // global
+    }
+    return bytes;
+}
+
+} // namespace Palettes

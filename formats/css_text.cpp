@@ -1,0 +1,533 @@
+// Stylesheets and any other text: every CSS color in it read; a list written as CSS custom
+// properties.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Palettes {
+
+namespace {
+
+// ---- any text
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'-';
+}
+
+struct Found
+{
+    QRgb color;
+    std::optional<double> alpha; // 0 to 1, where the text gives one
+    qsizetype end;               // where the color's text ends
+    bool outside = false;        // mapped into sRGB
+};
+
+// #rgb, #rgba, #rrggbb, #rrggbbaa at i (the "#").
+std::optional<Found> hashColor(QStringView text, qsizetype i)
+{
+    const std::optional<ColorCode::HexColor> hex = ColorCode::hexColor(text.sliced(i + 1));
+    const qsizetype end = i + 1 + (hex ? hex->digits : 0);
+    if (!hex || (end < text.size() && isIdentifierChar(text[end])))
+        return std::nullopt;
+    return Found {hex->color, hex->alphaGiven() ? std::optional(hex->alpha / 255.0) : std::nullopt, end, false};
+}
+
+// GTK themes name their colors "@define-color NAME VALUE;": the name the line gives it.
+QStringView definedColorName(QStringView before)
+{
+    const QStringView line = before.trimmed();
+    if (!line.startsWith(u"@define-color") || line.size() <= 13 || !isBlank(line[13]))
+        return {};
+    QStringView rest = line.sliced(14).trimmed();
+    qsizetype end = 0;
+    while (end < rest.size() && isIdentifierChar(rest[end]))
+        ++end;
+    return rest.first(end);
+}
+
+// The attribute or property name that ends just before position end (blanks skipped).
+QStringView nameBefore(QStringView text, qsizetype end)
+{
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && (isIdentifierChar(text[start - 1]) || text[start - 1] == u':'))
+        --start;
+    return text.sliced(start, end - start);
+}
+
+// Whether the #rgb color from at to end stands where a value does: the whole of a quoted value,
+// or after the ":" of a declaration, the "=" of an attribute or an assignment, or inside a color
+// function or a list of values; or alone at the start of a line, as lists of codes have it. Not
+// in a selector (#add { }), a url() or href fragment, or inside a longer quoted string.
+bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
+{
+    qsizetype k = at - 1;
+    if (k >= 0 && (text[k] == u'"' || text[k] == u'\'')) {
+        if (end >= text.size() || text[end] != text[k])
+            return false;
+        qsizetype before = k - 1;
+        while (before >= 0 && isBlank(text[before]))
+            --before;
+        if (before >= 0 && text[before] == u'=') {
+            const QStringView attribute = nameBefore(text, before);
+            if (attribute.compare(u"href", Qt::CaseInsensitive) == 0 || attribute.endsWith(u":href", Qt::CaseInsensitive)
+                || attribute.compare(u"src", Qt::CaseInsensitive) == 0)
+                return false;
+        }
+        return true;
+    }
+    // Alone at the start of a line (no block after it): a line of a list of codes.
+    qsizetype lineStart = at;
+    while (lineStart > 0 && isBlank(text[lineStart - 1]))
+        --lineStart;
+    const bool startsLine = lineStart == 0 || text[lineStart - 1] == u'\n' || text[lineStart - 1] == u'\r';
+    // What follows on the line: a "{" first makes the color part of a selector.
+    for (qsizetype f = end; f < text.size() && f < end + 400; ++f) {
+        const QChar c = text[f];
+        if (c == u'{')
+            return false;
+        if (c == u';' || c == u'}' || c == u'\n' || c == u'\r')
+            break;
+    }
+    if (startsLine)
+        return true;
+    // What comes before, over words, numbers and commas, back to where the value began.
+    int depth = 0;
+    for (qsizetype limit = std::max<qsizetype>(0, at - 2000); k >= limit; --k) {
+        const QChar c = text[k];
+        if (c == u')') {
+            ++depth;
+        } else if (c == u'(') {
+            if (depth > 0) {
+                --depth;
+                continue;
+            }
+            return !nameBefore(text, k).endsWith(u"url", Qt::CaseInsensitive);
+        } else if (depth == 0 && (c == u':' || c == u'=')) {
+            return true;
+        } else if (c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'') {
+            return !definedColorName(text.sliced(k + 1, at - k - 1)).isEmpty();
+        }
+    }
+    return !definedColorName(text.sliced(std::max<qsizetype>(0, at - 2000), at - std::max<qsizetype>(0, at - 2000))).isEmpty();
+}
+
+// A color function at i (its name's first letter), in any letter case: the color, or where a
+// color function that is not one here ends, so that nothing inside it is read as a color (a
+// value that needs a variable, relative colors, light-dark()).
+struct FunctionFound
+{
+    std::optional<Found> color;
+    qsizetype skipTo = -1;
+};
+
+FunctionFound functionColor(QStringView text, qsizetype i)
+{
+    FunctionFound result;
+    qsizetype nameEnd = i;
+    while (nameEnd < text.size() && nameEnd - i < 12 && isIdentifierChar(text[nameEnd]))
+        ++nameEnd;
+    if (nameEnd >= text.size() || text[nameEnd] != u'(')
+        return result;
+    const QStringView name = text.sliced(i, nameEnd - i);
+    const bool color = CssColor::isColorFunction(name);
+    if (!color && name.compare(u"light-dark", Qt::CaseInsensitive) != 0)
+        return result;
+    // A color ends with its own ")"; whatever else is passed over to its closing parenthesis.
+    if (color) {
+        if (const std::optional<CssColor::Color> css = CssColor::colorAt(text, i)) {
+            result.color = Found {css->rgb, css->alphaGiven ? std::optional<double>(css->alpha) : std::nullopt, css->end,
+                                  css->outside};
+            return result;
+        }
+    }
+    result.skipTo = CssColor::functionEnd(text, i);
+    return result;
+}
+
+// A CSS color name that is the whole value of the declaration whose ":" is at i.
+std::optional<Found> namedValue(QStringView text, qsizetype i)
+{
+    qsizetype at = i + 1;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const qsizetype start = at;
+    while (at < text.size() && text[at].isLetter() && text[at].unicode() < 0x80)
+        ++at;
+    if (at == start || at - start > 20)
+        return std::nullopt;
+    const qsizetype end = at;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at < text.size() && !QStringView(u";}!\r\n").contains(text[at]))
+        return std::nullopt;
+    const std::optional<QRgb> color = ColorFormats::parsePasted(text.sliced(start, end - start).toString());
+    if (!color)
+        return std::nullopt;
+    return Found {*color, std::nullopt, end, false};
+}
+
+// The name the line gives the value that starts at p: the property, variable or key before the
+// last ":" ahead of it, where it is a custom property, a Sass or Less variable or a JSON key.
+QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
+{
+    const QStringView before = text.sliced(lineStart, p - lineStart);
+    if (const QStringView defined = definedColorName(before); !defined.isEmpty())
+        return defined.toString();
+    const qsizetype colon = before.lastIndexOf(QChar(u':'));
+    if (colon < 0)
+        return QString();
+    qsizetype end = colon;
+    while (end > 0 && isBlank(before[end - 1]))
+        --end;
+    if (end > 0 && (before[end - 1] == u'"' || before[end - 1] == u'\'')) {
+        const QChar quote = before[end - 1];
+        const qsizetype open = before.lastIndexOf(quote, end - 2);
+        return open < 0 ? QString() : before.sliced(open + 1, end - 2 - open).toString();
+    }
+    qsizetype start = end;
+    while (start > 0 && isIdentifierChar(before[start - 1]))
+        --start;
+    if (start > 0 && (before[start - 1] == u'$' || before[start - 1] == u'@'))
+        return before.sliced(start - 1, end - start + 1).toString();
+    const QStringView name = before.sliced(start, end - start);
+    return name.startsWith(u"--") && name.size() > 2 ? name.toString() : QString();
+}
+
+QString simplified(QStringView text)
+{
+    return text.toString().simplified();
+}
+
+// The comment that this program's CSS and Tailwind exports put after a custom property whose
+// name could not keep the description: on the same line, just after the declaration, and the
+// name made from it is the property's.
+std::optional<QString> exportComment(QStringView text, qsizetype at, const QString &property)
+{
+    if (!property.startsWith(u"--"))
+        return std::nullopt;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == u';')
+        ++at;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at + 3 > text.size() || text[at] != u'/' || text[at + 1] != u'*' || text[at + 2] != u' ')
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u" */", at + 3);
+    if (close < 0)
+        return std::nullopt;
+    const QStringView comment = text.sliced(at + 3, close - at - 3);
+    if (std::any_of(comment.begin(), comment.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
+        return std::nullopt;
+    // A quick no for most comments of other stylesheets: the name made of an ASCII comment
+    // begins with its first letter or digit, after the property's "color-" or without it.
+    const QStringView name = QStringView(property).sliced(2);
+    if (std::all_of(comment.begin(), comment.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const auto first = std::find_if(comment.begin(), comment.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (first != comment.end()) {
+            const QChar lower = first->toLower();
+            const bool afterColor = name.startsWith(u"color-") && name.size() > 6 && name[6] == lower;
+            if (!name.startsWith(lower) && !afterColor)
+                return std::nullopt;
+        }
+    }
+    const QString description = comment.toString();
+    if (!isNamedAfter(name, description))
+        return std::nullopt;
+    return description;
+}
+
+
+// The color lines of a text, each pair of code and name once, in order of first appearance. The
+// pairs seen are kept in an open-addressing table of hash tags and places, eight bytes a slot,
+// and new lines wait in a short queue whose slots are fetched from memory together: in a big
+// stylesheet nearly every pair is new, and the wait for its slot was most of the reader's time.
+class UniqueLines
+{
+public:
+    // Room for about expected pairs before the table grows.
+    UniqueLines(QList<Line> &lines, qsizetype expected) : m_lines(lines)
+    {
+        size_t count = 1024;
+        while (count < size_t(2 * expected))
+            count *= 2;
+        m_slots.resize(count);
+        m_pairs.reserve(expected);
+        m_lines.reserve(expected);
+    }
+    ~UniqueLines() { flush(); }
+
+    // The line, unless a line of this code was given this name (key) before.
+    void add(QRgb color, QString key, Line line)
+    {
+        m_pending[m_waiting++] = {color, std::move(key), std::move(line), 0};
+        if (m_waiting == queueLength)
+            flush();
+    }
+
+    void flush()
+    {
+        for (int k = 0; k < m_waiting; ++k) {
+            Pending &p = m_pending[size_t(k)];
+            p.hash = qHash(QStringView(p.key), size_t(p.color) * 0x9e3779b97f4a7c15ULL);
+            __builtin_prefetch(&m_slots[p.hash & (m_slots.size() - 1)]);
+        }
+        for (int k = 0; k < m_waiting; ++k) {
+            Pending &p = m_pending[size_t(k)];
+            if (!insert(p.color, p.key, p.hash))
+                continue;
+            m_lines.append(std::move(p.line));
+            // The table's view of the name stays valid: the line shares its characters, or
+            // the names aside keep them.
+            if (m_lines.last().text.constData() != p.key.constData())
+                m_aside.append(p.key);
+        }
+        m_waiting = 0;
+    }
+
+private:
+    static constexpr int queueLength = 16;
+
+    struct Slot
+    {
+        quint32 tag = 0; // 0 marks an empty slot
+        quint32 place = 0;
+    };
+    struct Pending
+    {
+        QRgb color = 0;
+        QString key;
+        Line line;
+        size_t hash = 0;
+    };
+
+    bool insert(QRgb color, QStringView name, size_t hash)
+    {
+        if (2 * (m_pairs.size() + 1) > qsizetype(m_slots.size()))
+            grow();
+        const quint32 tag = quint32(hash >> 32) | 1;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot &slot = m_slots[at];
+            if (slot.tag == 0) {
+                slot = {tag, quint32(m_pairs.size())};
+                m_pairs.append({color, name});
+                return true;
+            }
+            if (slot.tag == tag && m_pairs[slot.place].first == color && m_pairs[slot.place].second == name)
+                return false;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> table(2 * m_slots.size());
+        const size_t mask = table.size() - 1;
+        for (qsizetype place = 0; place < m_pairs.size(); ++place) {
+            const auto &[color, name] = m_pairs[place];
+            const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
+            size_t at = hash & mask;
+            while (table[at].tag != 0)
+                at = (at + 1) & mask;
+            table[at] = {quint32(hash >> 32) | 1, quint32(place)};
+        }
+        m_slots = std::move(table);
+    }
+
+    QList<Line> &m_lines;
+    std::vector<Slot> m_slots;
+    QList<std::pair<QRgb, QStringView>> m_pairs;
+    QList<QString> m_aside;
+    std::array<Pending, queueLength> m_pending;
+    int m_waiting = 0;
+};
+
+// The letters and digits of a text in lower case, by code point: what a name keeps of it.
+QList<char32_t> lettersOf(QStringView text)
+{
+    QList<char32_t> letters;
+    for (const char32_t point : text.toUcs4()) {
+        if (QChar::isLetterOrNumber(point))
+            letters.append(QChar::toLower(point));
+    }
+    return letters;
+}
+
+// A description as a CSS comment: "*/" would end it early, and control characters (a NUL)
+// would make the file no text at all.
+QByteArray cssComment(const QString &description)
+{
+    QString comment = description;
+    for (QChar &c : comment) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
+    return " /* " + comment.toUtf8() + " */";
+}
+
+
+} // namespace
+
+Imported readText(const QByteArray &bytes)
+{
+    Imported imported;
+    if (bytes.contains('\0')) {
+        imported.refusal = QStringLiteral("is not text");
+        return imported;
+    }
+    const QString all = TextCodec::decodeText(bytes);
+    const QStringView text(all);
+    const char16_t *data = text.utf16();
+    // The characters where something can begin; every other one is passed over.
+    static const auto interesting = [] {
+        std::array<bool, 128> table {};
+        for (const char c : {'\n', '\r', '/', '{', '}', ';', '#', ':', 'r', 'R', 'h', 'H', 'l', 'L', 'o', 'O', 'c', 'C'})
+            table[size_t(c)] = true;
+        return table;
+    }();
+    // A color takes some 40 bytes of a stylesheet at the least.
+    UniqueLines lines(imported.lines, bytes.size() / 40);
+    QStringList selectors;      // the blocks the scan is in, innermost last
+    qsizetype preludeStart = 0; // where the text before the next "{" began
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (data[i] >= 128 || !interesting[data[i]])
+            continue;
+        const QChar c = text[i];
+        std::optional<Found> found;
+        switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+            lineStart = i + 1;
+            continue;
+        case u'/':
+            if (i + 1 < text.size() && text[i + 1] == u'*') {
+                const qsizetype close = text.indexOf(u"*/", i + 2);
+                const qsizetype end = close < 0 ? text.size() : close + 2;
+                const QStringView comment = text.sliced(i, end - i);
+                const qsizetype lastBreak = std::max(comment.lastIndexOf(u'\n'), comment.lastIndexOf(u'\r'));
+                if (lastBreak >= 0)
+                    lineStart = i + lastBreak + 1;
+                i = end - 1;
+                preludeStart = end;
+            }
+            continue;
+        case u'{':
+            selectors.append(simplified(text.sliced(preludeStart, i - preludeStart)));
+            preludeStart = i + 1;
+            continue;
+        case u'}':
+            if (!selectors.isEmpty())
+                selectors.removeLast();
+            preludeStart = i + 1;
+            continue;
+        case u';':
+            preludeStart = i + 1;
+            continue;
+        case u'#':
+            if (i == 0 || (text[i - 1] != u'&' && !isIdentifierChar(text[i - 1]))) {
+                found = hashColor(text, i);
+                if (found && !standsAsValue(text, i, found->end))
+                    found.reset();
+            }
+            break;
+        case u':':
+            found = namedValue(text, i);
+            break;
+        case u'r':
+        case u'R':
+        case u'h':
+        case u'H':
+        case u'l':
+        case u'L':
+        case u'o':
+        case u'O':
+        case u'c':
+        case u'C':
+            if (i == 0 || !isIdentifierChar(text[i - 1])) {
+                const FunctionFound function = functionColor(text, i);
+                if (!function.color && function.skipTo > i) {
+                    i = function.skipTo - 1;
+                    continue;
+                }
+                found = function.color;
+            }
+            break;
+        default:
+            continue;
+        }
+        if (!found)
+            continue;
+        // A fully transparent color is no color to show.
+        if (found->alpha && *found->alpha == 0) {
+            i = found->end - 1;
+            continue;
+        }
+        const qsizetype valueStart = c == u':' ? i + 1 : i;
+        QString description = givenName(text, lineStart, valueStart);
+        if (description.isEmpty() && !selectors.isEmpty())
+            description = selectors.last();
+        const QString notes = colorNotes(found->alpha.value_or(1), found->outside);
+        const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
+        // What makes a color once: its code and the name the text gives it, with its notes.
+        QString key = noted(description);
+        const std::optional<QString> comment = exportComment(text, found->end, description);
+        Line line = colorLine(found->color, comment ? noted(*comment) : QString(key));
+        lines.add(found->color, std::move(key), std::move(line));
+        i = found->end - 1;
+    }
+    lines.flush();
+    return imported;
+}
+
+// Custom properties in a block: each name after its prefix, and the description in a comment
+// wherever the property alone would not give it back.
+QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block, const QString &prefix,
+                            QString (*rule)(const QString &))
+{
+    QByteArray bytes = block + " {\n";
+    const QStringList names = uniqueNames(entries, rule);
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        const Entry &entry = entries[n];
+        const QString property = prefix + names[n];
+        bytes += "  " + property.toUtf8() + ": #" + ColorCode::fromRgb(entry.color).toLatin1() + ';';
+        // CSS custom properties say in a comment what letters the name lost; a Tailwind theme
+        // whatever its property alone would not give back, so that the theme reads back whole.
+        const bool css = prefix == u"--";
+        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(entry.description))
+                                 : !entry.description.isEmpty() && property != entry.description;
+        if (comment)
+            bytes += cssComment(entry.description);
+        bytes += '\n';
+    }
+    bytes += "}\n";
+    return bytes;
+}
+
+QByteArray cssCustomProperties(const QList<Entry> &entries)
+{
+    return customProperties(entries, ":root", QStringLiteral("--"), propertyName);
+}
+
+} // namespace Palettes

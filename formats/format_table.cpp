@@ -1,0 +1,230 @@
+// The table of file formats, and reading and writing by it.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Palettes {
+
+namespace {
+
+// In the order the dialogs and the help give them. Where extensions meet (".tokens.json" and
+// ".json"), the first row that names a file's extension says how it is read.
+constexpr FileFormat table[] = {
+    {"Color list", "vtrl", "text/x-vantrel-color-list", Kind::ColorList, std::nullopt, ""},
+    {"GIMP palette", "gpl", "application/x-gimp-palette", Kind::Gpl, Format::Gpl, "gpl"},
+    {"CSS custom properties", "css", "text/css", Kind::Text, Format::Css, "css"},
+    {"Adobe Swatch Exchange", "ase", "application/x-adobe-ase", Kind::Ase, Format::Ase, "ase"},
+    {"Plain hex", "hex", "text/plain", Kind::ColorList, Format::Hex, "hex"},
+    {"Design tokens (JSON)", "tokens.json tokens", "application/design-tokens+json", Kind::Tokens, Format::Tokens, "tokens"},
+    {"Tailwind CSS theme", "css", "text/css", std::nullopt, Format::Tailwind, "tailwind"},
+    {"LibreOffice color table", "soc", "application/x-libreoffice-soc", Kind::LibreOffice, std::nullopt, ""},
+    {"Scribus color set", "xml", "application/xml", Kind::Text, std::nullopt, ""},
+    {"Stylesheet or other text", "scss less html svg js json txt", "text/plain", Kind::Text, std::nullopt, ""},
+    {"Picture", "png jpg jpeg gif webp bmp", "image/png", Kind::Picture, std::nullopt, ""},
+};
+
+QStringList extensionsOf(const FileFormat &format)
+{
+    return QString::fromLatin1(format.extensions).split(u' ');
+}
+
+const FileFormat &rowOf(Format format)
+{
+    return *std::find_if(std::begin(table), std::end(table), [format](const FileFormat &row) { return row.writes == format; });
+}
+
+// "a, b or c".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + items.last();
+}
+
+} // namespace
+
+std::span<const FileFormat> fileFormats()
+{
+    return table;
+}
+
+Kind kindOf(const QString &fileName)
+{
+    const QString lower = fileName.toLower();
+    for (const FileFormat &row : table) {
+        if (!row.reads)
+            continue;
+        for (const QString &extension : extensionsOf(row)) {
+            if (lower.endsWith(u'.' + extension))
+                return *row.reads;
+        }
+    }
+    return Kind::Text;
+}
+
+Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pictures)
+{
+    switch (kindOf(fileName)) {
+    case Kind::Gpl:
+        return readGpl(bytes);
+    case Kind::Ase:
+        return readAse(bytes);
+    case Kind::ColorList:
+        return readColorList(bytes);
+    case Kind::LibreOffice:
+        return readLibreOffice(bytes);
+    case Kind::Picture:
+        if (!pictures) {
+            Imported refused;
+            refused.refusal = QStringLiteral("is a picture, which is read where the window is");
+            return refused;
+        }
+        return pictures(bytes, QFileInfo(fileName).fileName(), maxPicturePixels);
+    case Kind::Tokens:
+    case Kind::Text:
+        break;
+    }
+    if (fileName.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
+        Imported scribus = readScribus(bytes);
+        if (scribus.refusal.isEmpty())
+            return scribus;
+    }
+    // A file without an extension may be a color list.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        Imported list = readColorList(bytes);
+        if (std::any_of(list.lines.cbegin(), list.lines.cend(), [](const Line &line) { return !line.comment; }))
+            return list;
+    }
+    // Tokens where a file holds them; any other text, and a tokens file without tokens, is read
+    // as text.
+    if (kindOf(fileName) == Kind::Tokens || fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
+        Imported tokens = readTokens(bytes);
+        if (std::any_of(tokens.lines.cbegin(), tokens.lines.cend(), [](const Line &line) { return !line.comment; }))
+            return tokens;
+    }
+    return readText(bytes);
+}
+
+ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName, bool columnsAsComment,
+                         PictureReader pictures)
+{
+    if (kindOf(fileName) == Kind::Gpl)
+        return gplAsColorList(bytes, sourceName, columnsAsComment);
+    ListText listed;
+    const Imported imported = read(fileName, bytes, pictures);
+    listed.refusal = imported.refusal;
+    listed.leftOut = imported.leftOut;
+    if (!imported.refusal.isEmpty())
+        return listed;
+    listed.colors = std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; });
+    listed.text = colorListText(imported, sourceName, columnsAsComment).toUtf8();
+    return listed;
+}
+
+QList<Format> exportFormats()
+{
+    QList<Format> formats;
+    for (const FileFormat &row : table) {
+        if (row.writes)
+            formats << *row.writes;
+    }
+    return formats;
+}
+
+std::optional<Format> formatOfName(const QString &formatName)
+{
+    for (const FileFormat &row : table) {
+        if (row.writes && formatName.compare(QLatin1String(row.word), Qt::CaseInsensitive) == 0)
+            return row.writes;
+    }
+    return std::nullopt;
+}
+
+QString name(Format format)
+{
+    return QString::fromLatin1(rowOf(format).word);
+}
+
+QString extension(Format format)
+{
+    return extensionsOf(rowOf(format)).first();
+}
+
+QString title(Format format)
+{
+    return QString::fromLatin1(rowOf(format).title);
+}
+
+QString formatWords()
+{
+    QStringList words;
+    for (const Format format : exportFormats())
+        words << name(format);
+    return listed(words);
+}
+
+QString importFilter()
+{
+    QStringList palettes, pictures;
+    for (const FileFormat &row : table) {
+        if (!row.reads && !row.writes)
+            continue;
+        for (const QString &extension : extensionsOf(row)) {
+            QStringList &patterns = row.reads == Kind::Picture ? pictures : palettes;
+            const QString pattern = QStringLiteral("*.") + extension;
+            if (row.reads && !patterns.contains(pattern))
+                patterns << pattern;
+        }
+    }
+    return QStringLiteral("Palettes (") + palettes.join(u' ') + QStringLiteral(");;Pictures (") + pictures.join(u' ')
+        + QStringLiteral(");;All files (*)");
+}
+
+QString readTitles()
+{
+    QStringList titles;
+    for (const FileFormat &row : table) {
+        if (row.reads)
+            titles << QString::fromLatin1(row.title);
+    }
+    return listed(titles);
+}
+
+QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName)
+{
+    return write(format, colors.entries, format == Format::Tokens && !title.isEmpty() ? title : fileName, colors.columns);
+}
+
+QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+{
+    switch (format) {
+    case Format::Gpl:
+        return gimpPalette(entries, listName, columns);
+    case Format::Css:
+        return cssCustomProperties(entries);
+    case Format::Tailwind:
+        return tailwindTheme(entries);
+    case Format::Tokens:
+        return designTokens(entries, listName);
+    case Format::Ase:
+        return swatchExchange(entries);
+    case Format::Hex:
+        return plainHex(entries);
+    }
+    return QByteArray();
+}
+
+} // namespace Palettes

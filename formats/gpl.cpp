@@ -1,0 +1,443 @@
+// GIMP palettes (.gpl), read and written.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace Palettes {
+
+namespace {
+
+// ---- GIMP palette
+
+// "R G B name" as GIMP reads it: three numbers 0-255 split by spaces or tabs, each read from
+// its leading digits as C's atoi reads them ("1.5" is 1, "3name" is 3, "0x10" is 0), then the
+// name after the blanks. A row without three such numbers, or with one out of 0-255, is not a
+// color (GIMP warns of those).
+
+// The numbers of a row and where its name begins, read from UTF-16 or from bytes alike: all the
+// rule looks at is ASCII.
+template <typename Unit>
+std::optional<std::pair<QRgb, qsizetype>> gplNumbers(const Unit *line, qsizetype size)
+{
+    const auto blank = [](Unit u) { return u == Unit(' ') || u == Unit('\t'); };
+    int values[3];
+    qsizetype at = 0;
+    for (int &value : values) {
+        while (at < size && blank(line[at]))
+            ++at;
+        bool negative = false;
+        if (at < size && (line[at] == Unit('+') || line[at] == Unit('-')))
+            negative = line[at++] == Unit('-');
+        const qsizetype digits = at;
+        int number = 0;
+        while (at < size && line[at] >= Unit('0') && line[at] <= Unit('9')) {
+            number = std::min(number * 10 + int(line[at] - Unit('0')), 1000);
+            ++at;
+        }
+        if (at == digits || (negative && number > 0) || number > 255)
+            return std::nullopt;
+        value = number;
+        // The rest of the token is passed over, as atoi passes it over.
+        while (at < size && !blank(line[at]))
+            ++at;
+    }
+    // The name as GIMP takes it: without the blanks before it (and after it, which the caller cuts).
+    while (at < size && blank(line[at]))
+        ++at;
+    return std::pair(qRgb(values[0], values[1], values[2]), at);
+}
+
+std::optional<Line> gplRow(QStringView line)
+{
+    const auto numbers = gplNumbers(line.utf16(), line.size());
+    if (!numbers)
+        return std::nullopt;
+    QStringView name = line.sliced(numbers->second);
+    while (!name.isEmpty() && isBlank(name.back()))
+        name.chop(1);
+    return colorLine(numbers->first, name);
+}
+
+// A GIMP palette read from its bytes line by line into a sink: a row whose name is printable ASCII
+// straight from the bytes, any other line decoded and read as text. False when it is no GIMP
+// palette. The sink takes row(color, name) for the first kind of row, line(Line) for other rows
+// and comments, columns(count) and leftOut(line number from 1).
+template <typename Sink>
+bool scanGpl(const QByteArray &bytes, Sink &sink)
+{
+    const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
+    const auto text = [encoding](QByteArrayView line) { return TextCodec::decodePiece(line, encoding); };
+    TextLines::ByteReader lines(TextCodec::withoutByteOrderMark(bytes, encoding));
+    for (int number = 1; !lines.atEnd(); ++number) {
+        const QByteArrayView whole = lines.next().text;
+        const char *const line = whole.data();
+        const qsizetype length = whole.size();
+        if (number == 1) {
+            if (!QByteArrayView(line, length).startsWith("GIMP Palette"))
+                return false;
+        } else {
+            qsizetype first = 0;
+            while (first < length && (line[first] == ' ' || line[first] == '\t'))
+                ++first;
+            if (first < length && line[first] >= '0' && line[first] <= '9') {
+                // Most lines are rows.
+                const auto numbers = gplNumbers(line, length);
+                if (!numbers) {
+                    sink.leftOut(number);
+                } else {
+                    qsizetype nameEnd = length;
+                    while (nameEnd > numbers->second && (line[nameEnd - 1] == ' ' || line[nameEnd - 1] == '\t'))
+                        --nameEnd;
+                    const QByteArrayView name(line + numbers->second, nameEnd - numbers->second);
+                    if (std::all_of(name.begin(), name.end(), [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
+                        sink.row(numbers->first, QLatin1StringView(name));
+                    else
+                        sink.line(*gplRow(text(whole)));
+                }
+            } else {
+                const QString decoded = text(whole);
+                const QStringView trimmed = QStringView(decoded).trimmed();
+                if (trimmed.isEmpty() || trimmed.startsWith(u'#')) {
+                } else if (trimmed.startsWith(u"Name:")) {
+                    sink.line(commentLine(QStringLiteral("Name: ") + trimmed.sliced(5).trimmed().toString()));
+                } else if (trimmed.startsWith(u"Columns:")) {
+                    bool ok = false;
+                    const int columns = trimmed.sliced(8).trimmed().toInt(&ok);
+                    sink.columns(ok && columns >= 1 && columns <= 32 ? std::optional<int>(columns) : std::nullopt);
+                } else if (std::optional<Line> row = gplRow(decoded)) {
+                    sink.line(std::move(*row));
+                } else {
+                    sink.leftOut(number);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// What a palette's reading gives: its lines, its columns, the lines left out.
+struct ImportedSink
+{
+    Imported &imported;
+    void row(QRgb color, QLatin1StringView name) { imported.lines.append({false, color, QString(name)}); }
+    void line(Line &&line) { imported.lines.append(std::move(line)); }
+    void columns(std::optional<int> count) { imported.columns = count; }
+    void leftOut(int number) { imported.leftOut.append(number); }
+};
+
+// A GIMP palette's lines written as they are read, in UTF-8. The head goes first with the columns
+// seen before the first color (where GIMP writes them), and is written again at the end should a
+// later line have changed them.
+class ListTextSink
+{
+public:
+    ListTextSink(ListText &listed, const QString &sourceName, bool columnsAsComment, qsizetype expectedSize)
+        : m_listed(listed)
+        , m_sourceName(sourceName)
+        , m_columnsAsComment(columnsAsComment)
+        , m_out(expectedSize)
+    {
+    }
+
+    void row(QRgb color, QLatin1StringView name)
+    {
+        head();
+        char *out = m_out.room(8 + name.size());
+        ColorCode::writeCode(out, color);
+        out += 6;
+        if (!name.isEmpty()) {
+            *out++ = ' ';
+            out = std::copy(name.begin(), name.end(), out);
+        }
+        *out++ = '\n';
+        m_out.wrote(out);
+        ++m_listed.colors;
+    }
+    void line(Line &&line)
+    {
+        // Comments before the first color wait for the head, which waits for the columns.
+        if (line.comment && m_headLength < 0) {
+            appendListLine(m_beforeHead, line);
+            return;
+        }
+        head();
+        QString text;
+        appendListLine(text, line);
+        m_out.put(text.toUtf8());
+        m_listed.colors += line.comment ? 0 : 1;
+    }
+    void columns(std::optional<int> count) { m_columns = count; }
+    void leftOut(int number) { m_listed.leftOut.append(number); }
+    void finish()
+    {
+        head();
+        m_listed.text = m_out.take();
+        if (m_headColumns != m_columns)
+            m_listed.text.replace(0, m_headLength, colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
+    }
+
+private:
+    void head()
+    {
+        if (m_headLength >= 0)
+            return;
+        m_out.put(colorListHead(m_sourceName, m_columns, m_columnsAsComment).toUtf8());
+        m_headLength = m_out.size();
+        m_headColumns = m_columns;
+        m_out.put(m_beforeHead.toUtf8());
+    }
+
+    ListText &m_listed;
+    const QString &m_sourceName;
+    bool m_columnsAsComment;
+    ByteBuffer m_out;
+    std::optional<int> m_columns;
+    std::optional<int> m_headColumns;
+    qsizetype m_headLength = -1;
+    QString m_beforeHead;
+};
+
+// Right-aligned in three places, as GIMP writes it, then the character after.
+char *putChannel(char *out, int value, char after)
+{
+    out[0] = value >= 100 ? char('0' + value / 100) : ' ';
+    out[1] = value >= 10 ? char('0' + value / 10 % 10) : ' ';
+    out[2] = char('0' + value % 10);
+    out[3] = after;
+    return out + 4;
+}
+
+// At most this many bytes for each UTF-16 unit of a text that putPrintable writes.
+constexpr qsizetype printableBytesPerUnit = 3;
+
+// A text in UTF-8 as printable() leaves it: a control character or a lone surrogate is written
+// as U+FFFD.
+char *putPrintable(char *out, QStringView text)
+{
+    const auto put = [&out](char32_t point) {
+        if (point < 0x80) {
+            *out++ = char(point);
+        } else if (point < 0x800) {
+            *out++ = char(0xc0 | point >> 6);
+            *out++ = char(0x80 | (point & 0x3f));
+        } else if (point < 0x10000) {
+            *out++ = char(0xe0 | point >> 12);
+            *out++ = char(0x80 | (point >> 6 & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        } else {
+            *out++ = char(0xf0 | point >> 18);
+            *out++ = char(0x80 | (point >> 12 & 0x3f));
+            *out++ = char(0x80 | (point >> 6 & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        }
+    };
+    const qsizetype size = text.size();
+    for (qsizetype k = 0; k < size; ++k) {
+        const char16_t u = text[k].unicode();
+        if ((u >= 0x20 && u < 0x7f) || u == u'\t') {
+            *out++ = char(u);
+        } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            put(QChar::ReplacementCharacter);
+        } else if (QChar::isHighSurrogate(u) && k + 1 < size && QChar::isLowSurrogate(text[k + 1].unicode())) {
+            put(QChar::surrogateToUcs4(u, text[k + 1].unicode()));
+            ++k;
+        } else {
+            put(QChar::isSurrogate(u) ? char32_t(QChar::ReplacementCharacter) : char32_t(u));
+        }
+    }
+    return out;
+}
+
+QByteArray gimpHead(const QString &listName, std::optional<int> columns)
+{
+    // A name with a line break or an escape sequence in it would add rows or reach a terminal.
+    QString name = printable(listName);
+    name.replace(u'\t', QChar(QChar::ReplacementCharacter));
+    return QByteArrayLiteral("GIMP Palette\nName: ") + name.toUtf8() + QByteArrayLiteral("\nColumns: ")
+         + QByteArray::number(columns.value_or(0)) + QByteArrayLiteral("\n#\n");
+}
+
+// A description's bytes in UTF-8 as putPrintable() writes the text they decode to: valid UTF-8
+// goes over as it is but for its control characters, Latin-1 is made UTF-8.
+char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding encoding)
+{
+    const auto replacement = [&out] {
+        *out++ = char(0xef);
+        *out++ = char(0xbf);
+        *out++ = char(0xbd);
+    };
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const uchar b = uchar(bytes[k]);
+        if ((b >= 0x20 && b < 0x7f) || b == '\t') {
+            *out++ = char(b);
+        } else if (b < 0x20 || b == 0x7f) {
+            replacement();
+        } else if (encoding == TextCodec::Encoding::Latin1) {
+            if (b <= 0x9f) {
+                replacement();
+            } else {
+                *out++ = char(0xc0 | b >> 6);
+                *out++ = char(0x80 | (b & 0x3f));
+            }
+        } else if (b == 0xc2 && k + 1 < bytes.size() && uchar(bytes[k + 1]) <= 0x9f) {
+            // U+0080 to U+009F, the C1 controls
+            replacement();
+            ++k;
+        } else {
+            *out++ = char(b);
+        }
+    }
+    return out;
+}
+
+// A GIMP palette's row up to its name: the color's channels.
+char *putGimpRow(char *out, QRgb color)
+{
+    out = putChannel(out, qRed(color), ' ');
+    out = putChannel(out, qGreen(color), ' ');
+    return putChannel(out, qBlue(color), '\t');
+}
+
+// The rows of a GIMP palette, written as a color list is read and handed on a buffer at a time;
+// a failed hand-over stops the rows.
+class GimpRows : public ColorSink
+{
+public:
+    static constexpr qsizetype pieceSize = 64 * 1024;
+
+    explicit GimpRows(const std::function<bool(QByteArrayView)> &write)
+        : m_write(write)
+    {
+    }
+
+    qsizetype colors = 0;
+
+    bool appendColor(QStringView code, QStringView description) override
+    {
+        char *at = putGimpRow(m_out.room(13 + printableBytesPerUnit * description.size()), ColorCode::toRgb(code));
+        at = putPrintable(at, description);
+        return wrote(at);
+    }
+    bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override
+    {
+        char *at = putGimpRow(m_out.room(13 + 3 * description.size()), color);
+        at = putPrintableBytes(at, description, encoding);
+        return wrote(at);
+    }
+    // Hands on what is left; false where a hand-over failed.
+    bool finish() { return m_failed ? false : handOver(); }
+
+private:
+    bool wrote(char *at)
+    {
+        *at++ = '\n';
+        m_out.wrote(at);
+        ++colors;
+        return m_out.size() < pieceSize || handOver();
+    }
+    bool handOver()
+    {
+        if (m_out.size() == 0)
+            return true;
+        m_failed = !m_write(QByteArrayView(m_out.data(), m_out.size()));
+        m_out.clear();
+        return !m_failed;
+    }
+
+    const std::function<bool(QByteArrayView)> &m_write;
+    // A piece and some rows more: the same buffer every time, grown only for a row longer than
+    // that.
+    ByteBuffer m_out{pieceSize + 4096};
+    bool m_failed = false;
+};
+
+// Only counts: where the list's last column line is, and whether it has colors.
+struct ColorCount : ColorSink
+{
+    bool appendColor(QStringView, QStringView) override { return true; }
+    bool appendColorBytes(QRgb, QByteArrayView, TextCodec::Encoding) override { return true; }
+};
+
+} // namespace
+
+Imported readGpl(const QByteArray &bytes)
+{
+    Imported imported;
+    imported.lines.reserve(bytes.count('\n'));
+    ImportedSink sink{imported};
+    if (!scanGpl(bytes, sink)) {
+        imported = Imported();
+        imported.refusal = QStringLiteral("is not a GIMP palette");
+    }
+    return imported;
+}
+
+ListText gplAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment)
+{
+    ListText listed;
+    // A row's line has about as many bytes as its row.
+    ListTextSink sink(listed, sourceName, columnsAsComment, bytes.size() + bytes.size() / 8 + 3 * sourceName.size() + 64);
+    if (!scanGpl(bytes, sink))
+        return {QByteArray(), 0, QStringLiteral("is not a GIMP palette"), {}};
+    sink.finish();
+    return listed;
+}
+
+// Written straight into UTF-8 bytes of at least the right size: 32768 colors take a millisecond
+// or two.
+QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns)
+{
+    const QByteArray head = gimpHead(listName, columns);
+    qsizetype size = head.size();
+    for (const Entry &entry : entries)
+        size += 13 + printableBytesPerUnit * entry.description.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
+    for (const Entry &entry : entries) {
+        out = putGimpRow(out, entry.color);
+        out = putPrintable(out, entry.description);
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+qsizetype writeGimpPaletteOfList(QByteArrayView list, const QString &listName,
+                                 const std::function<bool(QByteArrayView)> &write)
+{
+    // The head names the columns of the list's last column line, so that line is found first.
+    ColorCount count;
+    const ColorListRead read = readColorList(list, count);
+    if (read.colors == 0 || !write(gimpHead(listName, read.columns)))
+        return 0;
+    GimpRows rows(write);
+    readColorList(list, rows);
+    return rows.finish() ? rows.colors : 0;
+}
+
+QByteArray gimpPaletteOfList(QByteArrayView list, const QString &listName)
+{
+    QByteArray palette;
+    palette.reserve(list.size() + list.size() / 4 + 64);
+    writeGimpPaletteOfList(list, listName, [&palette](QByteArrayView piece) {
+        palette += piece;
+        return true;
+    });
+    return palette;
+}
+
+} // namespace Palettes

@@ -1,0 +1,34 @@
+// LibreOffice color tables (.soc), read.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QXmlStreamReader>
+
+namespace Palettes {
+
+Imported readLibreOffice(const QByteArray &bytes)
+{
+    Imported imported;
+    const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"ooo:color-table", u"draw:color");
+    if (!colors) {
+        imported.refusal = QStringLiteral("is not a LibreOffice color table");
+        return imported;
+    }
+    for (const QXmlStreamAttributes &attributes : *colors) {
+        if (const std::optional<QRgb> rgb = hashHex(attributes.value(QLatin1String("draw:color"))))
+            imported.lines.append(colorLine(*rgb, attributes.value(QLatin1String("draw:name"))));
+    }
+    return imported;
+}
+
+} // namespace Palettes

@@ -1,0 +1,208 @@
+// What every palette format shares: the lines an import makes, what keeps them printable, the
+// notes of colors that were not plain, and the color list text they become.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Palettes {
+
+// A space or a tab: what separates the parts of a line in every format read here.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// A control character other than the tab (NUL, BEL, ESC, the C1 controls): a hostile palette
+// could send escape sequences to a terminal with it.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f);
+}
+
+// A description or comment as one line that the list reader gives back as it stands: no line
+// break in it, no spaces at either end, nothing but printable characters.
+bool isOneLine(QStringView text)
+{
+    return (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
+        && std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c) || c.isSurrogate(); });
+}
+
+QString oneLine(QStringView text)
+{
+    if (isOneLine(text))
+        return text.toString();
+    QString clean = text.toString();
+    for (QChar &c : clean) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    clean = printable(clean);
+    return Conv::trimmed(clean).toString();
+}
+
+Line colorLine(QRgb color, QStringView description)
+{
+    return {false, color, oneLine(description)};
+}
+
+Line colorLine(QRgb color, QString &&description)
+{
+    return {false, color, isOneLine(description) ? std::move(description) : oneLine(description)};
+}
+
+Line commentLine(QStringView text)
+{
+    return {true, 0, oneLine(text)};
+}
+
+int channel(double value)
+{
+    return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+}
+
+Line colorLineOf(QRgb color, QString description)
+{
+    return colorLine(color, std::move(description));
+}
+
+QString printable(const QString &text)
+{
+    const auto bad = [&](qsizetype k) {
+        const QChar c = text[k];
+        if (isControl(c))
+            return true;
+        if (c.isHighSurrogate())
+            return !(k + 1 < text.size() && text[k + 1].isLowSurrogate());
+        return c.isLowSurrogate() && !(k > 0 && text[k - 1].isHighSurrogate());
+    };
+    qsizetype k = 0;
+    while (k < text.size() && !bad(k))
+        ++k;
+    if (k == text.size())
+        return text;
+    QString clean = text;
+    for (; k < clean.size(); ++k) {
+        if (bad(k))
+            clean[k] = QChar(QChar::ReplacementCharacter);
+    }
+    return clean;
+}
+
+QString colorNotes(double alpha, bool outside)
+{
+    QString notes;
+    if (alpha < 1)
+        notes = QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
+    if (outside)
+        notes = withNotes(notes, QStringLiteral("(outside sRGB)"));
+    return notes;
+}
+
+// One allocation for the two parts and the space between them.
+QString withNotes(const QString &description, const QString &notes)
+{
+    if (description.isEmpty() || notes.isEmpty())
+        return description.isEmpty() ? notes : description;
+    QString both;
+    both.reserve(description.size() + 1 + notes.size());
+    both += description;
+    both += u' ';
+    both += notes;
+    return both;
+}
+
+Imported refused(const QString &why)
+{
+    Imported imported;
+    imported.refusal = why;
+    return imported;
+}
+
+// "#rrggbb" of an XML attribute, nothing else.
+std::optional<QRgb> hashHex(QStringView value)
+{
+    return value.size() == 7 && value.front() == u'#' ? ColorFormats::parsePasted(value.toString()) : std::nullopt;
+}
+
+// The elements named element of an XML palette whose root is root, in order: their attributes.
+std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element)
+{
+    QXmlStreamReader xml(bytes);
+    QList<QXmlStreamAttributes> found;
+    bool rootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!rootSeen) {
+            if (xml.qualifiedName() != root)
+                return std::nullopt;
+            rootSeen = true;
+        } else if (xml.qualifiedName() == element) {
+            found.append(xml.attributes());
+        }
+    }
+    if (xml.hasError() || !rootSeen)
+        return std::nullopt;
+    return found;
+}
+
+
+
+// The first lines of a color list holding an import: the comment naming the source and the
+// column line.
+QString colorListHead(const QString &sourceName, std::optional<int> columns, bool columnsAsComment)
+{
+    QString head = QStringLiteral("# Imported from ") + oneLine(sourceName) + u'\n';
+    if (columns)
+        head += (columnsAsComment ? QStringLiteral("# Columns: ") : QStringLiteral("Col=")) + QString::number(*columns) + u'\n';
+    return head;
+}
+
+void appendColorLine(QString &text, QRgb color, QStringView description)
+{
+    char16_t code[6];
+    ColorCode::writeCode(code, color);
+    text.append(reinterpret_cast<const QChar *>(code), 6);
+    if (!description.isEmpty()) {
+        text += u' ';
+        text += description;
+    }
+    text += u'\n';
+}
+
+void appendListLine(QString &text, const Line &line)
+{
+    if (line.comment) {
+        text += u"# ";
+        text += line.text;
+        text += u'\n';
+    } else {
+        appendColorLine(text, line.color, line.text);
+    }
+}
+
+QString colorListText(const Imported &imported, const QString &sourceName, bool columnsAsComment)
+{
+    QString text = colorListHead(sourceName, imported.columns, columnsAsComment);
+    text.reserve(text.size() + imported.lines.size() * 24);
+    for (const Line &line : imported.lines)
+        appendListLine(text, line);
+    return text;
+}
+
+} // namespace Palettes

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "palette_formats.h"
+
+#include <QXmlStreamAttributes>
+
+// What the readers and writers of the palette formats share; each format is a file of its own
+// (gpl.cpp, ase.cpp, css_text.cpp …), and format_table.cpp reads and writes by the table.
+namespace Palettes {
+
+// A space or a tab: what separates the parts of a line in every format read here.
+bool isBlank(QChar c);
+// A description as one line the list reader gives back as it stands (no line break, no blanks
+// at its ends, printable), and any text made so.
+bool isOneLine(QStringView text);
+QString oneLine(QStringView text);
+Line colorLine(QRgb color, QStringView description);
+Line colorLine(QRgb color, QString &&description);
+Line commentLine(QStringView text);
+// A channel of 0 to 1 (clamped) as 0 to 255.
+int channel(double value);
+// An import refused, for why.
+Imported refused(const QString &why);
+
+// "#rrggbb" of an XML attribute, nothing else; and the elements named element of an XML palette
+// whose root is root, in order: their attributes (none where it is no such palette).
+std::optional<QRgb> hashHex(QStringView value);
+std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element);
+
+// The first lines of a color list holding an import: the comment naming the source and the
+// column line; and a line of the list appended to a text.
+QString colorListHead(const QString &sourceName, std::optional<int> columns, bool columnsAsComment);
+void appendListLine(QString &text, const Line &line);
+
+// A GIMP palette straight into color list lines, without a Line a row.
+ListText gplAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment);
+
+// The writers, one a format.
+QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
+QByteArray cssCustomProperties(const QList<Entry> &entries);
+QByteArray tailwindTheme(const QList<Entry> &entries);
+QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
+QByteArray swatchExchange(const QList<Entry> &entries);
+QByteArray plainHex(const QList<Entry> &entries);
+// Custom properties in a block ("@theme", ":root"): each name after its prefix, made by the rule,
+// and the description in a comment wherever the property alone would not give it back.
+QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block, const QString &prefix,
+                            QString (*rule)(const QString &));
+
+} // namespace Palettes

@@ -1,0 +1,129 @@
+// The names that exports give colors: CSS custom properties and Tailwind theme colors.
+#include "palette_lines.h"
+
+#include "byte_buffer.h"
+#include "color_code.h"
+#include "color_formats.h"
+#include "color_list.h"
+#include "color_spaces.h"
+#include "conversions.h"
+#include "css_color.h"
+#include "text_codec.h"
+#include "text_lines.h"
+
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Palettes {
+
+namespace {
+
+// Lower-case letters, digits and hyphens of a text, a hyphen where anything else stood; letters
+// of every script unless asciiOnly.
+QString nameMadeOf(const QString &description, bool asciiOnly)
+{
+    // Lower case as Qt has it where a character is not ASCII (a capital dotted I becomes an i).
+    const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lower = ascii ? description : description.toLower();
+    QString name(lower.size() * 2, Qt::Uninitialized);
+    QChar *out = name.data();
+    const QChar *const start = out;
+    bool gap = false;
+    for (const QChar c : lower) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        const bool kept = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-'
+                       || (!asciiOnly && u >= 0x80 && c.isLetterOrNumber());
+        if (kept) {
+            if (gap && out != start)
+                *out++ = QChar(u'-');
+            *out++ = QChar(u);
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    qsizetype first = 0, last = out - start;
+    while (first < last && start[first] == u'-')
+        ++first;
+    while (last > first && start[last - 1] == u'-')
+        --last;
+    name.resize(last);
+    name.remove(0, first);
+    return name;
+}
+
+} // namespace
+
+QString propertyName(const QString &description)
+{
+    return nameMadeOf(description, false);
+}
+
+QString tailwindName(const QString &description)
+{
+    QStringView rest(description);
+    if (rest.startsWith(u"--color-"))
+        rest = rest.sliced(8);
+    QString plain;
+    for (const QChar c : rest.toString().normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return nameMadeOf(plain, true);
+}
+
+QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &))
+{
+    QStringList names;
+    names.reserve(entries.size());
+    // Views of the names given: a name's characters stay where they are while the list grows.
+    QSet<QStringView> taken;
+    taken.reserve(entries.size());
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        QString name = rule(entries[n].description);
+        if (name.isEmpty())
+            name = QStringLiteral("color-") + QString::number(n + 1);
+        const QString base = name;
+        for (int repeat = 2; taken.contains(name); ++repeat)
+            name = base + u'-' + QString::number(repeat);
+        names << std::move(name);
+        taken.insert(names.last());
+    }
+    return names;
+}
+
+namespace {
+
+// name, or name followed by "-" and digits.
+bool isOrRepeats(QStringView property, QStringView name)
+{
+    if (name.isEmpty() || !property.startsWith(name))
+        return false;
+    const QStringView rest = property.sliced(name.size());
+    return rest.isEmpty()
+        || (rest.size() > 1 && rest.front() == u'-'
+            && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+}
+
+} // namespace
+
+bool isNamedAfter(QStringView property, const QString &description)
+{
+    const QString css = propertyName(description);
+    if (isOrRepeats(property, css) || (css.isEmpty() && isOrRepeats(property, u"color")))
+        return true;
+    if (!property.startsWith(u"color-"))
+        return false;
+    // Accents make the only difference between the two names, but for a "--color-" the Tailwind
+    // name leaves out.
+    const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString tailwind = ascii && !description.startsWith(u"--color-") ? css : tailwindName(description);
+    const QStringView rest = property.sliced(6);
+    return isOrRepeats(rest, tailwind) || (tailwind.isEmpty() && isOrRepeats(rest, u"color"));
+}
+
+} // namespace Palettes

@@ -1,0 +1,12 @@
+// Tailwind CSS themes: written as an @theme block of --color-* properties; read as a stylesheet.
+#include "palette_lines.h"
+
+
+namespace Palettes {
+
+QByteArray tailwindTheme(const QList<Entry> &entries)
+{
+    return customProperties(entries, "@theme", QStringLiteral("--color-"), tailwindName);
+}
+
+} // namespace Palettes
