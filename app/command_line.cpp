@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -34,44 +35,34 @@ bool writeOut(const QByteArray &bytes)
 
 namespace {
 
-// The options every Qt program takes (QGuiApplication's and QApplication's), left to Qt: those
-// that take a value, and those that do not.
-const QStringList qtOptionsWithValue = {QStringLiteral("platform"),  QStringLiteral("platformpluginpath"),
-                                        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-                                        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-                                        QStringLiteral("qwindowtitle"), QStringLiteral("display"),
-                                        QStringLiteral("geometry"),  QStringLiteral("style"),
-                                        QStringLiteral("stylesheet"), QStringLiteral("session"),
-                                        QStringLiteral("name"),      QStringLiteral("title"),
-                                        QStringLiteral("visual")};
-const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-                             QStringLiteral("dograb"), QStringLiteral("sync")};
-
-QStringList withoutQtOptions(const QStringList &arguments, bool &platformChosen)
+// The number of single-character edits from one name to another (Levenshtein).
+qsizetype editDistance(QStringView a, QStringView b)
 {
-    QStringList ours;
-    for (qsizetype k = 0; k < arguments.size(); ++k) {
-        const QString &argument = arguments[k];
-        if (k == 0 || !argument.startsWith(u'-') || argument == u"-" || argument == u"--") {
-            ours << argument;
-            continue;
+    QList<qsizetype> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
         }
-        QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
-        const qsizetype equals = name.indexOf(u'=');
-        const bool joined = equals >= 0;
-        if (joined)
-            name.truncate(equals);
-        if (qtOptionsWithValue.contains(name)) {
-            platformChosen = platformChosen || name == u"platform";
-            if (!joined)
-                ++k;
-            continue;
-        }
-        if (!joined && qtFlags.contains(name))
-            continue;
-        ours << argument;
     }
-    return ours;
+    return row[b.size()];
+}
+
+// One of the program's own options that an unknown one is a slip of the keys for, if any.
+QString meant(const QString &unknown, const QList<QCommandLineOption> &options)
+{
+    for (const QCommandLineOption &option : options) {
+        for (const QString &name : option.names()) {
+            if (name.size() >= 4 && editDistance(unknown, name) <= 2)
+                return name;
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -86,11 +77,11 @@ QStringList commandArguments(int argc, char *argv[], int handedOver)
     return arguments;
 }
 
-CommandLine parseCommandLine(const QStringList &allArguments)
+CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
 {
-    bool platformChosen = false;
-    const QStringList arguments = withoutQtOptions(allArguments, platformChosen);
     QCommandLineParser parser;
+    // "-platform", "-style": Qt's options are words after one dash, never letters run together.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Pick HTML color codes from color lists and generated palettes."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
@@ -118,13 +109,45 @@ CommandLine parseCommandLine(const QStringList &allArguments)
 
     CommandLine command;
     if (!parser.parse(arguments)) {
-        command.action = CommandLine::Action::Error;
-        command.text = parser.errorText();
-        return command;
+        // An option that is not the program's is Qt's where the window program's QApplication
+        // will take it: help, the version and a window start leave it to the window's program,
+        // which refuses what Qt does not take. A slip of the keys for one of the program's own
+        // options, and anything else in a conversion, is refused here.
+        const QStringList unknown = parser.unknownOptionNames();
+        const bool conversion = parser.isSet(importOption) || parser.isSet(exportOption);
+        const bool onlyUnknown = !unknown.isEmpty() && parser.errorText().startsWith(QStringLiteral("Unknown option"));
+        // Qt's options are written with one dash; a slip is looked for among those with two.
+        QString slip, slipped;
+        for (const QString &name : unknown) {
+            const bool twoDashes = std::any_of(arguments.cbegin(), arguments.cend(), [&name](const QString &argument) {
+                return argument == QStringLiteral("--") + name || argument.startsWith(QStringLiteral("--") + name + u'=');
+            });
+            if (twoDashes && slip.isEmpty()) {
+                slip = meant(name, {importOption, exportOption, library, help, version});
+                slipped = name;
+            }
+        }
+        if (others == OtherOptions::Refused || !onlyUnknown || conversion || !slip.isEmpty()) {
+            command.action = CommandLine::Action::Error;
+            command.text = parser.errorText();
+            if (!slip.isEmpty())
+                command.text = QStringLiteral("Unknown option '%1' (did you mean --%2?).").arg(slipped, slip);
+            return command;
+        }
+        if (!parser.isSet(help) && !parser.isSet(version)) {
+            command.action = CommandLine::Action::Window;
+            return command;
+        }
     }
     if (parser.isSet(help)) {
         command.action = CommandLine::Action::Help;
-        command.text = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vantrel"));
+        // "Usage: NAME [options]", NAME as the program was started (the parser's placeholder
+        // where no application is made): always "vantrel".
+        command.text = parser.helpText();
+        const qsizetype options = command.text.indexOf(QStringLiteral(" [options]"));
+        const qsizetype usage = QStringLiteral("Usage: ").size();
+        if (command.text.startsWith(QStringLiteral("Usage: ")) && options > usage)
+            command.text.replace(usage, options - usage, QStringLiteral("vantrel"));
         return command;
     }
     if (parser.isSet(version)) {
@@ -150,8 +173,6 @@ CommandLine parseCommandLine(const QStringList &allArguments)
     } else {
         command.place = positional.value(0);
         command.library = parser.isSet(library);
-        command.display = platformChosen || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-                       || qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     }
     return command;
 }
@@ -202,14 +223,29 @@ QString makeLibrary(const QString &programPath)
 
 } // namespace
 
-namespace {
-
-QString noDisplay()
+std::optional<QString> noDisplay(const QStringList &arguments)
 {
+    // The platform Qt will use: -platform NAME (or --platform, or joined by "="), else
+    // QT_QPA_PLATFORM, else the session's, which needs its display.
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString &argument = arguments[k];
+        for (const QString &option : {QStringLiteral("-platform"), QStringLiteral("--platform")}) {
+            if (argument == option && k + 1 < arguments.size())
+                platform = arguments[k + 1];
+            else if (argument.startsWith(option + u'='))
+                platform = argument.sliced(option.size() + 1);
+        }
+    }
+    const bool x11 = qEnvironmentVariableIsSet("DISPLAY");
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool shown = platform.startsWith(QStringLiteral("xcb")) ? x11
+                     : platform.startsWith(QStringLiteral("wayland")) ? wayland
+                     : !platform.isEmpty() || x11 || wayland;
+    if (shown)
+        return std::nullopt;
     return QStringLiteral("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
 }
-
-} // namespace
 
 StartPlace startPlace(const CommandLine &command, const QString &programPath)
 {
@@ -227,11 +263,6 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
             place.error = command.place + QStringLiteral(": not a folder or a color list (*.vtrl)");
         }
     } else if (command.library) {
-        // A window needs a display: without one, nothing is made.
-        if (!command.display) {
-            place.error = noDisplay();
-            return place;
-        }
         place.error = makeLibrary(programPath);
         place.folder = QFileInfo(libraryFolder()).canonicalFilePath();
     } else {
@@ -239,8 +270,6 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
     }
     if (place.error.isEmpty() && ::access(FileNames::toBytes(place.folder).constData(), X_OK) != 0)
         place.error = place.folder + QStringLiteral(": cannot be entered");
-    if (place.error.isEmpty() && !command.display)
-        place.error = noDisplay();
     return place;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "palette_formats.h"
 
 // What the command line asks for. Parsed before anything of the GUI exists, so that the help,
@@ -20,9 +22,11 @@ struct CommandLine
     // hands it.
     QString place;
     bool library = false;
-    // A display to open the window on: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or -platform.
-    bool display = true;
 };
+
+// What an option the program does not know is: refused, or, where the window's program will
+// hand the arguments to QApplication first, handed on (vantrel itself).
+enum class OtherOptions { Refused, HandedOn };
 
 // Where the window starts: the folder to work in (an absolute path, links resolved) and the list
 // to show first ("" for the first in name order).
@@ -41,7 +45,10 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath);
 // The user's own lists: $XDG_DATA_HOME/vantrel.
 QString libraryFolder();
 
-CommandLine parseCommandLine(const QStringList &arguments);
+CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others = OtherOptions::Refused);
+// Why a window cannot open, before any is made: the platform Qt will use (-platform,
+// QT_QPA_PLATFORM, else the session's) has no display. None where it has one.
+std::optional<QString> noDisplay(const QStringList &arguments);
 // The program's name and the user's arguments from main's, after the first `handedOver` ones
 // after the name (what vantrel put before the user's arguments when it handed them over).
 QStringList commandArguments(int argc, char *argv[], int handedOver = 0);

@@ -23,18 +23,33 @@ int convert(int argc, char *argv[])
     return runConversion(command, &Palettes::readPicture);
 }
 
+int refuse(const QString &why)
+{
+    std::fprintf(stderr, "vantrel: %s\n", qPrintable(why));
+    return 2;
+}
+
 int showWindow(int argc, char *argv[])
 {
-    StartPlace place;
-    place.folder = QFile::decodeName(argv[2]);
-    place.list = QFile::decodeName(argv[3]);
-    // QApplication takes Qt's options from the user's arguments, after the program's name.
+    const QString program = QFile::decodeName(argv[2]);
+    // QApplication takes Qt's options from the user's arguments, after the program's name; a
+    // window needs a display, and without one nothing is made.
     std::vector<char *> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + 4, argv + argc);
+    arguments.insert(arguments.end(), argv + 3, argv + argc);
     int count = int(arguments.size());
     arguments.push_back(nullptr);
+    if (const std::optional<QString> why = noDisplay(commandArguments(count, arguments.data())))
+        return refuse(*why);
 
     QApplication app(count, arguments.data());
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+    if (command.action == CommandLine::Action::Error)
+        return refuse(command.text);
+    if (command.action != CommandLine::Action::Window)
+        return 2;
+    const StartPlace place = startPlace(command, program);
+    if (!place.error.isEmpty())
+        return refuse(place.error);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
@@ -55,7 +70,7 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], Handover::convertMode) == 0)
         return convert(argc, argv);
-    if (argc >= 4 && std::strcmp(argv[1], Handover::windowMode) == 0)
+    if (argc >= 3 && std::strcmp(argv[1], Handover::windowMode) == 0)
         return showWindow(argc, argv);
     std::fputs("vantrel-gui: this part of Vantrel is started by vantrel; run vantrel instead\n", stderr);
     return 2;

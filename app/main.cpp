@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "handover.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ namespace {
 // the folder of bin/vantrel).
 QString guiProgram()
 {
-    const QString here = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString here = QCoreApplication::applicationDirPath();
     const QString beside = here + u'/' + QLatin1StringView(Handover::guiProgram);
     if (QFileInfo(beside).isExecutable())
         return beside;
@@ -46,7 +47,8 @@ int handOver(const QList<QByteArray> &first, int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const CommandLine command = parseCommandLine(commandArguments(argc, argv));
+    const QCoreApplication app(argc, argv);
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments(), OtherOptions::HandedOn);
     switch (command.action) {
     // Output that cannot be written (a closed or full standard output) is a failure.
     case CommandLine::Action::Help:
@@ -64,10 +66,6 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Window:
         break;
     }
-    const StartPlace place = startPlace(command, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-    if (!place.error.isEmpty()) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(place.error));
-        return 2;
-    }
-    return handOver({Handover::windowMode, QFile::encodeName(place.folder), QFile::encodeName(place.list)}, argc, argv);
+    // The window: its place is worked out where Qt has taken its own options.
+    return handOver({Handover::windowMode, QFile::encodeName(QCoreApplication::applicationFilePath())}, argc, argv);
 }

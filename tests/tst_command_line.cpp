@@ -22,13 +22,17 @@ struct Run
     QByteArray err;
 };
 
-// The installed program as a build pipeline runs it: no display, no platform chosen.
+// The installed program as a build pipeline runs it: no display, no platform chosen; a session's
+// runtime folder, which a window's platform asks for.
 Run vantrel(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VANTREL_PROGRAM), arguments);
     process.write(input);
@@ -229,16 +233,27 @@ private slots:
                                             << QByteArray("vantrel: /tmp: not a regular file\n");
         QTest::newRow("unknown format") << QStringList{QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("x.vtrl")} << 1
                                         << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens or tailwind");
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QByteArray("vantrel: Unknown option 'frobnicate'.");
-        // A window's place that cannot be used fails before any window, display or not.
-        QTest::newRow("no such folder") << QStringList{QStringLiteral("/no/such/folder")} << 2
+        // What Qt does not take is refused by name where Qt has taken its own; a slip of the keys
+        // for one of the program's options, and an option not its own in a conversion, at once.
+        const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+        QTest::newRow("unknown option") << offscreen + QStringList{QStringLiteral("--frobnicate")} << 2
+                                        << QByteArray("vantrel: Unknown option 'frobnicate'.");
+        QTest::newRow("a slip of the keys") << QStringList{QStringLiteral("--exprot"), QStringLiteral("gpl"), QStringLiteral("x.vtrl")} << 2
+                                            << QByteArray("vantrel: Unknown option 'exprot' (did you mean --export?).");
+        QTest::newRow("Qt's option in a conversion")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--import"), QStringLiteral("x.css")} << 2
+            << QByteArray("vantrel: Unknown option 'style'.");
+        // A window's place that cannot be used fails before any window.
+        QTest::newRow("no such folder") << offscreen + QStringList{QStringLiteral("/no/such/folder")} << 2
                                         << QByteArray("vantrel: /no/such/folder: no such folder or file");
-        QTest::newRow("not a list") << QStringList{QStringLiteral("/etc/hostname")} << 2
+        QTest::newRow("not a list") << offscreen + QStringList{QStringLiteral("/etc/hostname")} << 2
                                     << QByteArray("vantrel: /etc/hostname: not a folder or a color list (*.vtrl)");
         QTest::newRow("two places") << QStringList{QStringLiteral("/tmp"), QStringLiteral("/usr")} << 2 << QByteArray("vantrel: one folder or list at most: /usr");
         // Without a display the window is no window: one line, before the library is made.
         QTest::newRow("no display") << QStringList{QStringLiteral("/tmp")} << 2
                                     << QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        QTest::newRow("no display, Qt's options") << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("/no/such/folder")} << 2
+                                                  << QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
     }
 
     void failures()
