@@ -327,7 +327,7 @@ Figure showFigure(TestFolder &folder)
         });
     require(window->table().count() == entries && labels->count() == entries, "big list shown");
     return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.05,
-            QStringLiteral("read, LabelsLoad, ReDo, first paint, 32 columns; reference: a QLabel each")};
+            QStringLiteral("read, loadSwatches, layOutSwatches, first paint, 32 columns; reference: a QLabel each")};
 }
 
 Figure generateFigure(TestFolder &folder)

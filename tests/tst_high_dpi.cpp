@@ -59,8 +59,8 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "col=1\nff0000\n0000ff\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *chkCode = child<QCheckBox>(window.get(), MainWindow::showCodesName);
-        chkCode->setChecked(false);
+        auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
+        showCodes->setChecked(false);
         child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const QImage image = grabGrid(grid);

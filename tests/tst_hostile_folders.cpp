@@ -155,10 +155,10 @@ private slots:
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        QCOMPARE(codeEdit->text(), QStringLiteral("0eff00"));
         QCOMPARE(preview(window.get()), QColor(0x0e, 0xff, 0x00));
-        txtA->setText(QStringLiteral("123456"));
+        codeEdit->setText(QStringLiteral("123456"));
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
         QCOMPARE(preview(window.get()), QColor(0x12, 0x34, 0x56));
         QCOMPARE(services.messages().size(), error ? 1 : 0);

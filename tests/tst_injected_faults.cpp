@@ -25,14 +25,14 @@ namespace {
 void answersAfterwards(MainWindow *window, const ScriptedServices &services)
 {
     const qsizetype prompts = services.prompts.size();
-    auto *txtA = child<QLineEdit>(window, MainWindow::codeEditName);
-    txtA->setText(QStringLiteral("123456"));
+    auto *codeEdit = child<QLineEdit>(window, MainWindow::codeEditName);
+    codeEdit->setText(QStringLiteral("123456"));
     QTest::mouseClick(child<QPushButton>(window, MainWindow::tryButtonName), Qt::LeftButton);
     QCOMPARE(preview(window), QColor(0x12, 0x34, 0x56));
     if (window->table().count() > 0) {
         auto *grid = child<SwatchGrid>(window, MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
-        QCOMPARE(txtA->text(), window->table().code(0));
+        QCOMPARE(codeEdit->text(), window->table().code(0));
         QCOMPARE(preview(window).rgb(), window->table().rgb(0));
     }
     QCOMPARE(services.prompts.size(), prompts);

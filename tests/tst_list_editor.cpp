@@ -112,22 +112,22 @@ private slots:
     {
         ScriptedServices services;
         auto edit = open(QString(), services);
-        QPlainTextEdit *txtEdit = textBox(*edit);
-        QVERIFY(txtEdit);
-        QCOMPARE(txtEdit->size(), Twips::rect(0, 0, 7605, 4740).size());
-        QVERIFY(QFontInfo(txtEdit->font()).fixedPitch());
-        QCOMPARE(txtEdit->font().pointSize(), 9);
+        QPlainTextEdit *textEdit = textBox(*edit);
+        QVERIFY(textEdit);
+        QCOMPARE(textEdit->size(), Twips::rect(0, 0, 7605, 4740).size());
+        QVERIFY(QFontInfo(textEdit->font()).fixedPitch());
+        QCOMPARE(textEdit->font().pointSize(), 9);
 
         // A long line wraps at the edge instead of scrolling sideways.
-        txtEdit->setPlainText(QString(400, u'c'));
-        QTRY_VERIFY(txtEdit->document()->firstBlock().layout()->lineCount() > 1);
-        QVERIFY(!txtEdit->horizontalScrollBar()->isVisible());
-        QVERIFY(txtEdit->verticalScrollBar()->isVisible());
+        textEdit->setPlainText(QString(400, u'c'));
+        QTRY_VERIFY(textEdit->document()->firstBlock().layout()->lineCount() > 1);
+        QVERIFY(!textEdit->horizontalScrollBar()->isVisible());
+        QVERIFY(textEdit->verticalScrollBar()->isVisible());
 
         // The text box follows the window's size.
         edit->resize(700, 500);
-        QTRY_COMPARE(txtEdit->width(), 700);
-        QCOMPARE(txtEdit->geometry().bottom(), edit->height() - 1);
+        QTRY_COMPARE(textEdit->width(), 700);
+        QCOMPARE(textEdit->geometry().bottom(), edit->height() - 1);
     }
 
     void menuBar()
@@ -207,18 +207,18 @@ private slots:
         m_folder->put(QStringLiteral("x.vtrl"), bytes);
         ScriptedServices services;
         auto edit = open(QStringLiteral("x"), services);
-        QPlainTextEdit *txtEdit = textBox(*edit);
-        txtEdit->grab();
+        QPlainTextEdit *textEdit = textBox(*edit);
+        textEdit->grab();
 
         // Edits that cancel out leave the text as it was read.
-        moveCursor(*edit, txtEdit->document()->firstBlock().length() - 1);
-        QTest::keyClick(txtEdit, Qt::Key_Z);
-        QTest::keyClick(txtEdit, Qt::Key_Backspace);
-        QTest::keyClick(txtEdit, Qt::Key_Return);
-        QTest::keyClick(txtEdit, Qt::Key_Backspace);
+        moveCursor(*edit, textEdit->document()->firstBlock().length() - 1);
+        QTest::keyClick(textEdit, Qt::Key_Z);
+        QTest::keyClick(textEdit, Qt::Key_Backspace);
+        QTest::keyClick(textEdit, Qt::Key_Return);
+        QTest::keyClick(textEdit, Qt::Key_Backspace);
         moveCursor(*edit, 0);
-        QTest::keyClick(txtEdit, Qt::Key_Return);
-        QTest::keyClick(txtEdit, Qt::Key_Backspace);
+        QTest::keyClick(textEdit, Qt::Key_Return);
+        QTest::keyClick(textEdit, Qt::Key_Backspace);
 
         trigger(*edit, ListEditor::saveActionName);
         QVERIFY(!edit->isVisible());
@@ -275,21 +275,21 @@ private slots:
         m_folder->put(QStringLiteral("x.vtrl"), bytes);
         ScriptedServices services;
         auto edit = open(QStringLiteral("x"), services);
-        QPlainTextEdit *txtEdit = textBox(*edit);
+        QPlainTextEdit *textEdit = textBox(*edit);
         moveCursor(*edit, position, anchor);
         for (const QChar key : keys) {
             if (key == u'⏎')
-                QTest::keyClick(txtEdit, Qt::Key_Return);
+                QTest::keyClick(textEdit, Qt::Key_Return);
             else if (key == u'⇧')
-                QTest::keyClick(txtEdit, Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClick(textEdit, Qt::Key_Return, Qt::ShiftModifier);
             else if (key == u'⌫')
-                QTest::keyClick(txtEdit, Qt::Key_Backspace);
+                QTest::keyClick(textEdit, Qt::Key_Backspace);
             else if (key == u'↶')
-                QTest::keyClick(txtEdit, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyClick(textEdit, Qt::Key_Z, Qt::ControlModifier);
             else if (key == u'⇟')
-                QTest::keyClick(txtEdit, Qt::Key_End, Qt::ControlModifier);
+                QTest::keyClick(textEdit, Qt::Key_End, Qt::ControlModifier);
             else
-                typeText(txtEdit, QString(key));
+                typeText(textEdit, QString(key));
         }
         trigger(*edit, ListEditor::saveActionName);
         QCOMPARE(m_folder->contents(QStringLiteral("x.vtrl")), expected);

@@ -197,14 +197,14 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "0eff00 green\nc0ffc0\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *chkCode = child<QCheckBox>(window.get(), MainWindow::showCodesName);
-        auto *chkDescr = child<QCheckBox>(window.get(), MainWindow::showDescriptionsName);
-        if (chkCode->isChecked() != code)
-            clickCentre(chkCode);
-        if (chkDescr->isChecked() != descr)
-            clickCentre(chkDescr);
-        QCOMPARE(chkCode->isChecked(), code);
-        QCOMPARE(chkDescr->isChecked(), descr);
+        auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
+        auto *showDescriptions = child<QCheckBox>(window.get(), MainWindow::showDescriptionsName);
+        if (showCodes->isChecked() != code)
+            clickCentre(showCodes);
+        if (showDescriptions->isChecked() != descr)
+            clickCentre(showDescriptions);
+        QCOMPARE(showCodes->isChecked(), code);
+        QCOMPARE(showDescriptions->isChecked(), descr);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QCOMPARE(QStringList({grid->caption(0), grid->caption(1)}), captions);
     }
@@ -272,15 +272,15 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        auto *chkClip = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
-        chkClip->setChecked(true); // set without a click: the clipboard is not touched
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        auto *clipCheck = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
+        clipCheck->setChecked(true); // set without a click: the clipboard is not touched
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-        txtA->setText(typed);
+        codeEdit->setText(typed);
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
         const QString lowered = typed.toLower();
-        QCOMPARE(txtA->text(), typed);
+        QCOMPARE(codeEdit->text(), typed);
         if (valid) {
             QCOMPARE(preview(window.get()), QColor(u'#' + lowered));
             QCOMPARE(QGuiApplication::clipboard()->text(), lowered);
@@ -300,13 +300,13 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        txtA->setText(QStringLiteral("ff0000"));
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        codeEdit->setText(QStringLiteral("ff0000"));
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
         QCOMPARE(preview(window.get()), QColor(Qt::red));
-        const QImage box = txtA->grab().toImage();
+        const QImage box = codeEdit->grab().toImage();
         const QColor inside = box.pixelColor(box.width() - 4, box.height() / 2);
-        QCOMPARE(inside, QApplication::palette(txtA).color(QPalette::Base));
+        QCOMPARE(inside, QApplication::palette(codeEdit).color(QPalette::Base));
     }
 
     void enterInTheCodeBoxTries()
@@ -314,14 +314,14 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        txtA->clear();
-        QTest::keyClicks(txtA, QStringLiteral("FF00AA"));
-        QTest::keyClick(txtA, Qt::Key_Return);
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        codeEdit->clear();
+        QTest::keyClicks(codeEdit, QStringLiteral("FF00AA"));
+        QTest::keyClick(codeEdit, Qt::Key_Return);
         QCOMPARE(preview(window.get()), QColor(0xff, 0x00, 0xaa));
-        QCOMPARE(txtA->text(), QStringLiteral("FF00AA"));
-        QTest::keyClick(txtA, Qt::Key_Backspace);
-        QTest::keyClick(txtA, Qt::Key_Enter);
+        QCOMPARE(codeEdit->text(), QStringLiteral("FF00AA"));
+        QTest::keyClick(codeEdit, Qt::Key_Backspace);
+        QTest::keyClick(codeEdit, Qt::Key_Enter);
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().at(0).startsWith(QStringLiteral("Invalid color code: ff00a\n")));
     }
@@ -331,15 +331,15 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        auto *chkClip = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
-        txtA->setText(QStringLiteral("XYZ"));
-        clickCentre(chkClip);
-        QVERIFY(chkClip->isChecked());
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        auto *clipCheck = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
+        codeEdit->setText(QStringLiteral("XYZ"));
+        clickCentre(clipCheck);
+        QVERIFY(clipCheck->isChecked());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
         QGuiApplication::clipboard()->setText(QStringLiteral("other"));
-        clickCentre(chkClip);
-        QVERIFY(!chkClip->isChecked());
+        clickCentre(clipCheck);
+        QVERIFY(!clipCheck->isChecked());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("other"));
         QCOMPARE(services.prompts.size(), 0);
     }
@@ -352,22 +352,22 @@ private slots:
         const auto window = openMain(folder.files(), services);
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto *chkCode = child<QCheckBox>(window.get(), MainWindow::showCodesName);
-        clickCentre(chkCode); // codes hidden
-        auto *chkClip = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
-        clickCentre(chkClip);
+        auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
+        clickCentre(showCodes); // codes hidden
+        auto *clipCheck = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
+        clickCentre(clipCheck);
 
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        QCOMPARE(codeEdit->text(), QStringLiteral("0eff00"));
         QCOMPARE(preview(window.get()), QColor(0x0e, 0xff, 0x00));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0eff00"));
-        QTRY_VERIFY(txtA->hasFocus());
+        QTRY_VERIFY(codeEdit->hasFocus());
 
         // Below the last swatch of a column there is nothing to click.
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 2, grid->height() - 2));
-        QCOMPARE(txtA->text(), QStringLiteral("0eff00"));
+        QCOMPARE(codeEdit->text(), QStringLiteral("0eff00"));
     }
 
     void dragShowsTheCountAndLaysOutOnRelease()
@@ -376,21 +376,21 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(40));
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *hsbA = child<QScrollBar>(window.get(), MainWindow::columnsBarName);
+        auto *columnsBar = child<QScrollBar>(window.get(), MainWindow::columnsBarName);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
-        hsbA->setSliderDown(true);
-        hsbA->setSliderPosition(12);
+        columnsBar->setSliderDown(true);
+        columnsBar->setSliderPosition(12);
         QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:12"));
         QCOMPARE(window->columns(), 4);
         QCOMPARE(grid->layout().columns, 4);
-        hsbA->setSliderDown(false);
+        columnsBar->setSliderDown(false);
         QCOMPARE(window->columns(), 12);
         QCOMPARE(grid->layout().columns, 12);
         QCOMPARE(grid->layout().rows, 4);
         // Arrows step by 1, the trough by 4.
-        hsbA->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        columnsBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(window->columns(), 13);
-        hsbA->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        columnsBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(window->columns(), 17);
         QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:17"));
     }
@@ -401,13 +401,13 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "abcdef\n123456\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *fraShow = child<QFrame>(window.get(), MainWindow::previewStripName);
-        auto *lstF = child<QListWidget>(window.get(), MainWindow::listNamesName);
+        auto *previewStrip = child<QFrame>(window.get(), MainWindow::previewStripName);
+        auto *listNames = child<QListWidget>(window.get(), MainWindow::listNamesName);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
 
         window->resize(800, 600);
-        QTRY_COMPARE(fraShow->width(), 800 - 76);
-        QCOMPARE(lstF->height(), 600 - 124);
+        QTRY_COMPARE(previewStrip->width(), 800 - 76);
+        QCOMPARE(listNames->height(), 600 - 124);
         QCOMPARE(child<LineShape>(window.get(), MainWindow::verticalRuleName)->y2(), 600.0 * 15);
         QCOMPARE(child<LineShape>(window.get(), MainWindow::horizontalRuleName)->x2(), 800.0 * 15);
         QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
@@ -417,8 +417,8 @@ private slots:
         window->resize(60, 100);
         QTRY_COMPARE(child<LineShape>(window.get(), MainWindow::verticalRuleName)->y2(), 100.0 * 15);
         QCOMPARE(child<LineShape>(window.get(), MainWindow::horizontalRuleName)->x2(), 60.0 * 15);
-        QCOMPARE(fraShow->width(), 800 - 76);
-        QCOMPARE(lstF->height(), 600 - 124);
+        QCOMPARE(previewStrip->width(), 800 - 76);
+        QCOMPARE(listNames->height(), 600 - 124);
         QCOMPARE(grid->layout().width, (800 * 15 - 1140) / 4.0);
     }
 
@@ -538,8 +538,8 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *txtA = child<QLineEdit>(window.get(), MainWindow::codeEditName);
-        txtA->setText(typed);
+        auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
+        codeEdit->setText(typed);
         services.modalActions.enqueue([&](QDialog &mixer) {
             QCOMPARE(mixer.windowTitle(), QStringLiteral("VantrelMix: Mix Your Own Colors"));
             QVERIFY(mixer.isModal());
@@ -555,7 +555,7 @@ private slots:
         });
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::setButtonName), Qt::LeftButton);
         QCOMPARE(services.modalsShown, 1);
-        QCOMPARE(txtA->text(), back);
+        QCOMPARE(codeEdit->text(), back);
         QCOMPARE(preview(window.get()), QColor(u'#' + back));
         QCOMPARE(services.messages(), QStringList());
     }
@@ -582,10 +582,10 @@ private slots:
         QCOMPARE(visited, expected);
 
         // The mode labels act on Space like buttons.
-        auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
-        lblFG->setFocus();
-        QTest::keyClick(lblFG, Qt::Key_Space);
-        QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
+        auto *modeLabel = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
+        modeLabel->setFocus();
+        QTest::keyClick(modeLabel, Qt::Key_Space);
+        QCOMPARE(modeLabel->text(), QStringLiteral("Auto"));
         QCOMPARE(child<QLineEdit>(window.get(), MainWindow::codeEditName)->accessibleName(), QStringLiteral("Color code"));
     }
 

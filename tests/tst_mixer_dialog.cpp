@@ -45,12 +45,12 @@ T *control(const MixerDialog &mix, const QString &name)
     return mix.findChild<T *>(name);
 }
 
-ClickLabel *lblRGB(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::decimalReadoutName, i)); }
-ClickLabel *lblHex(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::hexReadoutName, i)); }
-QScrollBar *hsbRGB(const MixerDialog &mix, int i) { return control<QScrollBar>(mix, numbered(MixerDialog::componentBarName, i)); }
-QLabel *lblColor(const MixerDialog &mix) { return control<QLabel>(mix, QString::fromLatin1(MixerDialog::colorFieldName)); }
-CircleShape *shpREye(const MixerDialog &mix) { return control<CircleShape>(mix, QString::fromLatin1(MixerDialog::eyeName)); }
-LineShape *linNose(const MixerDialog &mix) { return control<LineShape>(mix, QString::fromLatin1(MixerDialog::noseName)); }
+ClickLabel *decimalReadout(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::decimalReadoutName, i)); }
+ClickLabel *hexReadout(const MixerDialog &mix, int i) { return control<ClickLabel>(mix, numbered(MixerDialog::hexReadoutName, i)); }
+QScrollBar *componentBar(const MixerDialog &mix, int i) { return control<QScrollBar>(mix, numbered(MixerDialog::componentBarName, i)); }
+QLabel *colorField(const MixerDialog &mix) { return control<QLabel>(mix, QString::fromLatin1(MixerDialog::colorFieldName)); }
+CircleShape *eye(const MixerDialog &mix) { return control<CircleShape>(mix, QString::fromLatin1(MixerDialog::eyeName)); }
+LineShape *nose(const MixerDialog &mix) { return control<LineShape>(mix, QString::fromLatin1(MixerDialog::noseName)); }
 QPushButton *cmd(const MixerDialog &mix, const char *name) { return control<QPushButton>(mix, QLatin1String(name)); }
 
 QRgb backColor(const QWidget *widget)
@@ -158,22 +158,22 @@ private slots:
             QCOMPARE(cmd(*mix, name)->font().pointSizeF(), 8.25);
         }
         for (int i = 0; i < 3; ++i) {
-            for (ClickLabel *readout : {lblRGB(*mix, i), lblHex(*mix, i)}) {
+            for (ClickLabel *readout : {decimalReadout(*mix, i), hexReadout(*mix, i)}) {
                 QVERIFY(readout->font().bold());
                 QCOMPARE(readout->font().pointSizeF(), 24.0);
                 QCOMPARE(readout->alignment(), Qt::AlignCenter);
                 QCOMPARE(readout->focusPolicy(), Qt::NoFocus);
             }
-            const QScrollBar *bar = hsbRGB(*mix, i);
+            const QScrollBar *bar = componentBar(*mix, i);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), 255);
             QCOMPARE(bar->singleStep(), 1);
             QCOMPARE(bar->pageStep(), 16);
             QVERIFY(!bar->hasTracking());
         }
-        QCOMPARE(linNose(*mix)->borderWidth(), 17);
-        QCOMPARE(QPointF(linNose(*mix)->x1(), linNose(*mix)->y1()), QPointF(660, 2880));
-        QCOMPARE(QPointF(linNose(*mix)->x2(), linNose(*mix)->y2()), QPointF(660, 3300));
+        QCOMPARE(nose(*mix)->borderWidth(), 17);
+        QCOMPARE(QPointF(nose(*mix)->x1(), nose(*mix)->y1()), QPointF(660, 2880));
+        QCOMPARE(QPointF(nose(*mix)->x2(), nose(*mix)->y2()), QPointF(660, 3300));
     }
 
     // Red, green and light cyan behind the red, green and blue readouts.
@@ -182,8 +182,8 @@ private slots:
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
         const QRgb backs[] = {0xffff0000, 0xff00ff00, 0xff80ffff};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(backColor(lblRGB(*mix, i)), backs[i]);
-            QCOMPARE(backColor(lblHex(*mix, i)), backs[i]);
+            QCOMPARE(backColor(decimalReadout(*mix, i)), backs[i]);
+            QCOMPARE(backColor(hexReadout(*mix, i)), backs[i]);
         }
     }
 
@@ -219,14 +219,14 @@ private slots:
 
         {
             const auto mix = openMixer(entry);
-            QCOMPARE(captions(*mix, lblRGB), decimals);
-            QCOMPARE(captions(*mix, lblHex).join(QString()), code);
+            QCOMPARE(captions(*mix, decimalReadout), decimals);
+            QCOMPARE(captions(*mix, hexReadout).join(QString()), code);
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(hsbRGB(*mix, i)->value(), decimals.at(i).toInt());
-            QCOMPARE(backColor(lblColor(*mix)), color);
-            QCOMPARE(shpREye(*mix)->fillColor(), faceColor);
-            QCOMPARE(shpREye(*mix)->borderColor(), faceColor);
-            QCOMPARE(linNose(*mix)->color(), faceColor);
+                QCOMPARE(componentBar(*mix, i)->value(), decimals.at(i).toInt());
+            QCOMPARE(backColor(colorField(*mix)), color);
+            QCOMPARE(eye(*mix)->fillColor(), faceColor);
+            QCOMPARE(eye(*mix)->borderColor(), faceColor);
+            QCOMPARE(nose(*mix)->color(), faceColor);
 
             QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
             QCOMPARE(mix->code(), code);
@@ -234,8 +234,8 @@ private slots:
         {
             // Cancel keeps what start-up left, not the mix since.
             const auto mix = openMixer(entry);
-            QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
-            QCOMPARE(lblHex(*mix, 0)->caption(), QStringLiteral("ff"));
+            QTest::mouseClick(hexReadout(*mix, 0), Qt::LeftButton);
+            QCOMPARE(hexReadout(*mix, 0)->caption(), QStringLiteral("ff"));
             QTest::mouseClick(cmd(*mix, MixerDialog::cancelButtonName), Qt::LeftButton);
             QCOMPARE(mix->code(), code);
         }
@@ -246,19 +246,19 @@ private slots:
         const auto mix = openMixer(QStringLiteral("000000"));
         QString decimalWhenHexChanged;
         QRgb colorWhenHexChanged = 1;
-        connect(lblHex(*mix, 2), &ClickLabel::changed, mix.get(), [&] {
-            decimalWhenHexChanged = lblRGB(*mix, 2)->caption();
-            colorWhenHexChanged = backColor(lblColor(*mix));
+        connect(hexReadout(*mix, 2), &ClickLabel::changed, mix.get(), [&] {
+            decimalWhenHexChanged = decimalReadout(*mix, 2)->caption();
+            colorWhenHexChanged = backColor(colorField(*mix));
         });
 
-        hsbRGB(*mix, 2)->setValue(128);
+        componentBar(*mix, 2)->setValue(128);
 
         QCOMPARE(decimalWhenHexChanged, QStringLiteral("128"));
         QCOMPARE(colorWhenHexChanged, qRgb(0, 0, 0));
-        QCOMPARE(lblHex(*mix, 2)->caption(), QStringLiteral("80"));
-        QCOMPARE(backColor(lblColor(*mix)), QRgb(0xff000080));
-        QCOMPARE(shpREye(*mix)->fillColor(), QRgb(0xff000080));
-        QCOMPARE(linNose(*mix)->color(), QRgb(0xff000080));
+        QCOMPARE(hexReadout(*mix, 2)->caption(), QStringLiteral("80"));
+        QCOMPARE(backColor(colorField(*mix)), QRgb(0xff000080));
+        QCOMPARE(eye(*mix)->fillColor(), QRgb(0xff000080));
+        QCOMPARE(nose(*mix)->color(), QRgb(0xff000080));
     }
 
     void readoutClicks_data()
@@ -279,21 +279,21 @@ private slots:
         const auto mix = openMixer(QStringLiteral("000000"));
         mix->show();
         QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
-        QSignalSpy changes(hsbRGB(*mix, index), &QScrollBar::valueChanged);
+        QSignalSpy changes(componentBar(*mix, index), &QScrollBar::valueChanged);
 
-        QTest::mouseClick(lblHex(*mix, index), Qt::LeftButton);
-        QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("255"));
-        QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("ff"));
-        QCOMPARE(backColor(lblColor(*mix)), full);
-        QCOMPARE(shpREye(*mix)->fillColor(), full);
+        QTest::mouseClick(hexReadout(*mix, index), Qt::LeftButton);
+        QCOMPARE(decimalReadout(*mix, index)->caption(), QStringLiteral("255"));
+        QCOMPARE(hexReadout(*mix, index)->caption(), QStringLiteral("ff"));
+        QCOMPARE(backColor(colorField(*mix)), full);
+        QCOMPARE(eye(*mix)->fillColor(), full);
 
-        QTest::mouseClick(lblHex(*mix, index), Qt::LeftButton);
+        QTest::mouseClick(hexReadout(*mix, index), Qt::LeftButton);
         QCOMPARE(changes.count(), 1);
 
-        QTest::mouseClick(lblRGB(*mix, index), Qt::LeftButton);
-        QCOMPARE(lblRGB(*mix, index)->caption(), QStringLiteral("0"));
-        QCOMPARE(lblHex(*mix, index)->caption(), QStringLiteral("00"));
-        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, 0, 0));
+        QTest::mouseClick(decimalReadout(*mix, index), Qt::LeftButton);
+        QCOMPARE(decimalReadout(*mix, index)->caption(), QStringLiteral("0"));
+        QCOMPARE(hexReadout(*mix, index)->caption(), QStringLiteral("00"));
+        QCOMPARE(backColor(colorField(*mix)), qRgb(0, 0, 0));
         QCOMPARE(changes.count(), 2);
     }
 
@@ -319,15 +319,15 @@ private slots:
         const auto mix = openMixer(QStringLiteral("c0ffc0"), services);
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (int i = 0; i < 3; ++i)
-            spies << std::make_shared<QSignalSpy>(lblRGB(*mix, i), &ClickLabel::changed);
+            spies << std::make_shared<QSignalSpy>(decimalReadout(*mix, i), &ClickLabel::changed);
 
         QTest::mouseClick(cmd(*mix, MixerDialog::colorDialogButtonName), Qt::LeftButton);
 
         QCOMPARE(services.prompts.size(), 1);
         QCOMPARE(services.prompts.at(0).kind, ScriptedServices::Color);
         QCOMPARE(services.prompts.at(0).color, QRgb(0xffc0ffc0));
-        QCOMPARE(captions(*mix, lblHex).join(QString()), code);
-        QCOMPARE(backColor(lblColor(*mix)), ColorCode::toRgb(code));
+        QCOMPARE(captions(*mix, hexReadout).join(QString()), code);
+        QCOMPARE(backColor(colorField(*mix)), ColorCode::toRgb(code));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(spies.at(i)->count(), changedReadouts.contains(i) ? 1 : 0);
         QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
@@ -340,7 +340,7 @@ private slots:
         ScriptedServices services;
         services.colors.enqueue(0xff563412);
         const auto mix = openMixer(QStringLiteral("000000"), services);
-        ColorFieldWatch watch(lblColor(*mix));
+        ColorFieldWatch watch(colorField(*mix));
 
         QTest::mouseClick(cmd(*mix, MixerDialog::colorDialogButtonName), Qt::LeftButton);
 
@@ -370,14 +370,14 @@ private slots:
         const auto mix = openMixer(QStringLiteral("000000"));
         mix->show();
         QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
-        QScrollBar *green = hsbRGB(*mix, 1);
+        QScrollBar *green = componentBar(*mix, 1);
         green->setValue(start);
 
         QTest::mouseClick(green, Qt::LeftButton, {}, centreOf(green, part));
 
         QCOMPARE(green->value(), value);
-        QCOMPARE(lblRGB(*mix, 1)->caption(), QString::number(value));
-        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, value, 0));
+        QCOMPARE(decimalReadout(*mix, 1)->caption(), QString::number(value));
+        QCOMPARE(backColor(colorField(*mix)), qRgb(0, value, 0));
     }
 
     void dragChangesNothingUntilRelease()
@@ -385,22 +385,22 @@ private slots:
         const auto mix = openMixer(QStringLiteral("000000"));
         mix->show();
         QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
-        QScrollBar *red = hsbRGB(*mix, 0);
+        QScrollBar *red = componentBar(*mix, 0);
         const QPoint thumb = centreOf(red, QStyle::SC_ScrollBarSlider);
 
         QTest::mousePress(red, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(red, thumb + QPoint(150, 0));
         QVERIFY(red->sliderPosition() > 0);
         QCOMPARE(red->value(), 0);
-        QCOMPARE(lblRGB(*mix, 0)->caption(), QStringLiteral("0"));
-        QCOMPARE(backColor(lblColor(*mix)), qRgb(0, 0, 0));
-        QCOMPARE(shpREye(*mix)->fillColor(), qRgb(0, 0, 0));
+        QCOMPARE(decimalReadout(*mix, 0)->caption(), QStringLiteral("0"));
+        QCOMPARE(backColor(colorField(*mix)), qRgb(0, 0, 0));
+        QCOMPARE(eye(*mix)->fillColor(), qRgb(0, 0, 0));
 
         QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(150, 0));
         QVERIFY(red->value() > 0);
-        QCOMPARE(lblRGB(*mix, 0)->caption(), QString::number(red->value()));
-        QCOMPARE(lblHex(*mix, 0)->caption(), QString::asprintf("%02x", red->value()));
-        QCOMPARE(backColor(lblColor(*mix)), qRgb(red->value(), 0, 0));
+        QCOMPARE(decimalReadout(*mix, 0)->caption(), QString::number(red->value()));
+        QCOMPARE(hexReadout(*mix, 0)->caption(), QString::asprintf("%02x", red->value()));
+        QCOMPARE(backColor(colorField(*mix)), qRgb(red->value(), 0, 0));
     }
 
     void closing_data()
@@ -423,7 +423,7 @@ private slots:
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
         mix->show();
         QVERIFY(QTest::qWaitForWindowActive(mix.get()));
-        QTest::mouseClick(lblRGB(*mix, 1), Qt::LeftButton);
+        QTest::mouseClick(decimalReadout(*mix, 1), Qt::LeftButton);
 
         if (way == QStringLiteral("exit"))
             QTest::mouseClick(cmd(*mix, MixerDialog::exitButtonName), Qt::LeftButton);
@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(mix->code(), code);
 
         // The code is handed back once, however often the window is closed.
-        hsbRGB(*mix, 0)->setValue(7);
+        componentBar(*mix, 0)->setValue(7);
         mix->close();
         mix->accept();
         QCOMPARE(mix->code(), code);
@@ -451,7 +451,7 @@ private slots:
         const auto mix = openMixer(QStringLiteral("c0ffc0"));
         mix->show();
         QVERIFY(QTest::qWaitForWindowActive(mix.get()));
-        QCOMPARE(mix->focusWidget(), hsbRGB(*mix, 0));
+        QCOMPARE(mix->focusWidget(), componentBar(*mix, 0));
 
         const QStringList order = {QStringLiteral("componentBar1"), QStringLiteral("componentBar2"),
                                    QString::fromLatin1(MixerDialog::colorDialogButtonName), QString::fromLatin1(MixerDialog::exitButtonName),
@@ -471,13 +471,13 @@ private slots:
 
         // The painted eye: a dot 25 pixels across at the eye shape mirrored about the nose.
         const int eyeX = Twips::toPixels(983), eyeY = Twips::toPixels(2527);
-        const auto [left, right] = runInRow(image, eyeY, noseX, lblColor(*mix)->x(), red);
+        const auto [left, right] = runInRow(image, eyeY, noseX, colorField(*mix)->x(), red);
         const auto [top, bottom] = runInColumn(image, eyeX, eyeY - 20, eyeY + 20, red);
         QCOMPARE((left + right) / 2, eyeX);
         QCOMPARE(right - left + 1, 25);
         QCOMPARE((top + bottom) / 2, eyeY);
         QCOMPARE(bottom - top + 1, 25);
-        QVERIFY(isColor(image.pixel(shpREye(*mix)->geometry().center()), red));
+        QVERIFY(isColor(image.pixel(eye(*mix)->geometry().center()), red));
 
         // The nose, 17 pixels wide.
         const auto [noseLeft, noseRight] = runInRow(image, Twips::toPixels(3090), 0, noseX + 20, red);
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(std::abs((mouthTop + mouthBottom) / 2 - Twips::toPixels(3763)) <= 1);
         QVERIFY(std::abs(mouthBottom - mouthTop + 1 - 14) <= 1);
         for (const int y : {mouthTop - 10, mouthTop - 5, mouthTop}) {
-            const auto [armLeft, armRight] = runInRow(image, y, 0, lblColor(*mix)->x(), red);
+            const auto [armLeft, armRight] = runInRow(image, y, 0, colorField(*mix)->x(), red);
             QVERIFY(armLeft >= 0);
             QVERIFY2(std::abs(armLeft + armRight - 2 * noseX) <= 1, qPrintable(QString::number(y)));
         }
@@ -498,7 +498,7 @@ private slots:
         // with round ends as wide as the mouth.
         int outerLeft = image.width(), outerRight = -1;
         for (int y = Twips::toPixels(3300) + 1; y < image.height(); ++y) {
-            const auto [rowLeft, rowRight] = runInRow(image, y, 0, lblColor(*mix)->x(), red);
+            const auto [rowLeft, rowRight] = runInRow(image, y, 0, colorField(*mix)->x(), red);
             if (rowLeft >= 0) {
                 outerLeft = std::min(outerLeft, rowLeft);
                 outerRight = std::max(outerRight, rowRight);
@@ -509,8 +509,8 @@ private slots:
         QVERIFY(std::abs(outerLeft + outerRight - 2 * noseX) <= 1);
 
         // A repaint draws in the color of that moment.
-        QTest::mouseClick(lblRGB(*mix, 0), Qt::LeftButton);
-        QTest::mouseClick(lblHex(*mix, 2), Qt::LeftButton);
+        QTest::mouseClick(decimalReadout(*mix, 0), Qt::LeftButton);
+        QTest::mouseClick(hexReadout(*mix, 2), Qt::LeftButton);
         const QImage blue = mix->grab().toImage();
         QVERIFY(isColor(blue.pixel(eyeX, eyeY), 0xff0000ff));
         QVERIFY(isColor(blue.pixel(noseX, (mouthTop + mouthBottom) / 2), 0xff0000ff));
@@ -524,13 +524,13 @@ private slots:
         mix->show();
         QVERIFY(QTest::qWaitForWindowExposed(mix.get()));
         const QPoint paintedEye(Twips::toPixels(983), Twips::toPixels(2527));
-        const QPoint shapeEye = shpREye(*mix)->geometry().center();
+        const QPoint shapeEye = eye(*mix)->geometry().center();
         const auto onScreen = [&](QPoint point) {
             return mix->screen()->grabWindow(mix->winId()).toImage().pixel(point);
         };
         QTRY_VERIFY(isColor(onScreen(paintedEye), 0));
 
-        QTest::mouseClick(lblHex(*mix, 0), Qt::LeftButton);
+        QTest::mouseClick(hexReadout(*mix, 0), Qt::LeftButton);
 
         QTRY_VERIFY(isColor(onScreen(shapeEye), 0xffff0000));
         QVERIFY(isColor(onScreen(paintedEye), 0));

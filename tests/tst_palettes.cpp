@@ -32,13 +32,13 @@ private slots:
         folder.put(QStringLiteral("a.vtrl"), "123456 described\n");
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
-        auto *lblFGEdit = child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName);
-        clickCentre(lblFG);
-        QCOMPARE(lblFG->text(), QStringLiteral("Auto"));
-        QCOMPARE(lblFG->palette().color(QPalette::Window), QColor(0x80, 0xff, 0xff));
-        QCOMPARE(lblFGEdit->text(), QStringLiteral("More"));
-        QCOMPARE(lblFGEdit->palette().color(QPalette::Window), QColor(0xc0, 0xff, 0xff));
+        auto *modeLabel = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
+        auto *modeActionLabel = child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName);
+        clickCentre(modeLabel);
+        QCOMPARE(modeLabel->text(), QStringLiteral("Auto"));
+        QCOMPARE(modeLabel->palette().color(QPalette::Window), QColor(0x80, 0xff, 0xff));
+        QCOMPARE(modeActionLabel->text(), QStringLiteral("More"));
+        QCOMPARE(modeActionLabel->palette().color(QPalette::Window), QColor(0xc0, 0xff, 0xff));
         QVERIFY(child<QListWidget>(window.get(), MainWindow::stepListName)->isVisible());
         QVERIFY(!child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
         QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->currentRow(), 0);
@@ -49,10 +49,10 @@ private slots:
         QCOMPARE(window->step(), 255);
         QCOMPARE(window->listName(), QStringLiteral("a")); // kept for the way back
 
-        clickCentre(lblFG);
-        QCOMPARE(lblFG->text(), QStringLiteral("File"));
-        QCOMPARE(lblFG->palette().color(QPalette::Window), QColor(0x80, 0xff, 0x80));
-        QCOMPARE(lblFGEdit->text(), QStringLiteral("Edit"));
+        clickCentre(modeLabel);
+        QCOMPARE(modeLabel->text(), QStringLiteral("File"));
+        QCOMPARE(modeLabel->palette().color(QPalette::Window), QColor(0x80, 0xff, 0x80));
+        QCOMPARE(modeActionLabel->text(), QStringLiteral("Edit"));
         QVERIFY(child<QListWidget>(window.get(), MainWindow::listNamesName)->isVisible());
         QVERIFY(!child<QListWidget>(window.get(), MainWindow::stepListName)->isVisible());
         QCOMPARE(codes(window.get()), QStringList({QStringLiteral("123456")}));
@@ -142,8 +142,8 @@ private slots:
         TestFolder folder;
         ScriptedServices services;
         const auto window = openMain(folder.files(), services);
-        auto *lblFG = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
-        clickCentre(lblFG);
+        auto *modeLabel = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
+        clickCentre(modeLabel);
         selectStep(window.get(), QStringLiteral("64"));
         services.inputs.enqueue(QStringLiteral("16"));
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));
@@ -151,10 +151,10 @@ private slots:
         QCOMPARE(window->table().code(4095), QStringLiteral("f0f0f0"));
         QCOMPARE(services.prompts.at(0).defaultText, QStringLiteral("64"));
 
-        clickCentre(lblFG);
+        clickCentre(modeLabel);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0")); // back to a folder without lists
         QCOMPARE(window->table().count(), 0);
-        clickCentre(lblFG);
+        clickCentre(modeLabel);
         QCOMPARE(window->step(), 64);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 64"));
         QCOMPARE(child<QListWidget>(window.get(), MainWindow::stepListName)->selectedItems().value(0)->text(), QStringLiteral("64"));

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestCoreUi : public QObject
+class TestWidgets : public QObject
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private slots:
 
     // Colored buttons share palettes when painted; each must still look exactly like a plain
     // push button of its own color, whatever was painted before it.
-    void colorButtonPaintsLikeAPushButton_data()
+    void sharedPaletteButtonPaintsLikeAPushButton_data()
     {
         QTest::addColumn<QList<QRgb>>("colors");
         QTest::addColumn<QList<bool>>("enabled");
@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("disabled after enabled") << QList<QRgb>{0xffC0FFC0, 0xffC0FFC0, 0xffC0FFC0}
                                                 << QList<bool>{true, false, true} << false;
     }
-    void colorButtonPaintsLikeAPushButton()
+    void sharedPaletteButtonPaintsLikeAPushButton()
     {
         QFETCH(QList<QRgb>, colors);
         QFETCH(QList<bool>, enabled);
@@ -209,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCoreUi)
-#include "tst_core_ui.moc"
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
