@@ -140,11 +140,8 @@ private slots:
     // the file's order for another list.
     void sortAndRepeats()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n");
-        folder.put(QStringLiteral("b.vtrl"), "000000\nffffff\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "000000 black\nffffff white\n808080 grey\nffffff white again\n"}, {QStringLiteral("b.vtrl"), "000000\nffffff\n"}});
+        auto &[folder, files, services, window] = on;
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
 
         services.menuChoices.enqueue(QStringLiteral("View/By lightness"));
@@ -231,10 +228,8 @@ private slots:
     // scale of the previewed color; nothing is written unless it is saved.
     void makeAScale()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "000080 navy\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "000080 navy\n"}});
+        auto &[folder, files, services, window] = on;
         auto *code = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         code->setText(QStringLiteral("#3b82f6"));
         QTest::keyClick(code, Qt::Key_Return);

@@ -77,10 +77,8 @@ class TestCaptionsFit : public QObject
 private slots:
     void mainWindow()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(32768));
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(32768)}});
+        auto &[folder, files, services, window] = on;
         child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(32);
         QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:32"));
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));

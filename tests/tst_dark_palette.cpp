@@ -98,10 +98,8 @@ private slots:
 
     void mainWindowAndHelp()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "ff0000 red\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "ff0000 red\n"}});
+        auto &[folder, files, services, window] = on;
         checkReadable(window.get(), 14);
         // The specified back colors stay as they are.
         QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->palette().color(QPalette::Window), QColor(0xff, 0xff, 0xc0));

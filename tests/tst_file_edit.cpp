@@ -34,11 +34,8 @@ class TestFileEdit : public QObject
 private slots:
     void doubleClickReadsThenEditsThatFile()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}, {QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n"}});
+        auto &[folder, files, services, window] = on;
         QString caption;
         int colorsWhileEditing = 0;
         services.modalActions.enqueue([&](QDialog &editor) {
@@ -57,10 +54,8 @@ private slots:
 
     void savedChangesShowAtOnce()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+        auto &[folder, files, services, window] = on;
         services.modalActions.enqueue([&](QDialog &editor) {
             auto *text = child<QPlainTextEdit>(&editor, ListEditor::textEditName);
             text->moveCursor(QTextCursor::End);
@@ -75,10 +70,8 @@ private slots:
 
     void cancelLeavesTheFileAndReadsItAgain()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+        auto &[folder, files, services, window] = on;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\nbbbbbb\n"); // changed behind the window's back
         services.modalActions.enqueue([&](QDialog &editor) {
             QTest::keyClicks(child<QPlainTextEdit>(&editor, ListEditor::textEditName), QStringLiteral("typed"));
@@ -170,10 +163,8 @@ private slots:
 
     void deletingTheLastFileEmptiesTheTable()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("only.vtrl"), "abcdef\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("only.vtrl"), "abcdef\n"}});
+        auto &[folder, files, services, window] = on;
         services.modalActions.enqueue([&](QDialog &editor) {
             services.answers.enqueue(QMessageBox::Ok);
             trigger(editor, ListEditor::deleteActionName);
@@ -187,9 +178,8 @@ private slots:
 
     void aFirstListInAnEmptyFolder()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         services.modalActions.enqueue([&](QDialog &editor) {
             QCOMPARE(editor.windowTitle(), QStringLiteral("New file (no name yet)"));
             QTest::keyClicks(child<QPlainTextEdit>(&editor, ListEditor::textEditName), QStringLiteral("c0ffc0 mine"));

@@ -42,9 +42,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QCOMPARE(window->devicePixelRatioF(), scale);
         QCOMPARE(window->size(), QSize(518, 325));
@@ -55,10 +54,8 @@ private slots:
 
     void swatchesAreSharp()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "col=1\nff0000\n0000ff\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "col=1\nff0000\n0000ff\n"}});
+        auto &[folder, files, services, window] = on;
         auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
         showCodes->setChecked(false);
         child<QCheckBox>(window.get(), MainWindow::showDescriptionsName)->setChecked(false);

@@ -57,15 +57,8 @@ private slots:
     void openFailureShowsOneMessage()
     {
         QFETCH(int, number);
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa first\n");
-        folder.put(QStringLiteral("b.vtrl"), "bbbbbb second\n");
-        ScriptedServices services;
-        InjectedFaults files(folder.path());
-        files.target = QStringLiteral("b.vtrl");
-        files.read = InjectedFaults::Read::OpenFails;
-        files.number = number;
-        const auto window = openMain(files, services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa first\n"}, {QStringLiteral("b.vtrl"), "bbbbbb second\n"}}, WindowOnLists::Fault{QStringLiteral("b.vtrl"), InjectedFaults::Read::OpenFails, number});
+        auto &[folder, files, services, window] = on;
 
         clickFile(window.get(), 1);
         const QString message = expectedFailure(folder.path(), number, QStringLiteral("\"b.vtrl\""));
@@ -85,14 +78,8 @@ private slots:
 
     void onlyFileUnreadableAtStartUp()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        InjectedFaults files(folder.path());
-        files.target = QStringLiteral("a.vtrl");
-        files.read = InjectedFaults::Read::OpenFails;
-        files.number = EACCES;
-        const auto window = openMain(files, services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}}, WindowOnLists::Fault{QStringLiteral("a.vtrl"), InjectedFaults::Read::OpenFails, EACCES});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
         QCOMPARE(files.opens, 2);
         QCOMPARE(listed(window.get()), QStringList{QStringLiteral("a")});

@@ -53,10 +53,8 @@ private slots:
 
     void listsComeAndGo()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("b.vtrl"), "bbbbbb\n"}});
+        auto &[folder, files, services, window] = on;
         folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
         QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}), second);
         QCOMPARE(window->listName(), QStringLiteral("b")); // the shown list stays shown
@@ -75,10 +73,8 @@ private slots:
     // count stays unless the file sets one.
     void theShownListFollowsItsFile()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+        auto &[folder, files, services, window] = on;
         child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(7);
         folder.put(QStringLiteral("a.vtrl"), "111111\n222222\n");
         QTRY_COMPARE_WITH_TIMEOUT(codes(window.get()), (QStringList{QStringLiteral("111111"), QStringLiteral("222222")}), second);
@@ -102,12 +98,8 @@ private slots:
     // a burst of changes is told is the watch's own rule (tst_change_bursts).
     void oneReadATelling()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        InjectedFaults files(folder.path());
-        files.target = QStringLiteral("a.vtrl");
-        const auto window = openMain(files, services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}}, WindowOnLists::Fault{QStringLiteral("a.vtrl")});
+        auto &[folder, files, services, window] = on;
         files.opens = 0;
         for (int i = 0; i < 20; ++i)
             folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
@@ -126,12 +118,8 @@ private slots:
 
     void aListThatCannotBeReadSaysSoOnce()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        InjectedFaults files(folder.path());
-        files.target = QStringLiteral("a.vtrl");
-        const auto window = openMain(files, services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}}, WindowOnLists::Fault{QStringLiteral("a.vtrl")});
+        auto &[folder, files, services, window] = on;
         files.read = InjectedFaults::Read::OpenFails;
         files.number = EACCES;
         for (int i = 0; i < 3; ++i) {
@@ -183,10 +171,8 @@ private slots:
     // Nothing is read again while the editor or the mixer is open; what changed shows after.
     void nothingIsReadWhileAModalWindowIsOpen()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+        auto &[folder, files, services, window] = on;
         QStringList whileOpen;
         services.modalActions.enqueue([&](QDialog &mixer) {
             folder.put(QStringLiteral("a.vtrl"), "bbbbbb\n");
@@ -214,10 +200,8 @@ private slots:
     // entries changed.
     void aListAddedWhileAModalWindowIsOpenShowsAfter()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("b.vtrl"), "bbbbbb\n"}});
+        auto &[folder, files, services, window] = on;
         QStringList whileOpen;
         services.modalActions.enqueue([&](QDialog &mixer) {
             folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");

@@ -76,9 +76,8 @@ private slots:
 
     void startsInAnEmptyFolder()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
         QCOMPARE(listed(window.get()), QStringList());
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 0"));
@@ -93,9 +92,8 @@ private slots:
 
     void layoutOfTheControls()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(window->size(), QSize(518, 325));
         QCOMPARE(child<QListWidget>(window.get(), MainWindow::listNamesName)->geometry().topLeft(), QPoint(0, 124));
         QCOMPARE(child<QScrollBar>(window.get(), MainWindow::columnsBarName)->geometry(), Twips::rect(0, 585, 1095, 255));
@@ -113,11 +111,8 @@ private slots:
 
     void readsTheFirstFileAtStartUp()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("b.vtrl"), "ff0000 red\n00ff00 green\n0000ff blue\nffffff\n");
-        folder.put(QStringLiteral("a.vtrl"), "my list\r\nCol=2\r\n123456 first\r\nABCDEF second\r\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("b.vtrl"), "ff0000 red\n00ff00 green\n0000ff blue\nffffff\n"}, {QStringLiteral("a.vtrl"), "my list\r\nCol=2\r\n123456 first\r\nABCDEF second\r\n"}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(listed(window.get()), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(selectedRow(window.get()), 0);
         QCOMPARE(window->listName(), QStringLiteral("a"));
@@ -152,12 +147,8 @@ private slots:
     // Where no swatch stands the window's own color shows, not the swatches of the list before.
     void noSwatchLeavesTheWindowColor()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "col=4\n" + QByteArray("ff0000\n").repeated(8));
-        folder.put(QStringLiteral("b.vtrl"), "col=4\n" + QByteArray("0000ff\n").repeated(5));
-        folder.put(QStringLiteral("c.vtrl"), "no colors\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "col=4\n" + QByteArray("ff0000\n").repeated(8)}, {QStringLiteral("b.vtrl"), "col=4\n" + QByteArray("0000ff\n").repeated(5)}, {QStringLiteral("c.vtrl"), "no colors\n"}});
+        auto &[folder, files, services, window] = on;
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         const auto onScreen = [&](QPoint inGrid) { return shownPixel(window.get(), grid->mapTo(window.get(), inGrid)); };
         const QColor windowColor = window->palette().color(QPalette::Window);
@@ -193,10 +184,8 @@ private slots:
         QFETCH(bool, code);
         QFETCH(bool, descr);
         QFETCH(QStringList, captions);
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "0eff00 green\nc0ffc0\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "0eff00 green\nc0ffc0\n"}});
+        auto &[folder, files, services, window] = on;
         auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
         auto *showDescriptions = child<QCheckBox>(window.get(), MainWindow::showDescriptionsName);
         if (showCodes->isChecked() != code)
@@ -212,12 +201,8 @@ private slots:
     // The list shown is looked for by its exact name; a name in another letter case is not it.
     void currentListIsFoundByItsExactName()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("Blue.vtrl"), "0000ff\n");
-        folder.put(QStringLiteral("A.vtrl"), "aaaaaa\n");
-        folder.put(QStringLiteral("c.vtrl"), "cccccc\ncccccc\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("Blue.vtrl"), "0000ff\n"}, {QStringLiteral("A.vtrl"), "aaaaaa\n"}, {QStringLiteral("c.vtrl"), "cccccc\ncccccc\n"}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(listed(window.get()), QStringList({QStringLiteral("A"), QStringLiteral("Blue"), QStringLiteral("c")}));
         QCOMPARE(window->listName(), QStringLiteral("A"));
 
@@ -238,10 +223,8 @@ private slots:
 
     void emptiedFolderEmptiesTheTable()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
         QVERIFY(QFile::remove(folder.path() + QStringLiteral("/a.vtrl")));
         window->refillListNames();
@@ -269,9 +252,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, valid);
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         auto *clipCheck = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
         clipCheck->setChecked(true); // set without a click: the clipboard is not touched
@@ -297,9 +279,8 @@ private slots:
     // The preview colors the frame around the code box, not the box itself.
     void codeBoxKeepsItsOwnColor()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         codeEdit->setText(QStringLiteral("ff0000"));
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::tryButtonName), Qt::LeftButton);
@@ -311,9 +292,8 @@ private slots:
 
     void enterInTheCodeBoxTries()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         codeEdit->clear();
         QTest::keyClicks(codeEdit, QStringLiteral("FF00AA"));
@@ -328,9 +308,8 @@ private slots:
 
     void clipCopiesWhenChecked()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         auto *clipCheck = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
         codeEdit->setText(QStringLiteral("XYZ"));
@@ -346,10 +325,8 @@ private slots:
 
     void clickOnASwatch()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "111111 one\n0EFF00 two\n333333\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "111111 one\n0EFF00 two\n333333\n"}});
+        auto &[folder, files, services, window] = on;
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto *showCodes = child<QCheckBox>(window.get(), MainWindow::showCodesName);
@@ -372,10 +349,8 @@ private slots:
 
     void dragShowsTheCountAndLaysOutOnRelease()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(40));
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(40)}});
+        auto &[folder, files, services, window] = on;
         auto *columnsBar = child<QScrollBar>(window.get(), MainWindow::columnsBarName);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
         columnsBar->setSliderDown(true);
@@ -397,10 +372,8 @@ private slots:
 
     void resizeRule()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "abcdef\n123456\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "abcdef\n123456\n"}});
+        auto &[folder, files, services, window] = on;
         auto *previewStrip = child<QFrame>(window.get(), MainWindow::previewStripName);
         auto *listNames = child<QListWidget>(window.get(), MainWindow::listNamesName);
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
@@ -424,10 +397,8 @@ private slots:
 
     void columnLineAlreadyShownLaysOutOnce()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "col=4\nabcdef\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "col=4\nabcdef\n"}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(window->columns(), 4);
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
         QCOMPARE(child<SwatchGrid>(window.get(), MainWindow::swatchGridName)->isShown(0), true);
@@ -452,10 +423,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, count);
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), bytes);
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), bytes}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(counter(window.get()), count);
         QCOMPARE(services.prompts.size(), 0);
     }
@@ -463,11 +432,8 @@ private slots:
     // More colors than can be shown: the counter stops at 32768, and a message says so, once.
     void cutListSaysSoOnce()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), QByteArray("0eff00 green\n").repeated(100000) + "****\nabcdef\n");
-        folder.put(QStringLiteral("b.vtrl"), "abcdef\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), QByteArray("0eff00 green\n").repeated(100000) + "****\nabcdef\n"}, {QStringLiteral("b.vtrl"), "abcdef\n"}});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
         QCOMPARE(services.messages(),
                  QStringList{QStringLiteral("\"a\" has 100000 colors: only the first 32768 can be shown.")});
@@ -480,15 +446,8 @@ private slots:
 
     void unreadableFileShowsItsMessageOnce()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        folder.put(QStringLiteral("locked.vtrl"), "bbbbbb\n");
-        ScriptedServices services;
-        InjectedFaults files(folder.path());
-        files.target = QStringLiteral("locked.vtrl");
-        files.read = InjectedFaults::Read::OpenFails;
-        files.number = EACCES;
-        const auto window = openMain(files, services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}, {QStringLiteral("locked.vtrl"), "bbbbbb\n"}}, WindowOnLists::Fault{QStringLiteral("locked.vtrl"), InjectedFaults::Read::OpenFails, EACCES});
+        auto &[folder, files, services, window] = on;
         QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
 
         clickFile(window.get(), 1);
@@ -504,11 +463,8 @@ private slots:
 
     void vanishedFileDropsOutOfTheList()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "aaaaaa\n");
-        folder.put(QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}, {QStringLiteral("b.vtrl"), "bbbbbb\nbbbbbb\n"}});
+        auto &[folder, files, services, window] = on;
         QVERIFY(QFile::remove(folder.path() + QStringLiteral("/b.vtrl")));
         clickFile(window.get(), 1);
         QCOMPARE(services.messages().size(), 1);
@@ -535,9 +491,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, action);
         QFETCH(QString, back);
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *codeEdit = child<QLineEdit>(window.get(), MainWindow::codeEditName);
         codeEdit->setText(typed);
         services.modalActions.enqueue([&](QDialog &mixer) {
@@ -562,10 +517,8 @@ private slots:
 
     void keyboardReachesEveryControl()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "abcdef\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "abcdef\n"}});
+        auto &[folder, files, services, window] = on;
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         child<QPushButton>(window.get(), MainWindow::helpButtonName)->setFocus();
@@ -697,11 +650,8 @@ private slots:
     // (a repaint then paints the rest of the window too).
     void waitIsPaintedForBigListsOnly()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "000000 small\n");
-        folder.put(QStringLiteral("b.vtrl"), QByteArray("123456 a color of a big list\n").repeated(40000));
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "000000 small\n"}, {QStringLiteral("b.vtrl"), QByteArray("123456 a color of a big list\n").repeated(40000)}});
+        auto &[folder, files, services, window] = on;
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto *counterLabel = child<QLabel>(window.get(), MainWindow::countLabelName);
         struct PaintedTexts : QObject
@@ -759,9 +709,8 @@ private slots:
 
     void helpButtonShowsTheHelpWindow()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         QPointer<QWidget> help = window->helpWindow();
         QVERIFY(help);
         QVERIFY(!help->isVisible());
@@ -774,9 +723,8 @@ private slots:
     // The help window, still open, does not keep the program running.
     void closingTheMainWindowEndsTheProgram()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         QTest::mouseClick(child<QPushButton>(window.get(), MainWindow::helpButtonName), Qt::LeftButton);
         QPointer<QWidget> help = window->helpWindow();
         QVERIFY(help && help->isVisible());

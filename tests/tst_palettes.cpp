@@ -28,10 +28,8 @@ class TestPalettes : public QObject
 private slots:
     void firstSwitchMakesThePaletteOf255()
     {
-        TestFolder folder;
-        folder.put(QStringLiteral("a.vtrl"), "123456 described\n");
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "123456 described\n"}});
+        auto &[folder, files, services, window] = on;
         auto *modeLabel = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
         auto *modeActionLabel = child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName);
         clickCentre(modeLabel);
@@ -61,9 +59,8 @@ private slots:
 
     void onePaletteRedPerColumn()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         window->resize(1200, 900);
         child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(8);
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
@@ -105,9 +102,8 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, step);
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         QCOMPARE(window->step(), 255);
         const QStringList before = codes(window.get());
@@ -139,9 +135,8 @@ private slots:
 
     void moreLastsUntilTheNextSwitch()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         auto *modeLabel = child<QAbstractButton>(window.get(), MainWindow::modeLabelName);
         clickCentre(modeLabel);
         selectStep(window.get(), QStringLiteral("64"));
@@ -162,9 +157,8 @@ private slots:
 
     void clickOnTheSelectedStepMakesItAgain()
     {
-        TestFolder folder;
-        ScriptedServices services;
-        const auto window = openMain(folder.files(), services);
+        WindowOnLists on({});
+        auto &[folder, files, services, window] = on;
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         services.inputs.enqueue(QStringLiteral("128"));
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeActionLabelName));

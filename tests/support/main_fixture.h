@@ -2,6 +2,8 @@
 
 // A main window opened on a folder, and what a user reads off it and does to it.
 
+#include "file_faults.h"
+#include "scripted_services.h"
 #include "test_folder.h"
 
 #include "main_window.h"
@@ -41,6 +43,39 @@ inline std::unique_ptr<MainWindow> openMain(FileServices &files, Services &servi
         qWarning("main window not exposed");
     return window;
 }
+
+// The set-up most window tests share: a folder holding the given lists, prompts answered by a
+// script, the folder's file services failing on one file where a test says (until then they
+// work), and the main window opened on them. A test takes its parts by name:
+//     WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
+//     auto &[folder, files, services, window] = on;
+struct WindowOnLists
+{
+    struct Fault
+    {
+        QString file;
+        InjectedFaults::Read read = InjectedFaults::Read::Works;
+        int number = 0;
+    };
+
+    explicit WindowOnLists(const QList<std::pair<QString, QByteArray>> &lists, const std::optional<Fault> &fault = std::nullopt)
+        : files(folder.path())
+    {
+        for (const auto &[name, bytes] : lists)
+            folder.put(name, bytes);
+        if (fault) {
+            files.target = fault->file;
+            files.read = fault->read;
+            files.number = fault->number;
+        }
+        window = openMain(files, services);
+    }
+
+    TestFolder folder;
+    InjectedFaults files;
+    ScriptedServices services;
+    std::unique_ptr<MainWindow> window;
+};
 
 template<typename T>
 T *child(const QWidget *window, const char *name)
