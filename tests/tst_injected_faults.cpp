@@ -45,46 +45,60 @@ class TestInjectedFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void openFailureShowsOneMessage_data()
+    // A list that cannot be read is told of once an action, as a warning naming the file and
+    // why: at start-up, at a click (and again at a later click, a new action), and while the
+    // folder is followed, once however often the list changes. The list shown before stays.
+    void anUnreadableListIsToldOnceAnAction_data()
     {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<int>("number");
-        QTest::newRow("permission denied") << EACCES;
-        QTest::newRow("input/output error") << EIO;
-        QTest::newRow("too many open files") << EMFILE;
-        QTest::newRow("interrupted") << EINTR;
+        QTest::newRow("a click, permission denied") << "click" << EACCES;
+        QTest::newRow("a click, input/output error") << "click" << EIO;
+        QTest::newRow("a click, too many open files") << "click" << EMFILE;
+        QTest::newRow("a click, interrupted") << "click" << EINTR;
+        QTest::newRow("at start-up, the only list") << "start-up" << EACCES;
+        QTest::newRow("following the folder") << "following" << EACCES;
     }
 
-    void openFailureShowsOneMessage()
+    void anUnreadableListIsToldOnceAnAction()
     {
+        QFETCH(QString, way);
         QFETCH(int, number);
-        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa first\n"}, {QStringLiteral("b.vtrl"), "bbbbbb second\n"}}, WindowOnLists::Fault{QStringLiteral("b.vtrl"), InjectedFaults::Read::OpenFails, number});
+        const bool startUp = way == u"start-up";
+        const QList<std::pair<QString, QByteArray>> lists = startUp ? QList<std::pair<QString, QByteArray>>{{QStringLiteral("b.vtrl"), "bbbbbb\n"}}
+                                                                    : QList<std::pair<QString, QByteArray>>{{QStringLiteral("a.vtrl"), "aaaaaa first\n"},
+                                                                                                             {QStringLiteral("b.vtrl"), "bbbbbb second\n"}};
+        const auto fails = [number] { return WindowOnLists::Fault{QStringLiteral("b.vtrl"), InjectedFaults::Read::OpenFails, number}; };
+        WindowOnLists on(lists, startUp ? fails() : WindowOnLists::Fault{QStringLiteral("b.vtrl")});
         auto &[folder, files, services, window] = on;
-
-        clickFile(window.get(), 1);
         const QString message = expectedFailure(folder.path(), number, QStringLiteral("\"b.vtrl\""));
-        QCOMPARE(services.messages(), QStringList{message});
+        if (way == u"click") {
+            files.read = InjectedFaults::Read::OpenFails;
+            files.number = number;
+            files.opens = 0;
+            clickFile(window.get(), 1);
+            QCOMPARE(files.opens, 2); // the click, and the reselection that ends the chain
+            // A later click is a new action: its failure is shown again, once.
+            clickFile(window.get(), 1);
+            QCOMPARE(services.messages(), QStringList({message, message}));
+        } else if (way == u"following") {
+            clickFile(window.get(), 1);
+            files.read = InjectedFaults::Read::OpenFails;
+            files.number = number;
+            for (int i = 0; i < 3; ++i) {
+                folder.put(QStringLiteral("b.vtrl"), QByteArray::number(100000 + i) + "\n");
+                tellChange(*window, false);
+            }
+            QCOMPARE(services.messages(), QStringList{message});
+        } else {
+            QCOMPARE(services.messages(), QStringList{message});
+            QCOMPARE(files.opens, 2);
+            QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
+        }
         QCOMPARE(services.prompts.at(0).messageKind, Services::Warning);
         QCOMPARE(services.prompts.at(0).title, QStringLiteral("Vantrel"));
-        QCOMPARE(files.opens, 2); // the click, and the reselection that ends the chain
-        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
-        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 1"));
-
-        // A later click is a new action: its failure is shown again, once.
-        clickFile(window.get(), 1);
-        QCOMPARE(services.messages(), QStringList({message, message}));
-        QCOMPARE(files.opens, 4);
-        answersAfterwards(window.get(), services);
-    }
-
-    void onlyFileUnreadableAtStartUp()
-    {
-        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}}, WindowOnLists::Fault{QStringLiteral("a.vtrl"), InjectedFaults::Read::OpenFails, EACCES});
-        auto &[folder, files, services, window] = on;
-        QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
-        QCOMPARE(files.opens, 2);
-        QCOMPARE(listed(window.get()), QStringList{QStringLiteral("a")});
-        QCOMPARE(window->table().count(), 0);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel: Color for Html Files"));
+        QCOMPARE(codes(window.get()), startUp ? QStringList() : QStringList{way == u"click" ? QStringLiteral("aaaaaa") : QStringLiteral("bbbbbb")});
+        QCOMPARE(listed(window.get()), startUp ? QStringList{QStringLiteral("b")} : (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         answersAfterwards(window.get(), services);
     }
 

@@ -116,20 +116,6 @@ private slots:
         QCOMPARE(window->listName(), QStringLiteral("a"));
     }
 
-    void aListThatCannotBeReadSaysSoOnce()
-    {
-        WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}}, WindowOnLists::Fault{QStringLiteral("a.vtrl")});
-        auto &[folder, files, services, window] = on;
-        files.read = InjectedFaults::Read::OpenFails;
-        files.number = EACCES;
-        for (int i = 0; i < 3; ++i) {
-            folder.put(QStringLiteral("a.vtrl"), QByteArray::number(100000 + i) + "\n");
-            tellChange(*window, false);
-        }
-        QCOMPARE(services.messages(), QStringList{expectedFailure(folder.path(), EACCES, QStringLiteral("\"a.vtrl\""))});
-        QCOMPARE(codes(window.get()), QStringList{QStringLiteral("aaaaaa")});
-    }
-
     // While the message about a list that cannot be read is open, its own event loop reads
     // nothing: further changes bring no second box on top of it, and none after it.
     void messagesDoNotStack()
