@@ -320,27 +320,20 @@ QString modernForm(QRgb color, Format format, const Decimals &d)
     const auto number = [&](double v, int decimals) { appendNumber(out, v, decimals); };
     switch (format) {
     case Format::Oklch:
-    case Format::Lch: {
-        const bool ok = format == Format::Oklch;
-        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, ok ? Space::Oklch : Space::Lch);
-        out += ok ? u"oklch(" : u"lch(";
-        number(ok ? c[0] * 100 : c[0], d[0]);
-        out += u"% ";
-        number(c[1], d[1]);
-        out += u' ';
-        number(roundsToZero(c[1], d[1]) ? 0 : writtenHue(c[2], d[2]), d[2]);
-        break;
-    }
+    case Format::Lch:
     case Format::Oklab:
     case Format::Lab: {
-        const bool ok = format == Format::Oklab;
-        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, ok ? Space::Oklab : Space::Lab);
-        out += ok ? u"oklab(" : u"lab(";
+        // Lightness in percent, then a and b, or chroma and a hue (none where the chroma is).
+        const bool ok = format == Format::Oklch || format == Format::Oklab;
+        const bool polar = format == Format::Oklch || format == Format::Lch;
+        const Space space = polar ? (ok ? Space::Oklch : Space::Lch) : (ok ? Space::Oklab : Space::Lab);
+        const ColorSpaces::Coords c = ColorSpaces::fromRgb(color, space);
+        out += polar ? (ok ? u"oklch(" : u"lch(") : (ok ? u"oklab(" : u"lab(");
         number(ok ? c[0] * 100 : c[0], d[0]);
         out += u"% ";
         number(c[1], d[1]);
         out += u' ';
-        number(c[2], d[2]);
+        number(!polar ? c[2] : roundsToZero(c[1], d[1]) ? 0 : writtenHue(c[2], d[2]), d[2]);
         break;
     }
     case Format::Hwb: {

@@ -27,11 +27,8 @@ constexpr Target twelve[] = {{"1", 0.99},   {"2", 0.975}, {"3", 0.945}, {"4", 0.
 template<size_t N>
 QList<Step> scale(QRgb color, const Target (&targets)[N])
 {
-    const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
-    const double lightness = std::clamp(lab[0], 0.0, 1.0);
-    const double chroma = std::hypot(lab[1], lab[2]);
-    const double cosHue = chroma > 0 ? lab[1] / chroma : 1;
-    const double sinHue = chroma > 0 ? lab[2] / chroma : 0;
+    const auto [ownLightness, chroma, cosHue, sinHue] = ColorSpaces::oklabPolar(ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab));
+    const double lightness = std::clamp(ownLightness, 0.0, 1.0);
     const auto nearest = std::min_element(std::begin(targets), std::end(targets), [&](const Target &a, const Target &b) {
         return std::abs(a.lightness - lightness) < std::abs(b.lightness - lightness);
     });

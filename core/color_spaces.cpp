@@ -381,6 +381,12 @@ double deltaEok(const Coords &a, const Coords &b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+OklabPolar oklabPolar(const Coords &lab)
+{
+    const double chroma = std::hypot(lab[1], lab[2]);
+    return {lab[0], chroma, chroma > 0 ? lab[1] / chroma : 1, chroma > 0 ? lab[2] / chroma : 0};
+}
+
 Coords linearWithinGamut(double lightness, double chroma, double cosHue, double sinHue)
 {
     const ChromaLine linearAt(lightness, cosHue, sinHue);

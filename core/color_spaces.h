@@ -54,6 +54,16 @@ Coords linearOfOklab(const Coords &oklab);
 QRgb rgbOfLinear(const Coords &linear);
 // deltaEOK: the Euclidean distance of two OKLab colors.
 double deltaEok(const Coords &a, const Coords &b);
+// A color in OKLab's polar form: its lightness, its chroma and its hue as the cosine and sine of
+// its angle (1 and 0 for a grey, whose hue is none).
+struct OklabPolar
+{
+    double lightness;
+    double chroma;
+    double cosHue;
+    double sinHue;
+};
+OklabPolar oklabPolar(const Coords &oklab);
 // The OKLCH color of a lightness (0 to 1) and hue (given by its cosine and sine) with the chroma
 // asked for, or, where sRGB holds less at that lightness and hue, with the most it holds; in
 // linear sRGB.

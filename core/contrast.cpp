@@ -101,9 +101,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
     if (passes(color))
         return color;
     const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
-    const double chroma = std::hypot(lab[1], lab[2]);
-    const double cosHue = chroma > 0 ? lab[1] / chroma : 1;
-    const double sinHue = chroma > 0 ? lab[2] / chroma : 0;
+    const auto [ownLightness, chroma, cosHue, sinHue] = ColorSpaces::oklabPolar(lab);
     const auto at = [&](double lightness) {
         return ColorSpaces::rgbOfLinear(ColorSpaces::linearWithinGamut(lightness, chroma, cosHue, sinHue));
     };
@@ -118,7 +116,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
         QRgb found = end > 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         if (!passes(found))
             continue;
-        const double start = std::clamp(lab[0], 0.0, 1.0);
+        const double start = std::clamp(ownLightness, 0.0, 1.0);
         const double step = (end - start) / std::max(1.0, std::ceil(std::abs(end - start) * 128));
         double failing = start, passing = end;
         for (double lightness = start + step; (end - lightness) * (end - start) > 0; lightness += step) {

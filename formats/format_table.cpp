@@ -1,15 +1,7 @@
 // The table of file formats, and reading and writing by it.
 #include "palette_lines.h"
 
-#include "byte_buffer.h"
-#include "color_code.h"
-#include "color_formats.h"
 #include "color_list.h"
-#include "color_spaces.h"
-#include "conversions.h"
-#include "css_color.h"
-#include "text_codec.h"
-#include "text_lines.h"
 
 
 #include <QFileInfo>

@@ -3,11 +3,7 @@
 
 #include "byte_buffer.h"
 #include "color_code.h"
-#include "color_formats.h"
 #include "color_list.h"
-#include "color_spaces.h"
-#include "conversions.h"
-#include "css_color.h"
 #include "text_codec.h"
 #include "text_lines.h"
 

@@ -2,15 +2,9 @@
 // notes of colors that were not plain, and the color list text they become.
 #include "palette_lines.h"
 
-#include "byte_buffer.h"
 #include "color_code.h"
 #include "color_formats.h"
-#include "color_list.h"
-#include "color_spaces.h"
 #include "conversions.h"
-#include "css_color.h"
-#include "text_codec.h"
-#include "text_lines.h"
 
 
 #include <QXmlStreamReader>

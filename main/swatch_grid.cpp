@@ -476,6 +476,22 @@ void SwatchGrid::exposedSpans(const QRect &exposed, QVarLengthArray<Span, 64> &c
     }
 }
 
+// Each shown swatch's cell of the spans, column by column (rows lower than minHeight left out):
+// cell(index, rect).
+template<typename Cell>
+void SwatchGrid::forEachCell(std::span<const Span> columns, std::span<const Span> rows, int minHeight, Cell &&cell) const
+{
+    for (const Span &column : columns) {
+        for (const Span &row : rows) {
+            const int index = column.number * m_layout.rows + row.number;
+            if (index >= m_layout.count)
+                break;
+            if (row.size >= minHeight)
+                cell(index, QRect(column.start, row.start, column.size, row.size));
+        }
+    }
+}
+
 void SwatchGrid::paintFills(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows)
 {
     if (rows.empty() || columns.empty())
@@ -491,15 +507,10 @@ void SwatchGrid::paintFills(QPainter &painter, std::span<const Span> columns, st
     }
     // Each cell filled: few cells, or a fractional scale, where a cell's edges round as every
     // other control's do.
-    for (const Span &column : columns) {
-        for (const Span &row : rows) {
-            const int index = column.number * m_layout.rows + row.number;
-            if (index >= m_layout.count)
-                break;
-            const QRgb back = shownColor(index);
-            painter.fillRect(QRect(column.start, row.start, column.size, row.size), QColor(qRed(back), qGreen(back), qBlue(back)));
-        }
-    }
+    forEachCell(columns, rows, 0, [&](int index, const QRect &cell) {
+        const QRgb back = shownColor(index);
+        painter.fillRect(cell, QColor(qRed(back), qGreen(back), qBlue(back)));
+    });
 }
 
 // Captions and badges, in the cells tall enough for them.
@@ -511,32 +522,24 @@ void SwatchGrid::paintCaptions(QPainter &painter, std::span<const Span> columns,
     const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
     const int tallEnough = std::min(captions ? inkTop + 1 : INT_MAX, m_badges ? badgeHeight : INT_MAX);
-    for (const Span &column : columns) {
-        for (const Span &row : rows) {
-            const int index = column.number * m_layout.rows + row.number;
-            if (index >= m_layout.count)
-                break;
-            if (row.size < tallEnough)
-                continue;
-            const QRect cell(column.start, row.start, column.size, row.size);
-            const QRgb back = shownColor(index);
-            const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
-            const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
-            if (captions && cell.height() > inkTop) {
-                painter.setPen(captionColorOn(back));
-                const QString text = caption(index);
-                // A caption that reaches down to the badge wraps around it.
-                if (!place.isEmpty() && captionReaches(exactMetrics, cell, text, place.top()))
-                    drawCaptionAround(painter, metrics, cell, text, place);
-                else
-                    painter.drawText(cell, captionFlags, text);
-            }
-            if (!place.isEmpty()) {
-                painter.fillRect(place, QColor::fromRgb(back));
-                painter.drawPixmap(place.topLeft(), *badge);
-            }
+    forEachCell(columns, rows, tallEnough, [&](int index, const QRect &cell) {
+        const QRgb back = shownColor(index);
+        const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
+        const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
+        if (captions && cell.height() > inkTop) {
+            painter.setPen(captionColorOn(back));
+            const QString text = caption(index);
+            // A caption that reaches down to the badge wraps around it.
+            if (!place.isEmpty() && captionReaches(exactMetrics, cell, text, place.top()))
+                drawCaptionAround(painter, metrics, cell, text, place);
+            else
+                painter.drawText(cell, captionFlags, text);
         }
-    }
+        if (!place.isEmpty()) {
+            painter.fillRect(place, QColor::fromRgb(back));
+            painter.drawPixmap(place.topLeft(), *badge);
+        }
+    });
 }
 
 // The outline of the swatch the keyboard is on.

@@ -130,6 +130,8 @@ private:
 
     QPoint origin() const;
     void exposedSpans(const QRect &exposed, QVarLengthArray<Span, 64> &columns, QVarLengthArray<Span, 256> &rows) const;
+    template<typename Cell>
+    void forEachCell(std::span<const Span> columns, std::span<const Span> rows, int minHeight, Cell &&cell) const;
     void paintFills(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows);
     void paintBands(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows, int scale);
     void paintCaptions(QPainter &painter, std::span<const Span> columns, std::span<const Span> rows);
