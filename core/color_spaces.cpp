@@ -124,19 +124,16 @@ double prophotoFromLinear(double c)
     return a >= 1.0 / 512 ? std::copysign(std::pow(a, 1 / 1.8), c) : 16 * c;
 }
 
-constexpr double rec2020Alpha = 1.09929682680944;
-constexpr double rec2020Beta = 0.018053968510807;
-
+// ITU-R BT.1886's reference transfer with no black lift and unit gain, over the extended range,
+// as CSS Color 4 now encodes rec2020: linear = sign(v) |v|^2.4.
 double rec2020ToLinear(double c)
 {
-    const double a = std::abs(c);
-    return a < rec2020Beta * 4.5 ? c / 4.5 : std::copysign(std::pow((a + rec2020Alpha - 1) / rec2020Alpha, 1 / 0.45), c);
+    return std::copysign(std::pow(std::abs(c), 2.4), c);
 }
 
 double rec2020FromLinear(double c)
 {
-    const double a = std::abs(c);
-    return a > rec2020Beta ? std::copysign(rec2020Alpha * std::pow(a, 0.45) - (rec2020Alpha - 1), c) : 4.5 * c;
+    return std::copysign(std::pow(std::abs(c), 1 / 2.4), c);
 }
 
 // The cube root, by Halley's method from a first guess out of the bits of the double (a few

@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("red in display-p3") << Space::Srgb << Coords {1, 0, 0} << Space::DisplayP3
                                            << Coords {0.9175, 0.2003, 0.1386} << 1e-4;
         QTest::newRow("red in rec2020") << Space::Srgb << Coords {1, 0, 0} << Space::Rec2020
-                                        << Coords {0.7920, 0.2310, 0.0738} << 2e-4;
+                                        << Coords {0.82346, 0.32843, 0.18034} << 2e-5;
         // By hand: the whites of the two illuminants, and hwb() from its definition.
         QTest::newRow("white in OKLab") << Space::Srgb << Coords {1, 1, 1} << Space::Oklab << Coords {1, 0, 0} << 1e-7;
         QTest::newRow("white in Lab") << Space::Srgb << Coords {1, 1, 1} << Space::Lab << Coords {100, 0, 0} << 1e-4;
@@ -205,6 +205,12 @@ private slots:
         row("tailwind blue-500 outside", "oklch(62.3% 0.214 259.815)", 0xff2b7fff, 1, true);
         row("letter case", "OKLCH(62.3% 0.214 259.815DEG)", 0xff2b7fff, 1, true);
         row("display-p3 of red", "color(display-p3 0.9175 0.2003 0.1386)", 0xffff0000);
+        // rec2020 as its transfer now is (sign(v) |v|^2.4), as colorjs.io 0.7.1 gives it.
+        row("rec2020 a quarter", "color(rec2020 0.25 0.25 0.25)", 0xff353535);
+        row("rec2020 half", "color(rec2020 0.5 0.5 0.5)", 0xff787878);
+        row("rec2020 three quarters", "color(rec2020 0.75 0.75 0.75)", 0xffbcbcbc);
+        row("rec2020 white", "color(rec2020 1 1 1)", 0xffffffff);
+        row("rec2020 of red", "color(rec2020 0.82346 0.32843 0.18034)", 0xffff0000);
         row("xyz white", "color(xyz-d65 0.95046 1 1.08906)", 0xffffffff);
         row("srgb percentages", "color(srgb 100% 50% 0%)", 0xffff8000);
         row("srgb-linear", "color(srgb-linear 0.2158605 0.2158605 0.2158605)", 0xff808080);
