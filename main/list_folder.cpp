@@ -4,6 +4,7 @@
 #include "conversions.h"
 
 #include <QDir>
+#include <QTimer>
 
 ListFolder::ListFolder(FileServices &files, QObject *parent)
     : QObject(parent)
@@ -97,6 +98,12 @@ std::optional<QString> ListFolder::cutMessage(const QString &list, qsizetype col
     m_toldCut.insert(list);
     return quotedPath(list) + QStringLiteral(" has ") + QString::number(colors) + QStringLiteral(" colors: only the first ")
         + QString::number(shown) + QStringLiteral(" can be shown.");
+}
+
+void ListFolder::holdUntilNextTurn()
+{
+    ++m_holds;
+    QTimer::singleShot(0, this, &ListFolder::release);
 }
 
 void ListFolder::release()

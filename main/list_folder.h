@@ -73,6 +73,8 @@ public:
     private:
         ListFolder &m_folder;
     };
+    // A hold that ends on the next turn of the event loop, or with the folder.
+    void holdUntilNextTurn();
 
 signals:
     // What another program did: entries, the folder's entries may have changed, not only the

@@ -491,7 +491,7 @@ void MainWindow::editList()
 // read on the next turn of the event loop.
 void MainWindow::showMessage(const QString &text, Services::MessageKind kind)
 {
-    auto hold = std::make_shared<ListFolder::Hold>(m_lists->folder());
+    const ListFolder::Hold hold(m_lists->folder());
     m_services.message(text, kind);
-    QTimer::singleShot(0, m_lists.get(), [hold]() mutable { hold.reset(); });
+    m_lists->folder().holdUntilNextTurn();
 }

@@ -24,15 +24,16 @@ void selectRow(QListWidget *list, int row)
 Clicks::Clicks(QListWidget *list, bool takeDoubleClicks)
     : QObject(list)
     , m_list(list)
+    , m_viewport(list->viewport())
     , m_takeDoubleClicks(takeDoubleClicks)
 {
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool Clicks::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (watched != m_list->viewport() || (!press && event->type() != QEvent::MouseButtonDblClick))
+    if ((!press && event->type() != QEvent::MouseButtonDblClick) || watched != m_viewport)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QListWidgetItem *item = m_list->itemAt(mouse->position().toPoint());

@@ -31,6 +31,7 @@ protected:
 
 private:
     QListWidget *m_list;
+    QObject *m_viewport; // compared, never called: it is watched while the list is destroyed too
     bool m_takeDoubleClicks;
 };
 
