@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <unistd.h>
 
@@ -24,6 +25,14 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "vantrel: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
     return 1;
+}
+
+// Why standard output took no more, as the system says it (a full disk, a closed pipe).
+QString writeFailure()
+{
+    const int number = errno;
+    return QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+        .arg(number ? QString::fromLocal8Bit(std::strerror(number)) : QCoreApplication::translate("CommandLine", "it is closed"));
 }
 
 bool writeOut(const QByteArray &bytes)
@@ -330,7 +339,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
         if (!writeOut(imported.lines))
-            return fail(QStringLiteral("cannot write to standard output"));
+            return fail(writeFailure());
         // Lines left out are told, and the colors that were read still count.
         if (!imported.message.text.isEmpty())
             fail(imported.message.text);
@@ -351,7 +360,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
             return written;
         });
         if (!written || std::fflush(stdout) != 0)
-            return fail(QStringLiteral("cannot write to standard output"));
+            return fail(writeFailure());
         return colors > 0 ? 0 : fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     }
     const QString text = TextCodec::decodeText(*bytes);
@@ -360,5 +369,5 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     // Only design tokens take the list's title.
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
-    return writeOut(Palettes::exported(*format, colors, title, name)) ? 0 : fail(QStringLiteral("cannot write to standard output"));
+    return writeOut(Palettes::exported(*format, colors, title, name)) ? 0 : fail(writeFailure());
 }

@@ -4,6 +4,7 @@
 #include "file_names.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -280,6 +281,14 @@ QString FileServices::failureMessage(const FileError &error, const QString &midd
 {
     return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
         + middle + QStringLiteral("\nin: ") + FileNames::shown(m_folder);
+}
+
+QString FileServices::writeFailureMessage(const FileError &error, const QString &path) const
+{
+    const QFileInfo target(QDir(m_folder).absoluteFilePath(path));
+    return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
+        + quotedPath(target.fileName(), QStringLiteral("When writing ")) + QStringLiteral("\nin: ")
+        + FileNames::shown(QDir::cleanPath(target.absolutePath()));
 }
 
 QString quotedPath(const QString &path, const QString &action)

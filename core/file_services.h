@@ -69,6 +69,9 @@ public:
     // The one shape of a file failure message: description (number), the middle part, and the
     // folder.
     QString failureMessage(const FileError &error, const QString &middle) const;
+    // The same for a write to a path anywhere (a name in this folder, or any other path): the
+    // middle names the file, and "in:" the folder it was written to.
+    QString writeFailureMessage(const FileError &error, const QString &path) const;
 
 private:
     QByteArray nativePath(const QString &path) const;

@@ -405,7 +405,7 @@ void ListEditor::exportText()
     if (!format) {
         const FileError error = m_files.writeTo(path, written);
         if (error.failed())
-            m_services.message(m_files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
+            m_services.message(m_files.writeFailureMessage(error, path), Services::Warning);
         return;
     }
     // The text as Save writes it and the list reader reads it: the text box's own plain text would

@@ -85,7 +85,7 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
     const FileError error =
         files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
-        return {files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), true};
+        return {files.writeFailureMessage(error, path), true};
     return {};
 }
 

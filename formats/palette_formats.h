@@ -31,7 +31,8 @@ Line colorLineOf(QRgb color, QString description);
 // (U+FFFD), so that no palette read or written carries an escape sequence to a terminal.
 QString printable(const QString &text);
 
-// What ends the description of a color that was not plain: "(N % opaque)" for an alpha below 1,
+// What ends the description of a color that was not plain: "(N % opaque)" for an alpha below 1
+// ("(less than 1 % opaque)" below half a percent),
 // "(outside sRGB)" for one mapped into sRGB; "" for neither. And a description with its notes.
 QString colorNotes(double alpha, bool outside);
 QString withNotes(const QString &description, const QString &notes);

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // JSON written with single quotes, which C++ strings need not escape.
@@ -200,6 +203,9 @@ private slots:
             process.start(QStringLiteral(VANTREL_PROGRAM), arguments);
             QVERIFY(process.waitForFinished(60000));
             QCOMPARE(process.exitCode(), 1);
+            // A conversion says why, as the system gives it.
+            if (arguments.first() == u"--export")
+                QCOMPARE(process.readAllStandardError(), QByteArray("vantrel: cannot write to standard output: ") + std::strerror(ENOSPC) + '\n');
         }
     }
 

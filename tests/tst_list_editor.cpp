@@ -1071,7 +1071,8 @@ private slots:
         textBox(*edit)->insertPlainText(QStringLiteral("ff0000 red\n"));
         trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages().size(), 2);
-        QVERIFY(services.messages().at(1).contains(QStringLiteral("\nWhen writing \"") + elsewhere.filePath(QStringLiteral("no/such/folder/a.gpl"))));
+        // The folder written to is named, not the list's.
+        QCOMPARE(services.messages().at(1), expectedFailure(elsewhere.filePath(QStringLiteral("no/such/folder")), ENOENT, QStringLiteral("When writing \"a.gpl\"")));
         QCOMPARE(services.prompts.last().messageKind, Services::Warning);
     }
 

@@ -352,6 +352,9 @@ private slots:
         QTest::newRow("no name") << QByteArray("<rect fill=\"#FF8000\"/>") << "ff8000\n";
         QTest::newRow("alpha") << QByteArray("--shade: #00000080;\n--veil: rgba(255, 255, 255, .25);\n--full: #fffF;\n")
                                << "000000 --shade (50 % opaque)\nffffff --veil (25 % opaque)\nffffff --full\n";
+        // Fully transparent colors are left out; one under half a percent is not "0 %".
+        QTest::newRow("alpha under one percent") << QByteArray("--faint: rgb(0 0 0 / 0.3%);\n--one: rgb(0 0 0 / 0.6%);\n--clear: #0000;\n")
+                                                 << "000000 --faint (less than 1 % opaque)\n000000 --one (1 % opaque)\n";
         QTest::newRow("rgb and hsl forms")
             << QByteArray("a{x: rgb(100% 0% 0%); y: hsl(240, 100%, 50%); z: hsla(120deg 100% 25% / 0.5); w: RGB(0,0,255)}")
             << "ff0000 a\n0000ff a\n008000 a (50 % opaque)\n";
