@@ -57,18 +57,18 @@ QRgb toRgb(QStringView code)
 
 std::optional<HexColor> hexColor(QStringView afterHash)
 {
-    int digits[8];
+    int values[8];
     qsizetype n = 0;
     for (; n < afterHash.size() && n < 9; ++n) {
         const int digit = hexDigit(afterHash[n]);
         if (digit < 0)
             break;
         if (n < 8)
-            digits[n] = digit;
+            values[n] = digit;
     }
     if (n != 3 && n != 4 && n != 6 && n != 8)
         return std::nullopt;
-    const auto byte = [&](int k) { return n <= 4 ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1]; };
+    const auto byte = [&](int k) { return n <= 4 ? values[k] * 17 : values[2 * k] * 16 + values[2 * k + 1]; };
     return HexColor {qRgb(byte(0), byte(1), byte(2)), n == 4 || n == 8 ? byte(3) : 255, n};
 }
 

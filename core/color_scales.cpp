@@ -27,8 +27,8 @@ constexpr Target twelve[] = {{"1", 0.99},   {"2", 0.975}, {"3", 0.945}, {"4", 0.
 template<size_t N>
 QList<Step> scale(QRgb color, const Target (&targets)[N])
 {
-    const auto [ownLightness, chroma, cosHue, sinHue] = ColorSpaces::oklabPolar(ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab));
-    const double lightness = std::clamp(ownLightness, 0.0, 1.0);
+    const ColorSpaces::OklabPolar own = ColorSpaces::oklabPolar(ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab));
+    const double lightness = std::clamp(own.lightness, 0.0, 1.0);
     const auto nearest = std::min_element(std::begin(targets), std::end(targets), [&](const Target &a, const Target &b) {
         return std::abs(a.lightness - lightness) < std::abs(b.lightness - lightness);
     });
@@ -42,7 +42,7 @@ QList<Step> scale(QRgb color, const Target (&targets)[N])
         // gently, so that the dark steps keep their color.
         const double l = target.lightness;
         const double ease = l > lightness ? (1 - l) / std::max(1e-9, 1 - lightness) : std::sqrt(l / std::max(1e-9, lightness));
-        const ColorSpaces::Coords linear = ColorSpaces::linearWithinGamut(l, chroma * std::min(1.0, ease), cosHue, sinHue);
+        const ColorSpaces::Coords linear = ColorSpaces::linearWithinGamut(l, own.chroma * std::min(1.0, ease), own.cosHue, own.sinHue);
         steps.append({QString::fromLatin1(target.name), ColorSpaces::rgbOfLinear(linear)});
     }
     return steps;

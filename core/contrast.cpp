@@ -101,9 +101,9 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
     if (passes(color))
         return color;
     const ColorSpaces::Coords lab = ColorSpaces::fromRgb(color, ColorSpaces::Space::Oklab);
-    const auto [ownLightness, chroma, cosHue, sinHue] = ColorSpaces::oklabPolar(lab);
+    const ColorSpaces::OklabPolar own = ColorSpaces::oklabPolar(lab);
     const auto at = [&](double lightness) {
-        return ColorSpaces::rgbOfLinear(ColorSpaces::linearWithinGamut(lightness, chroma, cosHue, sinHue));
+        return ColorSpaces::rgbOfLinear(ColorSpaces::linearWithinGamut(lightness, own.chroma, own.cosHue, own.sinHue));
     };
 
     std::optional<QRgb> nearest;
@@ -116,7 +116,7 @@ std::optional<QRgb> nearestPassing(QRgb color, QRgb against, double minimum)
         QRgb found = end > 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         if (!passes(found))
             continue;
-        const double start = std::clamp(ownLightness, 0.0, 1.0);
+        const double start = std::clamp(own.lightness, 0.0, 1.0);
         const double step = (end - start) / std::max(1.0, std::ceil(std::abs(end - start) * 128));
         double failing = start, passing = end;
         for (double lightness = start + step; (end - lightness) * (end - start) > 0; lightness += step) {

@@ -61,6 +61,7 @@ int ListChooser::chooseListName()
         for (const QString &name : m_folder.names()) {
             auto *item = new QListWidgetItem(FileNames::shown(name), m_names);
             item->setData(Qt::UserRole, name);
+            item->setToolTip(item->text());
         }
     }
     int row = m_folder.rowOf(m_listName);

@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Where the controls sit, in twips. The left column is as wide as its lists; the preview strip
@@ -148,6 +151,8 @@ void MainForm::createListsStripAndGrid(QWidget *window, const ColorTable *table)
 
     listNames = named(new QListWidget(window), listNamesName);
     listNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name longer than the column keeps its start and its end; its tooltip gives it whole.
+    listNames->setTextElideMode(Qt::ElideMiddle);
     setBackColor(listNames, editBack);
 
     previewStrip = named(new PreviewStrip(window), previewStripName);
@@ -195,6 +200,9 @@ void MainForm::placeControls()
     place(codeEdit, codeEditPlace);
     place(tryButton, tryButtonPlace);
     verticalRule->setEnds(ruleX, 0, ruleX, verticalRuleEnd);
+    // The rule is painted on whole pixels around its own (LineShape), and reaches into the grid.
+    const double ruleRight = Twips::toPixels(ruleX) + 0.5 + verticalRule->borderWidth() / 2.0;
+    swatchGrid->setCoveredLeft(std::max(0, int(std::ceil(ruleRight - Twips::toPixels(stripLeft)))));
     horizontalRule->setEnds(ruleX, ruleY, horizontalRuleEnd, ruleY);
 }
 

@@ -142,6 +142,14 @@ QString SwatchGrid::details(int index) const
     return colorDetails(rgb(index), m_table->description(entryAt(index)), m_preview);
 }
 
+void SwatchGrid::setCoveredLeft(int pixels)
+{
+    if (pixels == m_coveredLeft)
+        return;
+    m_coveredLeft = pixels;
+    update();
+}
+
 void SwatchGrid::setPreviewColor(QRgb color)
 {
     if (color == m_preview)
@@ -529,11 +537,13 @@ void SwatchGrid::paintCaptions(QPainter &painter, std::span<const Span> columns,
         if (captions && cell.height() > inkTop) {
             painter.setPen(captionColorOn(back));
             const QString text = caption(index);
+            // The first column's caption starts clear of what covers the grid's left edge.
+            const QRect box = m_layout.columnOf(index) == 0 ? cell.adjusted(m_coveredLeft, 0, 0, 0) : cell;
             // A caption that reaches down to the badge wraps around it.
-            if (!place.isEmpty() && captionReaches(exactMetrics, cell, text, place.top()))
-                drawCaptionAround(painter, metrics, cell, text, place);
+            if (!place.isEmpty() && captionReaches(exactMetrics, box, text, place.top()))
+                drawCaptionAround(painter, metrics, box, text, place);
             else
-                painter.drawText(cell, captionFlags, text);
+                painter.drawText(box, captionFlags, text);
         }
         if (!place.isEmpty()) {
             painter.fillRect(place, QColor::fromRgb(back));

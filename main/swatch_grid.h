@@ -68,6 +68,9 @@ public:
     QRgb seenColor(int index) const;
     // While on, each swatch big enough shows a badge of its contrast with the preview color.
     void setBadgesShown(bool shown);
+    // How many logical pixels of the grid's left edge a sibling covers (the rule beside it): the
+    // first column's captions start past them.
+    void setCoveredLeft(int pixels);
     bool badgesShown() const { return m_badges; }
     // The badge a swatch shows, where it stands (in this widget's pixels), and its text; an
     // empty rectangle where the swatch is too small for it.
@@ -165,6 +168,7 @@ private:
     QScrollBar *m_scrollBar = nullptr; // shown while the cells reach below the grid
     int m_scroll = 0;
     QImage m_band; // rows of cells as paintBands writes them before drawing them at once
+    int m_coveredLeft = 0;
     void updateScrollBar();
     void scrollTo(int index);
     void simulateColors();

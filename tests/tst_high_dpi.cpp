@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include <climits>
 #include <cmath>
 
 // Runs at the scale factor the test's environment sets (registered at 1 and at 2): the controls
@@ -50,6 +51,37 @@ private slots:
         QWidget *control = window->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
+    }
+
+    // The rule left of the grid covers its first device pixels; the first column's captions
+    // start clear of it at every scale (an "f" at a caption's start stays whole).
+    void captionsStartClearOfTheRule()
+    {
+        WindowOnLists on({{QStringLiteral("a.vtrl"), "ffffff\nffffff\n"}});
+        auto &[folder, files, services, window] = on;
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        const QImage shot = window->grab().toImage();
+        const QImage own = grid->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect cell = swatchCellRect(grid, 0);
+        const QPoint gridAt = grid->mapTo(window.get(), QPoint()) * ratio;
+        const auto dark = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        // How far the rule reaches into the grid, along a row of the swatch below its caption.
+        const int below = gridAt.y() + int((cell.bottom() - 2) * ratio);
+        int reach = 0;
+        while (dark(shot, gridAt.x() + reach, below))
+            ++reach;
+        QVERIFY(reach > 0);
+        // The caption's leftmost ink in the grid's own picture (no rule on it), in its first line.
+        int ink = INT_MAX;
+        for (int y = int(cell.top() * ratio); y < int((cell.top() + QFontMetrics(grid->font()).height()) * ratio); ++y) {
+            for (int x = 0; x < int(cell.width() * ratio) && x < ink; ++x) {
+                if (dark(own, x, y))
+                    ink = x;
+            }
+        }
+        QVERIFY(ink < INT_MAX);
+        QVERIFY2(ink >= reach, qPrintable(QStringLiteral("ink from %1, the rule to %2").arg(ink).arg(reach)));
     }
 
     void swatchesAreSharp()

@@ -221,6 +221,19 @@ private slots:
         QCOMPARE(window->table().count(), 2);
     }
 
+    // A name longer than the list is wide keeps its start and its end, an ellipsis between; its
+    // tooltip gives it whole.
+    void longListNamesAreElidedInTheMiddle()
+    {
+        const QString name = QStringLiteral("brand-colors-of-the-spring-campaign-final-version");
+        WindowOnLists on({{name + QStringLiteral(".vtrl"), "0000ff\n"}});
+        auto &[folder, files, services, window] = on;
+        auto *names = child<QListWidget>(window.get(), MainWindow::listNamesName);
+        QCOMPARE(names->item(0)->toolTip(), name);
+        QVERIFY(QFontMetrics(names->font()).horizontalAdvance(name) > names->viewport()->width());
+        QCOMPARE(names->textElideMode(), Qt::ElideMiddle);
+    }
+
     void emptiedFolderEmptiesTheTable()
     {
         WindowOnLists on({{QStringLiteral("a.vtrl"), "aaaaaa\n"}});
