@@ -42,7 +42,8 @@ constexpr int badgePadding = 3;
 
 QSize badgeSize(const QFontMetrics &metrics, const QString &text)
 {
-    return QSize(metrics.horizontalAdvance(text) + 2 * badgePadding, metrics.height() + 2);
+    // The text, its padding, the frame in the preview color and the outline around it.
+    return QSize(metrics.horizontalAdvance(text) + 2 * badgePadding + 2, metrics.height() + 4);
 }
 
 // Where a badge of that size stands in a cell, or an empty rectangle when the cell is too small.
@@ -220,12 +221,14 @@ QRect SwatchGrid::badgeRect(int index) const
     return badgeIn(cellRect(index), badgeSize(QFontMetrics(font()), badgeText(index)));
 }
 
-// The badge drawn once for each ratio it shows (in tenths): its frame and text in the preview
-// color, on nothing, so that it stands on each swatch's own color.
-const QPixmap &SwatchGrid::badgePixmap(double contrast)
+// The badge drawn once for each ratio it shows (in tenths) and each outline: its frame and text in
+// the preview color, on nothing, so that it stands on each swatch's own color, and around the frame
+// an outline in black or white, whichever contrasts more with the swatch (at least 4.5:1, past
+// WCAG's 3:1 for what is not text), so that a failing badge still shows.
+const QPixmap &SwatchGrid::badgePixmap(double contrast, QRgb outline)
 {
     const qreal ratio = devicePixelRatioF();
-    const int key = Contrast::tenths(contrast);
+    const int key = Contrast::tenths(contrast) * 2 + (outline == qRgb(255, 255, 255) ? 1 : 0);
     auto found = m_badgePixmaps.find(key);
     if (found != m_badgePixmaps.end() && found->devicePixelRatio() == ratio)
         return *found;
@@ -236,9 +239,11 @@ const QPixmap &SwatchGrid::badgePixmap(double contrast)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setFont(font());
-    painter.setPen(QColor(m_seenPreview));
+    painter.setPen(QColor(outline));
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    painter.setPen(QColor(m_seenPreview));
+    painter.drawRect(1, 1, size.width() - 3, size.height() - 3);
+    painter.drawText(QRect(QPoint(1, 1), size - QSize(2, 2)), Qt::AlignCenter, text);
     painter.end();
     return *m_badgePixmaps.insert(key, pixmap);
 }
@@ -527,12 +532,12 @@ void SwatchGrid::paintCaptions(QPainter &painter, std::span<const Span> columns,
     const QFontMetrics metrics(font());
     const QFontMetricsF exactMetrics(font());
     const int inkTop = metrics.ascent() - metrics.capHeight();
-    const int badgeHeight = metrics.height() + 2 + 2 * badgeGap; // the least a cell needs for one
+    const int badgeHeight = metrics.height() + 4 + 2 * badgeGap; // the least a cell needs for one
     const bool captions = m_showCode || m_showDescr;
     const int tallEnough = std::min(captions ? inkTop + 1 : INT_MAX, m_badges ? badgeHeight : INT_MAX);
     forEachCell(columns, rows, tallEnough, [&](int index, const QRect &cell) {
         const QRgb back = shownColor(index);
-        const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview)) : nullptr;
+        const QPixmap *badge = m_badges && cell.height() >= badgeHeight ? &badgePixmap(Contrast::ratio(back, m_seenPreview), Contrast::readableOn(back)) : nullptr;
         const QRect place = badge ? badgeIn(cell, badge->deviceIndependentSize().toSize()) : QRect();
         if (captions && cell.height() > inkTop) {
             painter.setPen(captionColorOn(back));

@@ -146,7 +146,7 @@ private:
     void updateSwatch(int index);
     // Tells a screen reader that the outlined swatch moved to index, or that what it says changed.
     void announceFocusedSwatch(bool moved);
-    const QPixmap &badgePixmap(double contrast);
+    const QPixmap &badgePixmap(double contrast, QRgb outline);
     QPoint cellCentre(int index) const;
 
     const ColorTable *m_table;
@@ -160,7 +160,7 @@ private:
     int m_focused = -1;
     QRgb m_preview = 0xffc0ffc0;
     bool m_badges = false;
-    QHash<int, QPixmap> m_badgePixmaps; // in the preview color, by tenths of the ratio
+    QHash<int, QPixmap> m_badgePixmaps; // in the preview color, by tenths of the ratio and outline
     ColorVision::Deficiency m_simulation = ColorVision::Deficiency::None;
     QList<QRgb> m_seen;      // the entries' colors as seen, while simulating
     QRgb m_seenPreview = 0xffc0ffc0;

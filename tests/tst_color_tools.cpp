@@ -262,11 +262,15 @@ private slots:
         QVERIFY(!badge.isEmpty());
         QVERIFY(swatchCellRect(grid, 1).contains(badge));
 
-        const auto frameColor = [&] {
+        // The frame in the preview color, inside an outline that shows on the swatch.
+        const auto pixelAt = [&](QPoint at) {
             const QImage image = grabGrid(grid);
-            return image.pixelColor(badge.topLeft() * image.devicePixelRatio());
+            return image.pixelColor(at * image.devicePixelRatio());
         };
+        const auto frameColor = [&] { return pixelAt(grid->badgeRect(1).topLeft() + QPoint(1, 1)); };
+        const auto outlineContrast = [&] { return Contrast::ratio(pixelAt(grid->badgeRect(1).topLeft()).rgb(), qRgb(0, 0, 0x80)); };
         QCOMPARE(frameColor(), QColor(0xc0, 0xff, 0xc0));
+        QVERIFY(outlineContrast() >= 3);
         const QImage image = grabGrid(grid);
         QCOMPARE(shownColor(image, grid, 1), QColor(0x00, 0x00, 0x80)); // the swatch's own color around it
 
@@ -274,12 +278,18 @@ private slots:
         QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
         QCOMPARE(grid->badgeText(1), QStringLiteral("4.0 AA large"));
         QCOMPARE(frameColor(), QColor(0xff, 0x00, 0x00));
+        // A badge that fails (navy on navy, 1:1) is as easy to find.
+        codeBox(window.get())->setText(QStringLiteral("000080"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+        QCOMPARE(grid->badgeText(1), QStringLiteral("1.0 fail"));
+        QCOMPARE(frameColor(), QColor(0x00, 0x00, 0x80));
+        QVERIFY(outlineContrast() >= 3);
 
         // The menu shows it checked; unchecking takes the badges away.
         choose(services, grid, 0, QStringLiteral("Contrast with the preview"));
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("Contrast with the preview")));
         QVERIFY(!window->contrastShown());
-        QCOMPARE(frameColor(), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(pixelAt(badge.topLeft() + QPoint(1, 1)), QColor(0x00, 0x00, 0x80));
     }
 
     // Swatches too small for a badge leave it out; the screen reader still hears the contrast.
@@ -327,7 +337,9 @@ private slots:
         // Two lines at least, the second one in the badge's rows.
         QVERIFY(grid->fontMetrics().boundingRect(swatchCellRect(grid, 0), Qt::TextWordWrap, QStringLiteral("b8860b darkgoldenrod")).bottom()
                 >= badge.top());
-        QVERIFY2(std::abs(ink(badge) - plain) * 100 <= plain, qPrintable(QStringLiteral("%1 of %2").arg(ink(badge)).arg(plain)));
+        // The lines beside the badge are narrower, so the words may break elsewhere ("darkgolden"
+        // and "rod"): the same ink to a few pixels.
+        QVERIFY2(std::abs(ink(badge) - plain) * 100 <= 2 * plain, qPrintable(QStringLiteral("%1 of %2").arg(ink(badge)).arg(plain)));
     }
 
     // Whether a caption reaches its badge is what its word-wrapped bounding box says, in cells of
