@@ -160,4 +160,9 @@ QString counterText(int shown, int all, int hiddenRepeats)
     return counter;
 }
 
+QString counterShortText(int shown, int all)
+{
+    return shown == all ? QString::number(shown) : QString::number(shown) + QStringLiteral(" of ") + QString::number(all);
+}
+
 } // namespace SwatchView

@@ -67,5 +67,7 @@ View viewOf(const Colors &colors, const Options &options);
 // The counter's text: "Colors: N", with " of M" where fewer than all are shown and
 // " (K repeated)" where repeats are hidden.
 QString counterText(int shown, int all, int hiddenRepeats = 0);
+// The same where that is too long for its box: "N of M", or "N".
+QString counterShortText(int shown, int all);
 
 } // namespace SwatchView

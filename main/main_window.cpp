@@ -167,7 +167,7 @@ void MainWindow::applyView()
     options.filter = filterBar->filter();
     TableView::Shown shown = m_tableView.apply(options);
     swatchGrid->setView(std::move(shown.entries));
-    countLabel->showText(shown.counter);
+    countLabel->showText(shown.counter, shown.shortCounter);
 }
 
 // The program ends with its main window: the help window does not keep it running.

@@ -11,7 +11,7 @@ TableView::Shown TableView::apply(const SwatchView::Options &options)
 {
     const int count = m_table.count();
     if (count == 0 || options.isPlain())
-        return {std::nullopt, SwatchView::counterText(count, count)};
+        return {std::nullopt, SwatchView::counterText(count, count), SwatchView::counterShortText(count, count)};
     if (!options.filter.trimmed().isEmpty() && m_folded.size() != count) {
         m_folded.clear();
         m_folded.reserve(count);
@@ -24,6 +24,7 @@ TableView::Shown TableView::apply(const SwatchView::Options &options)
     colors.code = [this](int entry) { return m_table.code(entry); };
     colors.foldedDescription = [this](int entry) { return m_folded.value(entry); };
     SwatchView::View view = SwatchView::viewOf(colors, options);
-    QString counter = SwatchView::counterText(int(view.entries.size()), count, view.hiddenRepeats);
-    return {std::move(view.entries), std::move(counter)};
+    const int shown = int(view.entries.size());
+    QString counter = SwatchView::counterText(shown, count, view.hiddenRepeats);
+    return {std::move(view.entries), std::move(counter), SwatchView::counterShortText(shown, count)};
 }

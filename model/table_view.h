@@ -25,6 +25,7 @@ public:
     {
         std::optional<QList<int>> entries; // none: every entry, in the table's order
         QString counter;
+        QString shortCounter; // where the counter is too long for its box
     };
     Shown apply(const SwatchView::Options &options);
 

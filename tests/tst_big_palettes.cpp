@@ -151,7 +151,10 @@ private slots:
         services.menuChoices.enqueue(QStringLiteral("View/Hide repeated colors"));
         rightClick(grid, 0);
         QCOMPARE(shown(grid), (QStringList{QStringLiteral("ffffff"), QStringLiteral("808080"), QStringLiteral("000000")}));
-        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 3 of 4 (1 repeated)"));
+        // Too long for the counter's box even in its smallest face: the shorter form shows, the
+        // whole text is its tooltip.
+        QCOMPARE(counter(window.get()), QStringLiteral("3 of 4"));
+        QCOMPARE(child<QLabel>(window.get(), MainWindow::countLabelName)->toolTip(), QStringLiteral("Colors: 3 of 4 (1 repeated)"));
         rightClick(grid, 0);
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/By lightness")));
         QVERIFY(services.menus.last().checked.contains(QStringLiteral("View/Hide repeated colors")));

@@ -7,6 +7,8 @@
 #include "scripted_services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -90,6 +92,27 @@ private slots:
         // The other mode's captions, in the same boxes.
         clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
         checkCaptions({child<QWidget>(window.get(), MainWindow::modeLabelName), child<QWidget>(window.get(), MainWindow::modeActionLabelName)});
+    }
+
+    // The counter at its longest ("Colors: 16384 of 32768 (16384 repeated)") shows whole, in its
+    // shorter form where the smallest face is not enough; the whole text is its tooltip and what a
+    // screen reader hears.
+    void counterAtItsLongest()
+    {
+        QByteArray list;
+        for (int i = 0; i < 32768; ++i)
+            list += QByteArray::number(0x100000 + i % 16384, 16) + '\n';
+        WindowOnLists on({{QStringLiteral("a.vtrl"), list}});
+        auto &[folder, files, services, window] = on;
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        services.menuChoices.enqueue(QStringLiteral("View/Hide repeated colors"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, swatchCentre(grid, 0), grid->mapToGlobal(swatchCentre(grid, 0)));
+        QApplication::sendEvent(grid, &event);
+        auto *count = child<QLabel>(window.get(), MainWindow::countLabelName);
+        const QString full = QStringLiteral("Colors: 16384 of 32768 (16384 repeated)");
+        QCOMPARE(count->accessibleName(), full);
+        QVERIFY(count->text() == full || (count->text() == QStringLiteral("16384 of 32768") && count->toolTip() == full));
+        checkCaptions({count});
     }
 
     // The editor's menus size themselves to their items; the help text wraps inside its label,

@@ -14,12 +14,28 @@ void FittingLabel::setBaseFont(const QFont &font)
     setFont(font);
 }
 
-void FittingLabel::showText(const QString &text)
+std::optional<QFont> FittingLabel::fittingFont(const QString &text) const
 {
     QFont fitting = m_baseFont;
     const int room = width() - 2;
-    while (fitting.pointSizeF() > 6 && QFontMetrics(fitting).horizontalAdvance(text) > room)
+    while (QFontMetrics(fitting).horizontalAdvance(text) > room) {
+        if (fitting.pointSizeF() <= 6)
+            return std::nullopt;
         fitting.setPointSizeF(fitting.pointSizeF() - 0.5);
-    setFont(fitting);
-    setText(text);
+    }
+    return fitting;
+}
+
+void FittingLabel::showText(const QString &text, const QString &shorter)
+{
+    std::optional<QFont> fitting = fittingFont(text);
+    const bool shortened = !fitting && !shorter.isEmpty();
+    if (shortened)
+        fitting = fittingFont(shorter);
+    QFont smallest = m_baseFont;
+    smallest.setPointSizeF(6);
+    setFont(fitting.value_or(smallest));
+    setText(shortened ? shorter : text);
+    setToolTip(shortened ? text : QString());
+    setAccessibleName(text);
 }
