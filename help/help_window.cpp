@@ -108,16 +108,47 @@ void HelpWindow::sizeToTexts()
         if (englishHeight > textHeight())
             setTextHeight(englishHeight);
     }
-    // As large as the text, but no larger than the screen: the rest scrolls.
-    const QRect screenArea = screen()->availableGeometry();
-    setOuterHeight(std::min(outerHeight() - scaleHeight() + textHeight() + margins, Twips::fromPixels(screenArea.height())));
-    setOuterWidth(std::min(outerWidth() - scaleWidth() + textWidth() + margins, Twips::fromPixels(screenArea.width())));
-    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
-    setTop(Twips::fromPixels(screenArea.y()));
+    m_wantedWidth = textWidth() + margins;
+    m_wantedHeight = textHeight() + margins;
+    placeFrame();
     m_sizing = false;
     m_textSizesItself = false;
     helpText->setText(shown);
     layOutText();
+}
+
+// As large as the text, but no larger than the screen (the rest scrolls), the outer frame in the
+// screen's top right corner. Where the frame's size is known only once the window shows (a window
+// manager that decorates it), this is done again then, so that its title bar stays on the screen.
+void HelpWindow::placeFrame()
+{
+    const bool sizing = m_sizing;
+    m_sizing = true;
+    const QRect screenArea = screen()->availableGeometry();
+    setOuterHeight(std::min(outerHeight() - scaleHeight() + m_wantedHeight, Twips::fromPixels(screenArea.height())));
+    setOuterWidth(std::min(outerWidth() - scaleWidth() + m_wantedWidth, Twips::fromPixels(screenArea.width())));
+    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
+    setTop(Twips::fromPixels(screenArea.y()));
+    m_placedFrame = frameGeometry().size() - size();
+    m_sizing = sizing;
+    if (!m_sizing)
+        layOutText();
+}
+
+// The window manager's frame is known some events after the window shows (openbox tells it
+// before the window's first activation): it is placed again once then, if the frame it was placed
+// for was another; never while maximized or full screen, nor once the user has it.
+bool HelpWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show)
+        m_frameSettled = false;
+    if (!m_frameSettled && isVisible() && !m_sizing && !m_sizePending && !(windowState() & notNormal)
+        && frameGeometry().size() - size() != m_placedFrame) {
+        m_frameSettled = true;
+        placeFrame();
+    }
+    return handled;
 }
 
 void HelpWindow::resizeEvent(QResizeEvent *event)

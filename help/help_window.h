@@ -33,11 +33,13 @@ public:
 protected:
     // A double-click on the text switches it.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void sizeToTexts();
+    void placeFrame();
     void layOutText();
     void switchText();
 
@@ -70,4 +72,8 @@ private:
     bool m_sizing = false;
     // Until the window has been sized to its texts; the label's height waits till then.
     bool m_sizePending = true;
+    double m_wantedWidth = 0; // in twips, inside the frame: the taller text's and its margins
+    double m_wantedHeight = 0;
+    QSize m_placedFrame;      // what the frame added to the window's size when it was placed
+    bool m_frameSettled = false; // placed again for the frame it shows with
 };
