@@ -208,6 +208,42 @@ QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
     return name.startsWith(u"--") && name.size() > 2 ? name.toString() : QString();
 }
 
+// Whether the text from preludeStart to at is the condition of an at-rule (@supports, @media,
+// @container …): a color there is a test, not a palette color. A Less variable (@name:) and a GTK
+// color definition (@define-color) are no such rule.
+bool inAtRuleCondition(QStringView text, qsizetype preludeStart, qsizetype at)
+{
+    const QStringView prelude = text.sliced(preludeStart, at - preludeStart).trimmed();
+    if (!prelude.startsWith(u'@') || prelude.startsWith(u"@define-color"))
+        return false;
+    qsizetype k = 1;
+    while (k < prelude.size() && isIdentifierChar(prelude[k]))
+        ++k;
+    while (k < prelude.size() && isBlank(prelude[k]))
+        ++k;
+    return k < prelude.size() && prelude[k] != u':';
+}
+
+// Whether a color from start to end is the whole value of the custom property whose ":" comes
+// before it on its line: blanks before it, and after it only blanks, "!important" and the
+// declaration's end. A shadow, a gradient or a border is more than a color.
+bool isWholeValue(QStringView text, qsizetype lineStart, qsizetype start, qsizetype end)
+{
+    qsizetype colon = start;
+    while (colon > lineStart && text[colon - 1] != u':')
+        --colon;
+    for (qsizetype k = colon; k < start; ++k) {
+        if (!isBlank(text[k]))
+            return false;
+    }
+    QStringView after = text.sliced(end);
+    while (!after.isEmpty() && isBlank(after.front()))
+        after = after.sliced(1);
+    if (after.startsWith(u"!important", Qt::CaseInsensitive))
+        after = after.sliced(10).trimmed();
+    return after.isEmpty() || after.front() == u';' || after.front() == u'}' || after.front() == u'\n' || after.front() == u'\r';
+}
+
 QString simplified(QStringView text)
 {
     return text.toString().simplified();
@@ -474,13 +510,18 @@ Imported readText(const QByteArray &bytes)
         }
         if (!found)
             continue;
-        // A fully transparent color is no color to show.
-        if (found->alpha && *found->alpha == 0) {
+        // A fully transparent color is no color to show, nor one an at-rule's condition tests.
+        if ((found->alpha && *found->alpha == 0) || inAtRuleCondition(text, preludeStart, i)) {
             i = found->end - 1;
             continue;
         }
         const qsizetype valueStart = c == u':' ? i + 1 : i;
         QString description = givenName(text, lineStart, valueStart);
+        // A custom property whose value is more than the color (a shadow, a gradient) gives none.
+        if (c != u':' && description.startsWith(u"--") && !isWholeValue(text, lineStart, i, found->end)) {
+            i = found->end - 1;
+            continue;
+        }
         if (description.isEmpty() && !selectors.isEmpty())
             description = selectors.last();
         const QString notes = colorNotes(found->alpha.value_or(1), found->outside);

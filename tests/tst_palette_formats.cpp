@@ -341,6 +341,17 @@ private slots:
         QTest::addColumn<QString>("lines");
         QTest::newRow("custom properties") << QByteArray(":root {\n  --brand-blue: #1E3A5F;\n  --brand-red:#f00;\n}\n")
                                            << "1e3a5f --brand-blue\nff0000 --brand-red\n";
+        // An at-rule's condition tests a color; the palette is inside its block.
+        QTest::newRow("conditions of at-rules") << QByteArray("@supports (color: color(display-p3 1 1 1)) {\n  @media (color-gamut: p3) {\n"
+                                                              "    .dark { --gray-1: color(display-p3 0.067 0.067 0.067); }\n  }\n}\n"
+                                                              "@media (prefers-color-scheme: dark) and (color: #000) { a { color: #fff } }\n")
+                                                << "111111 --gray-1\nffffff a\n";
+        // A custom property holding more than a color (a shadow, a gradient) is none; a color in
+        // an ordinary declaration is read as ever.
+        QTest::newRow("shadows and gradients") << QByteArray("--shadow-sm: 0 1px 3px 0 rgb(0 0 0 / 0.1), 0 1px 2px -1px rgb(0 0 0 / 0.1);\n"
+                                                             "--fade: linear-gradient(#fff, #000);\n--ring: #3b82f6 !important;\n"
+                                                             "--line: 1px solid #ff0000;\nbox-shadow: 0 0 0 1px #00ff00;\n")
+                                               << "3b82f6 --ring\n00ff00\n";
         QTest::newRow("sass and less variables") << QByteArray("$brand: #123456;\n@accent: #abcdef;\n")
                                                  << "123456 $brand\nabcdef @accent\n";
         QTest::newRow("a JSON key") << QByteArray("{\n  \"primary\": \"#336699\",\n  \"bg\": \"rgb(1, 2, 3)\"\n}")
@@ -640,7 +651,7 @@ private slots:
     }
 
     // A stylesheet in the shape of Tailwind CSS 4's theme: oklch() colors, some outside sRGB, among
-    // other custom properties.
+    // other custom properties; its shadows are no palette colors.
     void tailwindTheme()
     {
         QFile file(QStringLiteral(VANTREL_FIXTURES "/tailwind-theme.css"));
@@ -650,8 +661,7 @@ private slots:
         for (const Line &line : imported.lines)
             names << line.text.section(u' ', 0, 0);
         QCOMPARE(names, QStringList({QStringLiteral("--color-red-50"), QStringLiteral("--color-red-500"), QStringLiteral("--color-red-950"), QStringLiteral("--color-green-500"),
-                                     QStringLiteral("--color-blue-500"), QStringLiteral("--color-slate-900"), QStringLiteral("--color-black"), QStringLiteral("--color-white"),
-                                     QStringLiteral("--shadow-2xs"), QStringLiteral("--shadow-xs")}));
+                                     QStringLiteral("--color-blue-500"), QStringLiteral("--color-slate-900"), QStringLiteral("--color-black"), QStringLiteral("--color-white")}));
         const auto colorOf = [&](const char *name) {
             for (const Line &line : imported.lines)
                 if (line.text.section(u' ', 0, 0) == QLatin1String(name))
