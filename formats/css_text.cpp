@@ -548,10 +548,11 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
         const Entry &entry = entries[n];
         const QString property = prefix + names[n];
         bytes += "  " + property.toUtf8() + ": #" + ColorCode::fromRgb(entry.color).toLatin1() + ';';
-        // CSS custom properties say in a comment what letters the name lost; a Tailwind theme
-        // whatever its property alone would not give back, so that the theme reads back whole.
+        // CSS custom properties say in a comment what letters the name lost (an import's notes
+        // among them, which no name takes); a Tailwind theme whatever its property alone would not
+        // give back, so that the theme reads back whole.
         const bool css = prefix == u"--";
-        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(entry.description))
+        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(withoutNotes(entry.description).toString()))
                                  : !entry.description.isEmpty() && property != entry.description;
         if (comment)
             bytes += cssComment(entry.description);

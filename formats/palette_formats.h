@@ -174,6 +174,10 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
 // The colors of a color list text in a format; the list is named by its title, or else fileName.
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);
 
+// A description without the notes this program's imports end it with ("(outside sRGB)",
+// "(50 % opaque)", "(less than 1 % opaque)", "(from CMYK)", "(from LAB)"): what exports make
+// names of.
+QStringView withoutNotes(QStringView description);
 // The name a CSS custom property gets from a description: lower-case letters (of any script),
 // digits and hyphens; "" when nothing of it is left.
 QString propertyName(const QString &description);

@@ -1,5 +1,6 @@
 #include "file_fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -223,6 +224,44 @@ private slots:
         const Run run = vantrel({QStringLiteral("--export"), QStringLiteral("ase"), file(QStringLiteral("g.vtrl"), "0eff00 x\n")});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.startsWith(QByteArray("ASEF\0\1\0\0\0\0\0\1", 12)));
+    }
+
+    // What an import adds to a description ("(outside sRGB)", "(25 % opaque)") is no part of the
+    // names an export makes: Tailwind's theme imported and exported again as a theme, or as CSS,
+    // gives back every one of its property names.
+    void exportsKeepTheNames()
+    {
+        QFile theme(QStringLiteral(VANTREL_FIXTURES "/tailwind-theme.css"));
+        QVERIFY(theme.open(QIODevice::ReadOnly));
+        const QByteArray source = theme.readAll();
+        QStringList properties;
+        for (const QByteArray &line : source.split('\n')) {
+            if (line.trimmed().startsWith("--color-"))
+                properties << QString::fromUtf8(line.trimmed().split(':').first());
+        }
+        QCOMPARE(properties.size(), 8);
+        const auto namesOf = [](const QByteArray &css) {
+            QStringList names;
+            for (const QByteArray &line : css.split('\n')) {
+                if (line.trimmed().startsWith("--"))
+                    names << QString::fromUtf8(line.trimmed().split(':').first());
+            }
+            return names;
+        };
+        const Run imported = vantrel({QStringLiteral("--import"), file(QStringLiteral("theme.css"), source)});
+        QCOMPARE(imported.status, 0);
+        QVERIFY(imported.out.contains("(outside sRGB)"));
+        const Run tailwind = vantrel({QStringLiteral("--export"), QStringLiteral("tailwind"), QStringLiteral("-")}, imported.out);
+        QCOMPARE(tailwind.status, 0);
+        QCOMPARE(namesOf(tailwind.out), properties);
+
+        const Run bootstrap = vantrel({QStringLiteral("--import"), file(QStringLiteral("bs.css"), ":root {\n  --bs-focus-ring-color: rgba(13, 110, 253, 0.25);\n}\n")});
+        QCOMPARE(bootstrap.out, QByteArray("# Imported from bs.css\n0d6efd --bs-focus-ring-color (25 % opaque)\n"));
+        const Run css = vantrel({QStringLiteral("--export"), QStringLiteral("css"), QStringLiteral("-")}, bootstrap.out);
+        QCOMPARE(namesOf(css.out), QStringList{QStringLiteral("--bs-focus-ring-color")});
+        // The notes go into the comment, so that the description reads back whole.
+        const Run back = vantrel({QStringLiteral("--import"), file(QStringLiteral("back.css"), css.out)});
+        QCOMPARE(back.out, QByteArray("# Imported from back.css\n0d6efd --bs-focus-ring-color (25 % opaque)\n"));
     }
 
     // Failures: one line on standard error, status 1 (2 for a command line that is not one).
