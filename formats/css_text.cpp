@@ -249,6 +249,21 @@ QString simplified(QStringView text)
     return text.toString().simplified();
 }
 
+// What cssComment wrote: "\\" a backslash, "\/" a slash.
+QString unescapedComment(QStringView comment)
+{
+    if (!comment.contains(u'\\'))
+        return comment.toString();
+    QString text;
+    text.reserve(comment.size());
+    for (qsizetype k = 0; k < comment.size(); ++k) {
+        if (comment[k] == u'\\' && k + 1 < comment.size() && (comment[k + 1] == u'\\' || comment[k + 1] == u'/'))
+            ++k;
+        text += comment[k];
+    }
+    return text;
+}
+
 // The comment that this program's CSS and Tailwind exports put after a custom property whose
 // name could not keep the description: on the same line, just after the declaration, and the
 // name made from it is the property's.
@@ -262,6 +277,10 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
         ++at;
     while (at < text.size() && isBlank(text[at]))
         ++at;
+    const QStringView name = QStringView(property).sliced(2);
+    // An empty description is an empty comment.
+    if (text.sliced(at).startsWith(u"/**/"))
+        return isNamedAfter(name, QString()) ? std::optional(QString()) : std::nullopt;
     if (at + 3 > text.size() || text[at] != u'/' || text[at + 1] != u'*' || text[at + 2] != u' ')
         return std::nullopt;
     const qsizetype close = text.indexOf(u" */", at + 3);
@@ -272,7 +291,6 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
         return std::nullopt;
     // A quick no for most comments of other stylesheets: the name made of an ASCII comment
     // begins with its first letter or digit, after the property's "color-" or without it.
-    const QStringView name = QStringView(property).sliced(2);
     if (std::all_of(comment.begin(), comment.end(), [](QChar c) { return c.unicode() < 0x80; })) {
         const auto first = std::find_if(comment.begin(), comment.end(), [](QChar c) { return c.isLetterOrNumber(); });
         if (first != comment.end()) {
@@ -282,7 +300,7 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
                 return std::nullopt;
         }
     }
-    const QString description = comment.toString();
+    const QString description = unescapedComment(comment);
     if (!isNamedAfter(name, description))
         return std::nullopt;
     return description;
@@ -404,18 +422,29 @@ QList<char32_t> lettersOf(QStringView text)
     return letters;
 }
 
-// A description as a CSS comment: "*/" would end it early, and control characters (a NUL)
-// would make the file no text at all.
+// A description as a CSS comment, which exportComment reads back as it was: "*/" would end it
+// early and is written "*\/", a backslash "\\"; control characters but the tab (a NUL would make
+// the file no text at all) become spaces. An empty description is "/**/".
 QByteArray cssComment(const QString &description)
 {
-    QString comment = description;
-    for (QChar &c : comment) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
+    if (description.isEmpty())
+        return " /**/";
+    QString comment;
+    comment.reserve(description.size() + 8);
+    for (qsizetype k = 0; k < description.size(); ++k) {
+        const QChar c = description[k];
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f)
+            comment += u' ';
+        else if (c == u'\\')
+            comment += u"\\\\";
+        else if (c == u'*' && k + 1 < description.size() && description[k + 1] == u'/')
+            comment += u"*\\";
+        else
+            comment += c;
     }
-    comment.replace(QStringLiteral("*/"), QStringLiteral("* /"));
     return " /* " + comment.toUtf8() + " */";
 }
+
 
 
 } // namespace
@@ -553,7 +582,7 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
         // give back, so that the theme reads back whole.
         const bool css = prefix == u"--";
         const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(withoutNotes(entry.description).toString()))
-                                 : !entry.description.isEmpty() && property != entry.description;
+                                 : property != entry.description;
         if (comment)
             bytes += cssComment(entry.description);
         bytes += '\n';

@@ -509,11 +509,11 @@ private slots:
                                      {0xffff0000, QString::fromUtf8("a\U00020000 */")}},
                        QString(), std::nullopt),
                  QByteArray(":root {\n  --gr\xc3\xbcn: #00ff00;\n  --\xe9\x9d\x92: #0000ff;\n"
-                            "  --a: #ff0000; /* a\xf0\xa0\x80\x80 * / */\n}\n"));
+                            "  --a: #ff0000; /* a\xf0\xa0\x80\x80 *\\/ */\n}\n"));
         QCOMPARE(write(Format::Hex, entries, QString(), std::nullopt), QByteArray("ff0000\n00ff00\n0000ff\n123456\n"));
         QCOMPARE(write(Format::Tailwind, entries, QString(), std::nullopt),
-                 QByteArray("@theme {\n  --color-brand-red: #ff0000; /* Brand Red */\n  --color-color-2: #00ff00;\n"
-                            "  --color-brand-red-2: #0000ff; /* brand-red */\n  --color-a-b: #123456; /* a * / b */\n}\n"));
+                 QByteArray("@theme {\n  --color-brand-red: #ff0000; /* Brand Red */\n  --color-color-2: #00ff00; /**/\n"
+                            "  --color-brand-red-2: #0000ff; /* brand-red */\n  --color-a-b: #123456; /* a *\\/ b */\n}\n"));
         QCOMPARE(write(Format::Tokens, entries.first(2), QStringLiteral("My {brand}.colors"), std::nullopt),
                  QByteArray("{\n  \"My -brand--colors\": {\n    \"$type\": \"color\",\n"
                             "    \"brand-red\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [1, 0, 0], "
@@ -567,11 +567,16 @@ private slots:
         QCOMPARE(described(readAse(write(Format::Ase, entries, QString(), std::nullopt))), expectedDescribed);
         QCOMPARE(codes(readText(write(Format::Css, entries, QString(), std::nullopt))), expected);
         QCOMPARE(described(readTokens(write(Format::Tokens, entries, QStringLiteral("list"), std::nullopt))), expectedDescribed);
-        // A comment holds no control characters, and a color without a description comes back
-        // described by its property.
+        // Every description comes back as it was, an empty one too; a comment holds no control
+        // characters but the tab. What would end a comment, or look like what stands for it, too.
+        const QList<Entry> odd = {{0xff010101, QStringLiteral("a*/b")}, {0xff020202, QStringLiteral("x*\\/y \\")},
+                                  {0xff030303, QStringLiteral("tab\there")}, {0xff040404, QString()}, {0xff050505, QStringLiteral("--color-x")}};
+        QStringList oddDescribed;
+        for (const Entry &entry : odd)
+            oddDescribed << ColorCode::fromRgb(entry.color) + u'|' + entry.description;
+        QCOMPARE(described(readText(write(Format::Tailwind, odd, QString(), std::nullopt))), oddDescribed);
         QStringList tailwindDescribed = expectedDescribed;
-        tailwindDescribed[1] = QStringLiteral("000000|--color-color-2");
-        tailwindDescribed.last() = QStringLiteral("123456|pa  x b");
+        tailwindDescribed.last() = QStringLiteral("123456|pa  x\tb");
         QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), tailwindDescribed);
         // Valid JSON, whatever the descriptions hold.
         QJsonParseError error;
