@@ -350,7 +350,9 @@ public:
         Imported result;
         for (const Token &token : std::as_const(m_tokens)) {
             QSet<QString> visiting;
-            const std::optional<TokenColor> color = resolve(token, visiting);
+            bool tooDeep = false;
+            const std::optional<TokenColor> color = resolve(token, visiting, tooDeep);
+            result.tooDeep += tooDeep ? 1 : 0;
             if (!color)
                 continue;
             QString description = token.path.join(u'-');
@@ -370,8 +372,6 @@ private:
         std::optional<QString> description;
     };
 
-    static constexpr int maxAliasDepth = 32;
-
     void collect(const Json &group, const QStringList &path, const QString &inheritedType)
     {
         if (path.size() > 64)
@@ -384,11 +384,15 @@ private:
                 continue;
             QStringList here = path;
             here << name;
-            if (const Json *tokenValue = value.member(u"$value")) {
+            // The format's own "$value", or Style Dictionary's older "value" (a group named
+            // "value" holds groups or tokens of its own).
+            const bool legacy = !value.member(u"$value") && isLegacyToken(value);
+            const Json *tokenValue = value.member(legacy ? u"value" : u"$value");
+            if (tokenValue) {
                 Token token {here, tokenValue, type, std::nullopt};
-                if (const Json *own = value.member(u"$type"); own && own->type == Json::Type::String)
+                if (const Json *own = value.member(legacy ? u"type" : u"$type"); own && own->type == Json::Type::String)
                     token.type = own->string;
-                if (const Json *text = value.member(u"$description"); text && text->type == Json::Type::String)
+                if (const Json *text = value.member(legacy ? u"comment" : u"$description"); text && text->type == Json::Type::String)
                     token.description = text->string;
                 m_byPath.insert(here.join(u'.'), qsizetype(m_tokens.size()));
                 m_tokens.append(std::move(token));
@@ -398,20 +402,40 @@ private:
         }
     }
 
-    // The token's color, through the aliases it names ("{group.token}"); a missing or circular
-    // alias gives none.
-    std::optional<TokenColor> resolve(const Token &token, QSet<QString> &visiting) const
+    // An object with a "value" that is a value, not a group of tokens.
+    static bool isLegacyToken(const Json &object)
+    {
+        const Json *value = object.member(u"value");
+        if (!value)
+            return false;
+        if (value->type != Json::Type::Object)
+            return true;
+        return std::none_of(value->members.cbegin(), value->members.cend(),
+                            [](const auto &member) { return member.second.type == Json::Type::Object; });
+    }
+
+    // The token's color, through the aliases it names ("{group.token}", "{group.token.value}");
+    // a missing or circular alias gives none, and one deeper than maxAliasDepth says so.
+    std::optional<TokenColor> resolve(const Token &token, QSet<QString> &visiting, bool &tooDeep) const
     {
         if (!token.type.isEmpty() && token.type != u"color")
             return std::nullopt;
         const Json &value = *token.value;
         if (value.type == Json::Type::String && value.string.startsWith(u'{') && value.string.endsWith(u'}')) {
-            const QString target = value.string.mid(1, value.string.size() - 2);
-            const auto found = m_byPath.constFind(target);
-            if (found == m_byPath.cend() || visiting.contains(target) || visiting.size() > maxAliasDepth)
+            QString target = value.string.mid(1, value.string.size() - 2);
+            auto found = m_byPath.constFind(target);
+            if (found == m_byPath.cend() && target.endsWith(u".value")) {
+                target.chop(6);
+                found = m_byPath.constFind(target);
+            }
+            if (found == m_byPath.cend() || visiting.contains(target))
                 return std::nullopt;
+            if (visiting.size() >= maxAliasDepth) {
+                tooDeep = true;
+                return std::nullopt;
+            }
             visiting.insert(target);
-            return resolve(m_tokens[*found], visiting);
+            return resolve(m_tokens[*found], visiting, tooDeep);
         }
         // A token without a type of its own or its groups' counts when its value is plainly a color.
         if (value.type == Json::Type::Object)

@@ -5,6 +5,7 @@
 
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -119,6 +120,7 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
     const Imported imported = read(fileName, bytes, pictures);
     listed.refusal = imported.refusal;
     listed.leftOut = imported.leftOut;
+    listed.tooDeep = imported.tooDeep;
     if (!imported.refusal.isEmpty())
         return listed;
     listed.colors = std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; });
@@ -195,9 +197,21 @@ QString readTitles()
     return listed(titles);
 }
 
+namespace {
+
+// A single word or a kebab-case name ("brand", "brand-colors"): a title a token group can take,
+// where a sentence ("Imported from theme.css") is none.
+bool isGroupName(const QString &title)
+{
+    static const QRegularExpression name(QStringLiteral("^[\\p{L}\\p{N}_]+(-[\\p{L}\\p{N}_]+)*$"));
+    return name.match(title).hasMatch();
+}
+
+} // namespace
+
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName)
 {
-    return write(format, colors.entries, format == Format::Tokens && !title.isEmpty() ? title : fileName, colors.columns);
+    return write(format, colors.entries, format == Format::Tokens && isGroupName(title) ? title : fileName, colors.columns);
 }
 
 QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns)

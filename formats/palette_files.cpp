@@ -1,5 +1,7 @@
 #include "palette_files.h"
 
+#include <QCoreApplication>
+
 #include "color_formats.h"
 #include "file_names.h"
 #include "file_services.h"
@@ -73,6 +75,13 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     result.lines = listed.text;
     if (!listed.leftOut.isEmpty())
         result.message = {leftOutMessage(name, listed.leftOut), false};
+    if (listed.tooDeep > 0) {
+        const QString deep = listed.tooDeep == 1
+            ? QCoreApplication::translate("PaletteFiles", "1 token of %1 names an alias more than %2 deep, and is left out.").arg(quotedPath(name)).arg(Palettes::maxAliasDepth)
+            : QCoreApplication::translate("PaletteFiles", "%1 tokens of %2 name aliases more than %3 deep, and are left out.")
+                  .arg(listed.tooDeep).arg(quotedPath(name)).arg(Palettes::maxAliasDepth);
+        result.message = {result.message.text.isEmpty() ? deep : result.message.text + u'\n' + deep, false};
+    }
     return result;
 }
 

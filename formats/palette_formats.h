@@ -43,6 +43,7 @@ struct Imported
     std::optional<int> columns; // 1 to 32, where the palette says
     QString refusal;            // why the file was not taken as its format; empty when it was
     QList<int> leftOut;         // the lines (from 1) that look like colors of the format and are not
+    int tooDeep = 0;            // tokens whose aliases go deeper than the reader follows, left out
 };
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
@@ -66,9 +67,12 @@ Imported readGpl(const QByteArray &bytes);
 // its opaque color and says "(N % opaque)"; one mapped into sRGB says "(outside sRGB)".
 // Refused when it holds NUL.
 Imported readText(const QByteArray &bytes);
-// Design tokens (the Design Tokens Format Module 2025.10, and its drafts' string values): every
-// color token in file order, in any of its color spaces, aliases resolved; described by its path
-// joined with "-", or by its $description where its name was made from that.
+// Design tokens (the Design Tokens Format Module 2025.10, and its drafts' string values), and
+// Style Dictionary's older form (value, type, comment without "$"): every color token in file
+// order, in any of its color spaces, aliases resolved ("{group.token}", and the older
+// "{group.token.value}"), up to maxAliasDepth deep; described by its path joined with "-", or by
+// its description where its name was made from that.
+inline constexpr int maxAliasDepth = 32;
 Imported readTokens(const QByteArray &bytes);
 // Adobe Swatch Exchange, version 1: RGB, Gray, CMYK and LAB swatches; groups as comments. A file
 // whose lengths do not agree with its size is refused whole.
@@ -104,6 +108,7 @@ struct ListText
     qsizetype colors = 0; // its color lines
     QString refusal;
     QList<int> leftOut;
+    int tooDeep = 0;
 };
 ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName,
                          bool columnsAsComment = false, PictureReader pictures = nullptr);
@@ -171,7 +176,8 @@ QString readTitles();
 // :root, Adobe Swatch Exchange (RGB, global swatches), plain hex (one rrggbb a line), design
 // tokens (one group named after the list) and a Tailwind CSS theme (@theme, --color-NAME).
 QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
-// The colors of a color list text in a format; the list is named by its title, or else fileName.
+// The colors of a color list text in a format; a token group is named by the list's title where
+// that is a single word or a kebab-case name, else by fileName.
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);
 
 // A description without the notes this program's imports end it with ("(outside sRGB)",

@@ -105,6 +105,19 @@ private slots:
         QCOMPARE(run.out, out);
     }
 
+    // A token group is named after the list's title where that is a name, else after its file.
+    void tokenGroupNames()
+    {
+        const auto group = [this](const QByteArray &list) {
+            const Run run = vantrel({QStringLiteral("--export"), QStringLiteral("tokens"), file(QStringLiteral("theme.vtrl"), list)});
+            return run.out.split('"').value(1);
+        };
+        QCOMPARE(group("# Imported from theme.css\nfb2c36 --color-red-500\n"), QByteArray("theme"));
+        QCOMPARE(group("# brand-colors\nfb2c36 red\n"), QByteArray("brand-colors"));
+        QCOMPARE(group("# Brand\nfb2c36 red\n"), QByteArray("Brand"));
+        QCOMPARE(group("fb2c36 red\n"), QByteArray("theme"));
+    }
+
     // A hostile palette's names reach the terminal without their control characters.
     void importWritesNoControlCharacters()
     {

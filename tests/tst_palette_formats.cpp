@@ -618,6 +618,27 @@ private slots:
                                                                   << "123456 a\n";
         QTest::newRow("a description that is not the name") << QByteArray(json("{'$type': 'color', 'primary': {'$value': '#336699', '$description': 'Links and buttons'}}"))
                                                              << "336699 primary\n";
+        // Style Dictionary's older form, as its example base.json has it: named by the path, and
+        // its aliases with or without ".value".
+        QTest::newRow("the older form") << QByteArray(json("{'color': {'base': {'red': {'value': '#ff0000', 'type': 'color'},"
+                                                           "  'gray': {'light': {'value': '#cccccc', 'comment': 'gray-light'}}},"
+                                                           "  'font': {'value': {'size': {'value': '16px'}}},"
+                                                           "  'danger': {'value': '{color.base.red.value}'}, 'muted': {'value': '{color.base.gray.light}'}}}"))
+                                        << "ff0000 color-base-red\ncccccc color-base-gray-light\nff0000 color-danger\ncccccc color-muted\n";
+    }
+
+    // An alias chain deeper than the reader follows leaves its tokens out, and the import says so.
+    void aliasesTooDeep()
+    {
+        QByteArray chain = "{\"$type\": \"color\", \"t0\": {\"$value\": \"#112233\"}";
+        for (int k = 1; k <= 40; ++k)
+            chain += ", \"t" + QByteArray::number(k) + "\": {\"$value\": \"{t" + QByteArray::number(k - 1) + "}\"}";
+        chain += "}";
+        const Imported imported = readTokens(chain);
+        QCOMPARE(imported.lines.size(), 1 + maxAliasDepth);
+        QCOMPARE(imported.tooDeep, 40 - maxAliasDepth);
+        const PaletteFiles::Import import = PaletteFiles::importBytes(QStringLiteral("deep.tokens.json"), chain);
+        QCOMPARE(import.message.text, QStringLiteral("8 tokens of \"deep.tokens.json\" name aliases more than 32 deep, and are left out."));
     }
 
     void designTokens()
