@@ -979,8 +979,9 @@ private slots:
         QTest::newRow("css, the extension added") << "CSS custom properties (*.css)" << "out"
                                                   << QByteArray(":root {\n  --blue: #0000ff;\n  --navy: #000080;\n}\n");
         QTest::newRow("hex") << "Plain hex (*.hex)" << "out.hex" << QByteArray("0000ff\n000080\n");
-        // The group is named by the list's first comment line.
-        const QByteArray tokens = "{\n  \"my blues\": {\n    \"$type\": \"color\",\n"
+        // The group is named by the list's first comment line where that is a name; "my blues"
+        // is not one, so the list's own name is.
+        const QByteArray tokens = "{\n  \"blues\": {\n    \"$type\": \"color\",\n"
                                   "    \"blue\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 0, 1], "
                                   "\"hex\": \"#0000ff\"},\n      \"$description\": \"blue\"\n    },\n"
                                   "    \"navy\": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [0, 0, 0.502], "
