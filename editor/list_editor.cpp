@@ -391,7 +391,14 @@ void ListEditor::exportText()
     const std::optional<Palettes::Format> format = exportFormats().at(chosen).format;
     const QString extension = extensionOf(exportFormats().at(chosen));
     QString path = choice.path;
-    const bool json = format == Palettes::Format::Tokens && path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+    // The file dialog puts the last part of a filter's extension on the name it suggests
+    // ("blues.json" for "*.tokens.json"): design tokens get their own, unless another name was
+    // typed.
+    const bool tokens = format == Palettes::Format::Tokens;
+    const QFileInfo typed(path);
+    if (tokens && typed.fileName().compare(listName + QStringLiteral(".json"), Qt::CaseInsensitive) == 0)
+        path = typed.dir().filePath(listName + QStringLiteral(".tokens.json"));
+    const bool json = tokens && (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) || path.endsWith(QStringLiteral(".tokens"), Qt::CaseInsensitive));
     if (!json && !path.endsWith(u'.' + extension, Qt::CaseInsensitive)) {
         path += u'.' + extension;
         // The dialog asked about the name as typed; the file written is this one.

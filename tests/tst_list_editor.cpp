@@ -1020,6 +1020,23 @@ private slots:
         QVERIFY(edit->isVisible());
     }
 
+    // Where the file dialog swapped the suggested name's extension for the last part of the
+    // tokens' ("blues.json"), the tokens' own extension is written; a name typed stays.
+    void exportOffersTheTokensOwnName()
+    {
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        QTemporaryDir elsewhere;
+        ScriptedServices services;
+        const QString filter = QStringLiteral("Design tokens (JSON) (*.tokens.json)");
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("blues.json")), filter});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("theme.tokens")), filter});
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::exportActionName);
+        trigger(*edit, ListEditor::exportActionName);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), (QStringList{QStringLiteral("blues.tokens.json"), QStringLiteral("theme.tokens")}));
+        QCOMPARE(services.messages(), QStringList());
+    }
+
     // The file dialog asks about the name as typed; when the extension is added, the question
     // is asked again for the file actually written.
     void exportAsksBeforeReplacingTheFileItWrites_data()
