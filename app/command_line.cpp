@@ -100,7 +100,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                                                          "color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
-                                          QStringLiteral("Write the color list LIST to standard output in FORMAT: ")
+                                          QStringLiteral("Write the colors of LIST (a color list, or any file --import reads) to standard output in FORMAT: ")
                                               + Palettes::formatWords() + u'.',
                                           QStringLiteral("FORMAT"));
     parser.addOption(help);
@@ -321,10 +321,35 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
 
 } // namespace
 
+namespace {
+
+// What --export reads as a color list as it stands: a color list or plain hex, standard input,
+// or a file without an extension; any other file is imported first.
+bool isColorListInput(const QString &file)
+{
+    return file == u"-" || QFileInfo(file).suffix().isEmpty() || Palettes::kindOf(file) == Palettes::Kind::ColorList;
+}
+
+// The name an imported palette's export takes: its file's without the extension that names its
+// format ("theme" of theme.tokens.json and of theme.css).
+QString exportedName(const QString &file)
+{
+    QString name = QFileInfo(file).fileName();
+    for (const Palettes::FileFormat &format : Palettes::fileFormats()) {
+        for (const QString &extension : QString::fromLatin1(format.extensions).split(u' ')) {
+            if (name.endsWith(u'.' + extension, Qt::CaseInsensitive) && name.size() > extension.size() + 1)
+                return name.chopped(extension.size() + 1);
+        }
+    }
+    return QFileInfo(file).completeBaseName();
+}
+
+} // namespace
+
 bool needsGuiLibraries(const CommandLine &command)
 {
-    return command.action == CommandLine::Action::Window
-        || (command.action == CommandLine::Action::Import && Palettes::kindOf(command.file) == Palettes::Kind::Picture);
+    const bool conversion = command.action == CommandLine::Action::Import || command.action == CommandLine::Action::Export;
+    return command.action == CommandLine::Action::Window || (conversion && Palettes::kindOf(command.file) == Palettes::Kind::Picture);
 }
 
 int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
@@ -348,10 +373,18 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)
         return fail(QStringLiteral("unknown format \"") + command.format + QStringLiteral("\": ") + Palettes::formatWords());
-    const std::optional<QByteArray> bytes = readInput(command.file, failure);
+    std::optional<QByteArray> bytes = readInput(command.file, failure);
     if (!bytes)
         return fail(failure);
-    const QString name = QFileInfo(command.file).completeBaseName();
+    QString name = QFileInfo(command.file).completeBaseName();
+    // Any palette --import reads is exported as that import's color list.
+    if (!isColorListInput(command.file)) {
+        const PaletteFiles::Import imported = PaletteFiles::importBytes(QFileInfo(command.file).fileName(), *bytes, false, pictures);
+        if (imported.lines.isEmpty())
+            return fail(imported.message.text);
+        bytes = imported.lines;
+        name = exportedName(command.file);
+    }
     // A GIMP palette is written out as the list is read.
     if (*format == Palettes::Format::Gpl) {
         bool written = true;

@@ -267,6 +267,13 @@ private slots:
         const Run tailwind = vantrel({QStringLiteral("--export"), QStringLiteral("tailwind"), QStringLiteral("-")}, imported.out);
         QCOMPARE(tailwind.status, 0);
         QCOMPARE(namesOf(tailwind.out), properties);
+        // Any file --import reads is exported as it imports.
+        const Run direct = vantrel({QStringLiteral("--export"), QStringLiteral("tailwind"), m_dir.filePath(QStringLiteral("theme.css"))});
+        QCOMPARE(direct.out, tailwind.out);
+        const Run gimp = vantrel({QStringLiteral("--export"), QStringLiteral("gpl"),
+                                  file(QStringLiteral("Tango.gpl"), "GIMP Palette\nName: Tango\n#\n252 233  79\tButter 1\n")});
+        QCOMPARE(gimp.status, 0);
+        QCOMPARE(gimp.out, QByteArray("GIMP Palette\nName: Tango\nColumns: 0\n#\n252 233  79\tButter 1\n"));
 
         const Run bootstrap = vantrel({QStringLiteral("--import"), file(QStringLiteral("bs.css"), ":root {\n  --bs-focus-ring-color: rgba(13, 110, 253, 0.25);\n}\n")});
         QCOMPARE(bootstrap.out, QByteArray("# Imported from bs.css\n0d6efd --bs-focus-ring-color (25 % opaque)\n"));
