@@ -2,6 +2,7 @@
 #include "palette_lines.h"
 
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace Palettes {
@@ -9,9 +10,11 @@ namespace Palettes {
 Imported readLibreOffice(const QByteArray &bytes)
 {
     Imported imported;
-    const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"ooo:color-table", u"draw:color");
+    QString error;
+    const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"ooo:color-table", u"draw:color", &error);
     if (!colors) {
-        imported.refusal = QStringLiteral("is not a LibreOffice color table");
+        imported.refusal = error.isEmpty() ? QStringLiteral("is not a LibreOffice color table")
+                                           : QCoreApplication::translate("Palettes", "is not a whole LibreOffice color table: %1").arg(error);
         return imported;
     }
     for (const QXmlStreamAttributes &attributes : *colors) {

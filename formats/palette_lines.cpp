@@ -7,6 +7,7 @@
 #include "conversions.h"
 
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -136,8 +137,7 @@ std::optional<QRgb> hashHex(QStringView value)
     return value.size() == 7 && value.front() == u'#' ? ColorFormats::parsePasted(value.toString()) : std::nullopt;
 }
 
-// The elements named element of an XML palette whose root is root, in order: their attributes.
-std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element)
+std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element, QString *error)
 {
     QXmlStreamReader xml(bytes);
     QList<QXmlStreamAttributes> found;
@@ -152,6 +152,12 @@ std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, 
         } else if (xml.qualifiedName() == element) {
             found.append(xml.attributes());
         }
+    }
+    if (xml.hasError() && rootSeen && error) {
+        QString why = xml.errorString();
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        *error = QCoreApplication::translate("Palettes", "%1 (line %2)").arg(why).arg(xml.lineNumber());
     }
     if (xml.hasError() || !rootSeen)
         return std::nullopt;

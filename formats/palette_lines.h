@@ -23,9 +23,11 @@ int channel(double value);
 Imported refused(const QString &why);
 
 // "#rrggbb" of an XML attribute, nothing else; and the elements named element of an XML palette
-// whose root is root, in order: their attributes (none where it is no such palette).
+// whose root is root, in order: their attributes (none where it is no such palette; where its
+// root was found and the XML breaks off or is not well formed, error says what and on which line).
 std::optional<QRgb> hashHex(QStringView value);
-std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element);
+std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, QStringView root, QStringView element,
+                                                       QString *error = nullptr);
 
 // The first lines of a color list holding an import: the comment naming the source and the
 // column line; and a line of the list appended to a text.

@@ -664,7 +664,19 @@ private slots:
                                    "<COLOR NAME=\"Cyan\" CMYK=\"#ff000000\" Spot=\"0\"/>\n"
                                    "</SCRIBUSCOLORS>\n";
         QCOMPARE(listed(read(QStringLiteral("Farben.xml"), scribus)), QStringLiteral("0000ff Blau\n00ffff Cyan (from CMYK)\n"));
-        QVERIFY(!readLibreOffice("<html/>").refusal.isEmpty());
+        QCOMPARE(readLibreOffice("<html/>").refusal, QStringLiteral("is not a LibreOffice color table"));
+        // A table that breaks off or is not well formed says what is wrong, and where.
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<ooo:color-table xmlns:ooo=\"a\" xmlns:draw=\"b\">\n";
+        QCOMPARE(readLibreOffice(head + "  <draw:color draw:name=\"Red\" draw:col").refusal,
+                 QStringLiteral("is not a whole LibreOffice color table: Premature end of document (line 3)"));
+        QCOMPARE(readLibreOffice(head + "<draw:color draw:name=\"a&#0;\" draw:color=\"#ff0000\"/>\n</ooo:color-table>\n").refusal,
+                 QStringLiteral("is not a whole LibreOffice color table: Invalid character reference (line 3)"));
+        QByteArray entities = "<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\">";
+        for (char level = 'b'; level <= 'f'; ++level) // each entity ten of the one before
+            entities += QByteArray("<!ENTITY ") + level + " \"" + (QByteArray("&") + char(level - 1) + ';').repeated(10) + "\">";
+        const QByteArray bomb = "<?xml version=\"1.0\"?>\n" + entities + "]>\n<ooo:color-table xmlns:ooo=\"a\" xmlns:draw=\"b\">\n"
+                              "<draw:color draw:name=\"&f;\" draw:color=\"#ff0000\"/>\n</ooo:color-table>\n";
+        QVERIFY(readLibreOffice(bomb).refusal.startsWith(QStringLiteral("is not a whole LibreOffice color table: Entity expands")));
         // Any other XML is text.
         QCOMPARE(listed(read(QStringLiteral("icon.xml"), "<svg><rect fill=\"#abcdef\"/></svg>")), QStringLiteral("abcdef\n"));
     }
