@@ -1,5 +1,8 @@
 #include "text_codec.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QStringDecoder>
 
 namespace TextCodec {
@@ -51,6 +54,41 @@ QByteArray encode(const QString &text, Encoding encoding, bool byteOrderMark)
     if (encoding == Encoding::Latin1 && fitsLatin1(text))
         return text.toLatin1();
     return byteOrderMark ? byteOrderMarkBytes + text.toUtf8() : text.toUtf8();
+}
+
+bool isText(QByteArrayView bytes)
+{
+    using namespace std::string_view_literals;
+    // ZIP, PDF, ELF, PNG, JPEG, GIF, TIFF (both byte orders) and the icon format: their bytes
+    // with any NULs in them.
+    static constexpr std::string_view signatures[] = {
+        "PK\x03\x04"sv, "%PDF-"sv, "\x7f" "ELF"sv, "\x89PNG\r\n\x1a\n"sv, "\xff\xd8\xff"sv, "GIF87a"sv, "GIF89a"sv,
+        "II*\0"sv, "MM\0*"sv, "\0\0\x01\0"sv,
+    };
+    for (const std::string_view signature : signatures) {
+        if (bytes.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size()))))
+            return false;
+    }
+    if (bytes.startsWith("RIFF") && bytes.size() >= 12 && bytes.sliced(8, 4) == "WEBP")
+        return false;
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
+    qsizetype controls = 0;
+    for (const char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        controls += (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f') || u == 0x7f;
+    }
+    return controls * 100 <= head.size();
+}
+
+QString decodeTextWithStandIns(const QByteArray &bytes)
+{
+    QString text = decodeText(bytes);
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f') || u == 0x7f)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 } // namespace TextCodec

@@ -35,4 +35,12 @@ QString decodeText(const QByteArray &bytes);
 QByteArray encode(const QString &text, Encoding encoding, bool byteOrderMark = false);
 bool fitsLatin1(const QString &text);
 
+// Whether bytes are text, by one rule for every text format: not when they start with a known
+// binary signature (ZIP, PDF, ELF, a picture format), nor when their first 4 KB hold more than
+// 1 % control bytes other than TAB, CR, LF and FF.
+bool isText(QByteArrayView bytes);
+// A text decoded as decodeText() decodes it, each NUL or other control character (but TAB, CR,
+// LF and FF) a stand-in character (U+FFFD).
+QString decodeTextWithStandIns(const QByteArray &bytes);
+
 } // namespace TextCodec

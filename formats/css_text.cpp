@@ -452,11 +452,11 @@ QByteArray cssComment(const QString &description)
 Imported readText(const QByteArray &bytes)
 {
     Imported imported;
-    if (bytes.contains('\0')) {
+    if (!TextCodec::isText(bytes)) {
         imported.refusal = QStringLiteral("is not text");
         return imported;
     }
-    const QString all = TextCodec::decodeText(bytes);
+    const QString all = TextCodec::decodeTextWithStandIns(bytes);
     const QStringView text(all);
     const char16_t *data = text.utf16();
     // The characters where something can begin; every other one is passed over.

@@ -565,7 +565,7 @@ QString groupName(const QString &listName)
 Imported readTokens(const QByteArray &bytes)
 {
     Imported imported;
-    const QString text = TextCodec::decodeText(bytes);
+    const QString text = TextCodec::decodeTextWithStandIns(bytes);
     const std::optional<Json> root = JsonReader(text).document();
     if (!root || root->type != Json::Type::Object) {
         imported.refusal = QStringLiteral("is not a design tokens file");

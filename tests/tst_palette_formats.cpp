@@ -681,6 +681,28 @@ private slots:
         QCOMPARE(listed(read(QStringLiteral("icon.xml"), "<svg><rect fill=\"#abcdef\"/></svg>")), QStringLiteral("abcdef\n"));
     }
 
+    // One rule says what is text for every text format: a known binary signature, or more than
+    // 1 % control bytes in the first 4 KB, is none; in text a NUL or other control character is a
+    // stand-in character, in a stylesheet as in design tokens (and in a GIMP palette).
+    void whatIsText()
+    {
+        const QString standIn(QChar::ReplacementCharacter);
+        const QByteArray margin(200, ' ');
+        QCOMPARE(listed(readText(margin + QByteArray("--a: #ff0000;\n--b: #00ff00; /* x\0y */\n", 38))), QStringLiteral("ff0000 --a\n00ff00 --b\n"));
+        QCOMPARE(listed(readTokens(margin + QByteArray("{\"a\0b\": {\"$value\": \"#112233\", \"$type\": \"color\"}}", 48))),
+                 QStringLiteral("112233 a") + standIn + QStringLiteral("b\n"));
+        QCOMPARE(listed(read(QStringLiteral("x.css"), margin + QByteArray("a { --n\0: #123456 }", 19))), QStringLiteral("123456 a\n"));
+        for (const QByteArray &binary : {QByteArray("\x89PNG\r\n\x1a\n--a: #ff0000;"), QByteArray("\x7f" "ELF --a: #ff0000;"),
+                                         QByteArray("PK\x03\x04 --a: #ff0000;"), QByteArray("%PDF-1.7 --a: #ff0000;")})
+            QCOMPARE(readText(binary).refusal, QStringLiteral("is not text"));
+        QByteArray mostlyText = QByteArray("--a: #ff0000;\n").repeated(100);
+        mostlyText[7] = '\x01';
+        mostlyText[20] = '\x1b';
+        QCOMPARE(readText(mostlyText).refusal, QString());
+        mostlyText.replace(100, 40, QByteArray(40, '\0'));
+        QCOMPARE(readText(mostlyText).refusal, QStringLiteral("is not text"));
+    }
+
     void tokensFilesWithoutTokensAreText()
     {
         QCOMPARE(listed(read(QStringLiteral("theme.json"), json("{'primary': '#336699'}"))), QStringLiteral("336699 primary\n"));
