@@ -81,10 +81,11 @@ Imported readAse(const QByteArray &bytes);
 Imported readLibreOffice(const QByteArray &bytes);
 // Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.
 Imported readScribus(const QByteArray &bytes);
-// A picture's 16 dominant colors (k-means in OKLab on a copy of at most 256 pixels a side, the
-// same each time), the largest share first, each described "from NAME, 23 %". Pictures over
-// 100 megapixels, and bytes that are no picture, are refused; a caller may allow fewer pixels
-// (no decoder then allocates more than such a picture needs).
+// A picture's 16 dominant colors (k-means in OKLab on a sample of its own pixels, none averaged,
+// the same each time), the largest share first, each described "from NAME, 23 %". Pictures over
+// 100 megapixels, damaged ones (the decoder complained, or the format's end is missing), and
+// bytes that are no picture, are refused; a caller may allow fewer pixels (no decoder then
+// allocates more than such a picture needs).
 inline constexpr qint64 maxPicturePixels = 100'000'000;
 Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPixels = maxPicturePixels);
 // readPicture, handed to what reads files of any kind by those that link the picture readers

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -301,6 +302,78 @@ private slots:
             QVERIFY(share <= previous);
             previous = share;
         }
+    }
+
+    // Only real pixels are sampled: a wide, low picture of flat stripes, or a large one of
+    // sixteen flat colors, gives exactly its colors, none blended.
+    void pictureColorsAreItsOwn()
+    {
+        const QRgb stripes[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0),
+                                qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        QImage low(2048, 16, QImage::Format_RGB32);
+        for (int y = 0; y < low.height(); ++y)
+            for (int x = 0; x < low.width(); ++x)
+                low.setPixel(x, y, stripes[y / 2]);
+        QImage large(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                large.setPixel(x, y, qRgb((x / 400) * 85, (y / 300) * 85, 128));
+        for (const QImage &image : {low, large}) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "PNG"));
+            QSet<QRgb> inPicture;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inPicture.insert(image.pixel(x, y));
+            QSet<QRgb> found;
+            for (const Line &line : readPicture(png, QStringLiteral("p.png")).lines)
+                found.insert(line.color);
+            QCOMPARE(found, inPicture);
+        }
+    }
+
+    // A picture cut short is damaged, whatever its decoder says: refused with a message, at
+    // every cut (Qt's JPEG reader fills what is missing with grey and says it read it).
+    void damagedPicturesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QImage image(120, 90, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
+        const auto encoded = [&](const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format, 90);
+            return bytes;
+        };
+        QFile gif(QStringLiteral(VANTREL_FIXTURES "/blocks.gif"));
+        gif.open(QIODevice::ReadOnly);
+        const QList<std::pair<QString, QByteArray>> pictures = {{QStringLiteral("cut.jpg"), encoded("JPEG")},
+                                                                {QStringLiteral("cut.png"), encoded("PNG")},
+                                                                {QStringLiteral("cut.gif"), gif.readAll()}};
+        for (const auto &[name, bytes] : pictures) {
+            for (const double part : {0.5, 0.8, 0.95}) {
+                const qsizetype cut = qsizetype(double(bytes.size()) * part);
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 of %3").arg(name).arg(cut).arg(bytes.size()))) << bytes.left(cut) << name;
+            }
+            QTest::newRow(qPrintable(name + QStringLiteral(" without its last byte"))) << bytes.chopped(1) << name;
+        }
+    }
+
+    void damagedPicturesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        const Imported imported = read(name, bytes, &readPicture);
+        QVERIFY2(imported.refusal == QStringLiteral("is damaged: only part of the picture could be read")
+                     || imported.refusal == QStringLiteral("is not a picture that can be read"),
+                 qPrintable(imported.refusal));
+        QVERIFY(imported.lines.isEmpty());
     }
 
     void pictureRefused_data()
