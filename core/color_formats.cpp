@@ -524,6 +524,32 @@ std::optional<QRgb> parsePasted(const QString &pasted)
     return namedColor(text);
 }
 
+std::optional<Pasted> pastedColor(const QString &pasted)
+{
+    QStringView trimmed = QStringView(pasted).trimmed();
+    if (trimmed.endsWith(u';'))
+        trimmed = trimmed.chopped(1).trimmed();
+    if (trimmed.compare(u"transparent", Qt::CaseInsensitive) != 0) {
+        if (const std::optional<CssColor::Color> css = CssColor::color(trimmed); css && (css->alphaGiven || css->outside))
+            return css->alpha > 0 ? std::optional(Pasted {css->rgb, css->alpha, css->outside}) : std::nullopt;
+    }
+    if (const std::optional<QRgb> color = parsePasted(pasted))
+        return Pasted {*color, 1, false};
+    return std::nullopt;
+}
+
+QString colorNotes(double alpha, bool outside)
+{
+    QString notes;
+    if (alpha < 1 && std::lround(alpha * 100) == 0)
+        notes = QStringLiteral("(less than 1 % opaque)");
+    else if (alpha < 1)
+        notes = QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
+    if (outside)
+        notes += notes.isEmpty() ? QStringLiteral("(outside sRGB)") : QStringLiteral(" (outside sRGB)");
+    return notes;
+}
+
 std::optional<QRgb> namedColor(QStringView name)
 {
     static const QHash<QString, QRgb> colorByName = [] {

@@ -47,6 +47,22 @@ QString nearestCssName(QRgb color);
 // given, anything else lower-cased as it stands.
 QString clipText(const QString &text, Format format);
 
+// A color as pasted, with what its six digits leave out: every form parsePasted takes, and also
+// those with an alpha of their own (#rgba, #rrggbbaa, rgba(), "/ alpha"), whose opaque color it
+// is; where the color was mapped into sRGB, outside says so.
+struct Pasted
+{
+    QRgb color;
+    double alpha = 1;
+    bool outside = false;
+};
+std::optional<Pasted> pastedColor(const QString &pasted);
+// What ends the description of a color that was not plain, and what the preview says of it:
+// "(N % opaque)" for an alpha below 1 ("(less than 1 % opaque)" below half a percent),
+// "(outside sRGB)" for one mapped into sRGB, both, or "". Part of a list's text, which this
+// program reads back: never translated.
+QString colorNotes(double alpha, bool outside);
+
 // What the code box says of a text it does not take as a color.
 QString invalidCodeMessage(const QString &code);
 

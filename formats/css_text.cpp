@@ -553,7 +553,7 @@ Imported readText(const QByteArray &bytes)
         }
         if (description.isEmpty() && !selectors.isEmpty())
             description = selectors.last();
-        const QString notes = colorNotes(found->alpha.value_or(1), found->outside);
+        const QString notes = ColorFormats::colorNotes(found->alpha.value_or(1), found->outside);
         const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
         // What makes a color once: its code and the name the text gives it, with its notes.
         QString key = noted(description);

@@ -358,7 +358,7 @@ public:
             QString description = token.path.join(u'-');
             if (token.description && isNamedAfter(token.path.last(), *token.description))
                 description = *token.description;
-            result.lines.append(colorLineOf(color->rgb, withNotes(description, colorNotes(color->alpha, color->outside))));
+            result.lines.append(colorLineOf(color->rgb, withNotes(description, ColorFormats::colorNotes(color->alpha, color->outside))));
         }
         return result;
     }

@@ -31,10 +31,7 @@ Line colorLineOf(QRgb color, QString description);
 // (U+FFFD), so that no palette read or written carries an escape sequence to a terminal.
 QString printable(const QString &text);
 
-// What ends the description of a color that was not plain: "(N % opaque)" for an alpha below 1
-// ("(less than 1 % opaque)" below half a percent),
-// "(outside sRGB)" for one mapped into sRGB; "" for neither. And a description with its notes.
-QString colorNotes(double alpha, bool outside);
+// A description with its notes (ColorFormats::colorNotes).
 QString withNotes(const QString &description, const QString &notes);
 
 struct Imported

@@ -98,18 +98,6 @@ QString printable(const QString &text)
     return clean;
 }
 
-QString colorNotes(double alpha, bool outside)
-{
-    QString notes;
-    // These notes are part of a list's text, which this program reads back: never translated.
-    if (alpha < 1 && std::lround(alpha * 100) == 0)
-        notes = QStringLiteral("(less than 1 % opaque)");
-    else if (alpha < 1)
-        notes = QStringLiteral("(") + QString::number(std::lround(alpha * 100)) + QStringLiteral(" % opaque)");
-    if (outside)
-        notes = withNotes(notes, QStringLiteral("(outside sRGB)"));
-    return notes;
-}
 
 // One allocation for the two parts and the space between them.
 QString withNotes(const QString &description, const QString &notes)

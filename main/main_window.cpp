@@ -179,11 +179,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::previewTypedCode()
 {
-    // What web authors paste (#c0ffc0, rgb(), a CSS name) becomes the six digits first.
+    // What web authors paste (#c0ffc0, rgb(), a CSS name, a color with an alpha) becomes the six
+    // digits first; what they leave out the preview says.
+    QString note;
     if (!ColorCode::isColorCode(codeEdit->text().toLower())) {
-        if (const std::optional<QRgb> pasted = ColorFormats::parsePasted(codeEdit->text()))
-            codeEdit->setText(ColorCode::fromRgb(*pasted));
+        if (const std::optional<ColorFormats::Pasted> pasted = ColorFormats::pastedColor(codeEdit->text())) {
+            note = ColorFormats::colorNotes(pasted->alpha, pasted->outside);
+            codeEdit->setText(ColorCode::fromRgb(pasted->color));
+        }
     }
+    previewStrip->setNote(note);
     const QString code = codeEdit->text().toLower();
     if (ColorCode::isColorCode(code)) {
         previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());

@@ -524,15 +524,53 @@ private slots:
         QTest::newRow("lab()") << "lab(29.2345% 39.3825 20.0664)" << "7d2329";
         QTest::newRow("color()") << "color(display-p3 0.9175 0.2003 0.1386)" << "ff0000";
         QTest::newRow("color-mix()") << "color-mix(in srgb, red, blue)" << "800080";
-        QTest::newRow("an alpha") << "oklch(63.7% 0.237 25.331 / 50%)" << "";
-        QTest::newRow("hsla()") << "hsla(120, 100%, 88%, 1)" << "";
+        // A color with an alpha previews its opaque color (the strip says how opaque it is).
+        QTest::newRow("an alpha") << "oklch(63.7% 0.237 25.331 / 50%)" << "fb2c36";
+        QTest::newRow("hsla()") << "hsla(120, 100%, 88%, 1)" << "c2ffc2";
         QTest::newRow("a variable") << "oklch(var(--l) 0.2 30)" << "";
         QTest::newRow("spaces around, as pasted") << " #ff0000 " << "ff0000";
         QTest::newRow("a declaration's semicolon") << "oklch(63.7% 0.237 25.331);" << "fb2c36";
         QTest::newRow("six digits with a space before") << " ff00aa" << "ff00aa";
         QTest::newRow("a space inside a code") << "ff 00aa" << "";
-        QTest::newRow("#rgba") << "#f00f" << "";
+        QTest::newRow("#rgba") << "#f00f" << "ff0000";
+        QTest::newRow("fully transparent") << "#ff000000" << "";
         QTest::newRow("not a CSS name") << "reddish" << "";
+    }
+
+    // What the six digits leave out of a pasted color, the preview strip says: its tooltip and
+    // what a screen reader hears; a plain code says nothing more.
+    void previewSaysWhatTheCodeLeavesOut()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors(services);
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+        const auto tryCode = [&](const QString &typed) {
+            codeBox(window.get())->setText(typed);
+            QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+            return strip->accessibleDescription();
+        };
+        QCOMPARE(tryCode(QStringLiteral("#ff000080")), QStringLiteral("(50 % opaque)"));
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("ff0000"));
+        QCOMPARE(tryCode(QStringLiteral("rgb(0 0 0 / 0.2%)")), QStringLiteral("(less than 1 % opaque)"));
+        QCOMPARE(tryCode(QStringLiteral("color(display-p3 1 0 0)")), QStringLiteral("(outside sRGB)"));
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("ff0b0c"));
+        QCOMPARE(tryCode(QStringLiteral("oklch(62.3% 0.214 259.815 / 50%)")), QStringLiteral("(50 % opaque) (outside sRGB)"));
+        QCOMPARE(tryCode(QStringLiteral("00ff00")), QString());
+        QCOMPARE(services.messages(), QStringList());
+    }
+
+    // A pasted value longer than the code box shows its start.
+    void longPasteShowsItsStart()
+    {
+        ScriptedServices services;
+        const auto window = openOnColors(services);
+        auto *box = codeBox(window.get());
+        box->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("oklch(62.3% 0.214 259.815 / 50%)"));
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), QStringLiteral("oklch(62.3% 0.214 259.815 / 50%)"));
+        QCOMPARE(box->cursorPosition(), 0);
     }
 
     void codeBoxTakesWhatIsPasted()

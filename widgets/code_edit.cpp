@@ -10,4 +10,7 @@ void CodeEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+    // A pasted value longer than the box shows its start (the function's name), not its tail.
+    if (event->matches(QKeySequence::Paste) && fontMetrics().horizontalAdvance(text()) > contentsRect().width())
+        setCursorPosition(0);
 }

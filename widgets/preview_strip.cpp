@@ -18,11 +18,18 @@ void PreviewStrip::showColor(QRgb color, ColorVision::Deficiency seenAs)
     setBackColor(this, ColorVision::simulate(color, seenAs));
 }
 
+void PreviewStrip::setNote(const QString &note)
+{
+    m_note = note;
+    setAccessibleDescription(note);
+}
+
 // The tooltip is made when it is asked for.
 bool PreviewStrip::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), colorDetails(m_color, {}, std::nullopt), this);
+        const QString details = colorDetails(m_color, {}, std::nullopt);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_note.isEmpty() ? details : m_note + u'\n' + details, this);
         return true;
     }
     return QFrame::event(event);

@@ -16,10 +16,14 @@ public:
 
     QRgb color() const { return m_color; }
     void showColor(QRgb color, ColorVision::Deficiency seenAs);
+    // What the color's six digits leave out ("(50 % opaque)", "(outside sRGB)"): its tooltip and
+    // accessible description say it.
+    void setNote(const QString &note);
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     QRgb m_color = 0xffc0ffc0;
+    QString m_note;
 };
