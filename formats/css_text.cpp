@@ -73,58 +73,138 @@ QStringView nameBefore(QStringView text, qsizetype end)
 // or after the ":" of a declaration, the "=" of an attribute or an assignment, or inside a color
 // function or a list of values; or alone at the start of a line, as lists of codes have it. Not
 // in a selector (#add { }), a url() or href fragment, or inside a longer quoted string.
-bool standsAsValue(QStringView text, qsizetype at, qsizetype end)
+// It looks up to 400 characters ahead and 2000 back; what it found it keeps for the next color,
+// so that a text dense with colors (a line of "#abc #abc …") is read in time linear in its size.
+class ValuePlaces
 {
-    qsizetype k = at - 1;
-    if (k >= 0 && (text[k] == u'"' || text[k] == u'\'')) {
-        if (end >= text.size() || text[end] != text[k])
-            return false;
-        qsizetype before = k - 1;
-        while (before >= 0 && isBlank(text[before]))
-            --before;
-        if (before >= 0 && text[before] == u'=') {
-            const QStringView attribute = nameBefore(text, before);
-            if (attribute.compare(u"href", Qt::CaseInsensitive) == 0 || attribute.endsWith(u":href", Qt::CaseInsensitive)
-                || attribute.compare(u"src", Qt::CaseInsensitive) == 0)
+public:
+    explicit ValuePlaces(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    bool standsAsValue(qsizetype at, qsizetype end)
+    {
+        const QStringView text = m_text;
+        const qsizetype k = at - 1;
+        if (k >= 0 && (text[k] == u'"' || text[k] == u'\'')) {
+            if (end >= text.size() || text[end] != text[k])
                 return false;
-        }
-        return true;
-    }
-    // Alone at the start of a line (no block after it): a line of a list of codes.
-    qsizetype lineStart = at;
-    while (lineStart > 0 && isBlank(text[lineStart - 1]))
-        --lineStart;
-    const bool startsLine = lineStart == 0 || text[lineStart - 1] == u'\n' || text[lineStart - 1] == u'\r';
-    // What follows on the line: a "{" first makes the color part of a selector.
-    for (qsizetype f = end; f < text.size() && f < end + 400; ++f) {
-        const QChar c = text[f];
-        if (c == u'{')
-            return false;
-        if (c == u';' || c == u'}' || c == u'\n' || c == u'\r')
-            break;
-    }
-    if (startsLine)
-        return true;
-    // What comes before, over words, numbers and commas, back to where the value began.
-    int depth = 0;
-    for (qsizetype limit = std::max<qsizetype>(0, at - 2000); k >= limit; --k) {
-        const QChar c = text[k];
-        if (c == u')') {
-            ++depth;
-        } else if (c == u'(') {
-            if (depth > 0) {
-                --depth;
-                continue;
+            qsizetype before = k - 1;
+            while (before >= 0 && isBlank(text[before]))
+                --before;
+            if (before >= 0 && text[before] == u'=') {
+                const QStringView attribute = nameBefore(text, before);
+                if (attribute.compare(u"href", Qt::CaseInsensitive) == 0 || attribute.endsWith(u":href", Qt::CaseInsensitive)
+                    || attribute.compare(u"src", Qt::CaseInsensitive) == 0)
+                    return false;
             }
-            return !nameBefore(text, k).endsWith(u"url", Qt::CaseInsensitive);
-        } else if (depth == 0 && (c == u':' || c == u'=')) {
             return true;
-        } else if (c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'') {
-            return !definedColorName(text.sliced(k + 1, at - k - 1)).isEmpty();
         }
+        // Alone at the start of a line (no block after it): a line of a list of codes.
+        qsizetype lineStart = at;
+        while (lineStart > 0 && isBlank(text[lineStart - 1]))
+            --lineStart;
+        const bool startsLine = lineStart == 0 || text[lineStart - 1] == u'\n' || text[lineStart - 1] == u'\r';
+        // What follows on the line: a "{" first makes the color part of a selector.
+        if (const qsizetype stop = stopAfter(end); stop < text.size() && text[stop] == u'{')
+            return false;
+        if (startsLine)
+            return true;
+        // What comes before, over words, numbers and commas, back to where the value began.
+        const qsizetype limit = std::max<qsizetype>(0, at - 2000);
+        const qsizetype stop = stopBefore(k, limit);
+        if (stop < 0)
+            return !definedColorName(text.sliced(limit, at - limit)).isEmpty();
+        const QChar c = text[stop];
+        if (c == u'(')
+            return !nameBefore(text, stop).endsWith(u"url", Qt::CaseInsensitive);
+        if (c == u':' || c == u'=')
+            return true;
+        return !definedColorName(text.sliced(stop + 1, at - stop - 1)).isEmpty();
     }
-    return !definedColorName(text.sliced(std::max<qsizetype>(0, at - 2000), at - std::max<qsizetype>(0, at - 2000))).isEmpty();
-}
+
+private:
+    static bool endsLine(QChar c) { return c == u';' || c == u'}' || c == u'\n' || c == u'\r' || c == u'{'; }
+    static bool parenthesis(QChar c) { return c == u'(' || c == u')'; }
+    static bool decides(QChar c)
+    {
+        return c == u':' || c == u'=' || c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'';
+    }
+
+    // The first of "{", ";", "}" or a line break from end on, within 400 characters; the text's
+    // size where there is none (which is no "{").
+    qsizetype stopAfter(qsizetype end)
+    {
+        const qsizetype size = m_text.size();
+        const qsizetype window = std::min(size, end + 400);
+        // Kept from the last look: the first such character at or after where it began.
+        if (end >= m_aheadFrom && m_aheadFrom >= 0) {
+            if (m_aheadStop >= end)
+                return m_aheadStop < window ? m_aheadStop : size;
+            if (m_aheadStop < 0 && end < m_aheadTo) {
+                qsizetype f = m_aheadTo;
+                while (f < window && !endsLine(m_text[f]))
+                    ++f;
+                m_aheadFrom = end;
+                m_aheadTo = f;
+                m_aheadStop = f < window ? f : -1;
+                return f < window ? f : size;
+            }
+        }
+        qsizetype f = end;
+        while (f < window && !endsLine(m_text[f]))
+            ++f;
+        m_aheadFrom = end;
+        m_aheadTo = f;
+        m_aheadStop = f < window ? f : -1;
+        return f < window ? f : size;
+    }
+
+    // Back from k to limit: the first character that decides, or "(" that opens what k stands in
+    // (the parentheses closed on the way are passed over whole); -1 where there is none.
+    qsizetype stopBefore(qsizetype k, qsizetype limit)
+    {
+        // Nothing that decides, and no parenthesis, since the last look back: it ends where that did.
+        if (m_backFrom >= 0 && m_backFrom <= k) {
+            qsizetype j = m_backFrom + 1;
+            while (j <= k && !decides(m_text[j]) && !parenthesis(m_text[j]))
+                ++j;
+            if (j > k) {
+                m_backFrom = k;
+                return m_backStop >= limit ? m_backStop : -1;
+            }
+        }
+        int depth = 0;
+        qsizetype stop = -1;
+        for (qsizetype j = k; j >= limit; --j) {
+            const QChar c = m_text[j];
+            if (c == u')') {
+                ++depth;
+            } else if (c == u'(') {
+                if (depth > 0) {
+                    --depth;
+                    continue;
+                }
+                stop = j;
+                break;
+            } else if ((depth == 0 && (c == u':' || c == u'=')) || c == u';' || c == u'{' || c == u'}' || c == u'"' || c == u'\'') {
+                stop = j;
+                break;
+            }
+        }
+        m_backFrom = k;
+        m_backStop = stop;
+        return stop;
+    }
+
+    QStringView m_text;
+    qsizetype m_aheadFrom = -1; // where the last look ahead began, how far it went, what it found
+    qsizetype m_aheadTo = -1;
+    qsizetype m_aheadStop = -1;
+    qsizetype m_backFrom = -1;  // where the last look back began, and what it found
+    qsizetype m_backStop = -1;
+};
 
 // A color function at i (its name's first letter), in any letter case: the color, or where a
 // color function that is not one here ends, so that nothing inside it is read as a color (a
@@ -468,6 +548,7 @@ Imported readText(const QByteArray &bytes)
     }();
     // A color takes some 40 bytes of a stylesheet at the least.
     UniqueLines lines(imported.lines, bytes.size() / 40);
+    ValuePlaces places(text);
     QStringList selectors;      // the blocks the scan is in, innermost last
     qsizetype preludeStart = 0; // where the text before the next "{" began
     qsizetype lineStart = 0;
@@ -508,7 +589,7 @@ Imported readText(const QByteArray &bytes)
         case u'#':
             if (i == 0 || (text[i - 1] != u'&' && !isIdentifierChar(text[i - 1]))) {
                 found = hashColor(text, i);
-                if (found && !standsAsValue(text, i, found->end))
+                if (found && !places.standsAsValue(i, found->end))
                     found.reset();
             }
             break;
