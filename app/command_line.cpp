@@ -346,10 +346,28 @@ QString exportedName(const QString &file)
 
 } // namespace
 
+namespace {
+
+// A file whose extension names no format, and whose first bytes are a picture's: Qt's image
+// readers, in the window's program, decode it.
+bool looksLikePicture(const QString &file)
+{
+    if (file == u"-" || Palettes::namesAFormat(file))
+        return false;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = in.read(16);
+    return !TextCodec::isText(head) || head.startsWith("BM");
+}
+
+} // namespace
+
 bool needsGuiLibraries(const CommandLine &command)
 {
     const bool conversion = command.action == CommandLine::Action::Import || command.action == CommandLine::Action::Export;
-    return command.action == CommandLine::Action::Window || (conversion && Palettes::kindOf(command.file) == Palettes::Kind::Picture);
+    return command.action == CommandLine::Action::Window
+        || (conversion && (Palettes::kindOf(command.file) == Palettes::Kind::Picture || looksLikePicture(command.file)));
 }
 
 int runConversion(const CommandLine &command, Palettes::PictureReader pictures)

@@ -2,8 +2,10 @@
 #include "palette_lines.h"
 
 #include "color_list.h"
+#include "text_codec.h"
 
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -54,6 +56,18 @@ std::span<const FileFormat> fileFormats()
     return table;
 }
 
+bool namesAFormat(const QString &fileName)
+{
+    const QString lower = fileName.toLower();
+    for (const FileFormat &row : table) {
+        for (const QString &extension : extensionsOf(row)) {
+            if (lower.endsWith(u'.' + extension))
+                return true;
+        }
+    }
+    return false;
+}
+
 Kind kindOf(const QString &fileName)
 {
     const QString lower = fileName.toLower();
@@ -89,6 +103,18 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
     case Kind::Tokens:
     case Kind::Text:
         break;
+    }
+    // A file whose extension names no format is a picture where a picture reader knows it, and
+    // else text; one that is neither says what is read.
+    if (!namesAFormat(fileName) && !TextCodec::isText(bytes)) {
+        if (pictures) {
+            Imported picture = pictures(bytes, QFileInfo(fileName).fileName(), maxPicturePixels);
+            if (picture.refusal.isEmpty() || picture.refusal != QStringLiteral("is not a picture that can be read"))
+                return picture;
+        }
+        Imported neither;
+        neither.refusal = QCoreApplication::translate("Palettes", "is neither a picture nor text; Vantrel reads %1").arg(readTitles());
+        return neither;
     }
     if (fileName.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
         Imported scribus = readScribus(bytes);

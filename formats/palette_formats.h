@@ -49,6 +49,8 @@ struct Imported
 // any other text (a Scribus color set is an .xml).
 enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Picture, Text };
 Kind kindOf(const QString &fileName);
+// Whether a file's extension names a format of the table.
+bool namesAFormat(const QString &fileName);
 
 // GIMP palette: the header line "GIMP Palette" is required; "Name:", "Columns:", comments and
 // lines "R G B name" (numbers 0-255, read leniently as GIMP reads them), every row in order; the

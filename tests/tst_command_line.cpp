@@ -169,6 +169,17 @@ private slots:
         QVERIFY(imported.out.startsWith("# Imported from swatch.png\n"));
         QVERIFY(imported.out.contains("1e3a5f"));
 
+        // A picture whose extension names no format Vantrel reads is read by what it holds; a file
+        // that is neither a picture nor text says what is read.
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("scan.tif")), "TIFF"));
+        const Run tiff = vantrel({QStringLiteral("--import"), m_dir.filePath(QStringLiteral("scan.tif"))});
+        QCOMPARE(tiff.status, 0);
+        QVERIFY2(tiff.out.contains("1e3a5f from scan.tif"), tiff.err.constData());
+        const Run neither = vantrel({QStringLiteral("--import"), file(QStringLiteral("data.bin"), QByteArray("\x01\x02\x03\x04").repeated(64))});
+        QCOMPARE(neither.status, 1);
+        QVERIFY2(neither.err.startsWith("vantrel: \"data.bin\" is neither a picture nor text; Vantrel reads Color list, GIMP palette"),
+                 neither.err.constData());
+
         QProcess alone;
         alone.start(QFileInfo(QStringLiteral(VANTREL_PROGRAM)).absolutePath() + QStringLiteral("/vantrel-gui"), QStringList());
         QVERIFY(alone.waitForFinished(60000));
