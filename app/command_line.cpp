@@ -96,8 +96,9 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QStringLiteral("Write FILE (a GIMP palette, a stylesheet or any text, an Adobe "
-                                                         "Swatch Exchange file, design tokens) to standard output as a "
-                                                         "color list."),
+                                                         "Swatch Exchange file, design tokens, a LibreOffice or Scribus "
+                                                         "palette, or a picture: its dominant colors) to standard output "
+                                                         "as a color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
                                           QStringLiteral("Write the colors of LIST (a color list, or any file --import reads) to standard output in FORMAT: ")

@@ -93,12 +93,17 @@ QString beyondTheBasics()
         }),
         paragraph({
             QStringLiteral("Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what \"Clip\" copies, or to show the contrast of every box with the color at the top."),
-            QStringLiteral("A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail)."),
+            QStringLiteral("A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA."),
             QStringLiteral("Rest the mouse on a box to see its forms, its names and its contrast with white and black."),
         }),
         paragraph({
-            QStringLiteral("In the editor, \"File\" imports colors from GIMP palettes, style sheets, Adobe swatch files and design tokens, and exports a list to those formats."),
-            QStringLiteral("Palette files dropped on the main form open in the editor as a new list."),
+            QStringLiteral("Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again."),
+            QStringLiteral("\"View\" in a box's menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable."),
+            QStringLiteral("The strip's menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors."),
+        }),
+        paragraph({
+            QStringLiteral("In the editor, \"File\" imports colors from GIMP palettes, style sheets, Adobe swatch files, design tokens, LibreOffice and Scribus palettes and pictures (their dominant colors), and exports a list to the palette formats."),
+            QStringLiteral("Palette files and pictures dropped on the main form open in the editor as a new list."),
         }),
         paragraph({
             QStringLiteral("\"vantrel --library\" keeps your lists in a folder of your own."),
