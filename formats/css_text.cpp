@@ -138,21 +138,16 @@ private:
     {
         const qsizetype size = m_text.size();
         const qsizetype window = std::min(size, end + 400);
-        // Kept from the last look: the first such character at or after where it began.
+        // Kept from the last look: the first such character at or after where it began, or how
+        // far it went without one, from where this one goes on.
+        qsizetype from = end;
         if (end >= m_aheadFrom && m_aheadFrom >= 0) {
             if (m_aheadStop >= end)
                 return m_aheadStop < window ? m_aheadStop : size;
-            if (m_aheadStop < 0 && end < m_aheadTo) {
-                qsizetype f = m_aheadTo;
-                while (f < window && !endsLine(m_text[f]))
-                    ++f;
-                m_aheadFrom = end;
-                m_aheadTo = f;
-                m_aheadStop = f < window ? f : -1;
-                return f < window ? f : size;
-            }
+            if (m_aheadStop < 0 && end < m_aheadTo)
+                from = m_aheadTo;
         }
-        qsizetype f = end;
+        qsizetype f = from;
         while (f < window && !endsLine(m_text[f]))
             ++f;
         m_aheadFrom = end;

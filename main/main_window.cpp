@@ -60,10 +60,7 @@ void MainWindow::connectFilter()
 {
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, filterBar, &FilterBar::open);
     connect(filterBar, &FilterBar::opened, this, &MainWindow::fitToWindow);
-    connect(filterBar, &FilterBar::filterChanged, this, [this] {
-        applyView();
-        layOutSwatches();
-    });
+    connect(filterBar, &FilterBar::filterChanged, this, &MainWindow::showView);
     // The bar gone, every swatch comes back.
     connect(filterBar, &FilterBar::dismissed, this, [this](bool hadFocus) {
         applyView();
@@ -145,16 +142,8 @@ void MainWindow::fitToWindow()
     layOutSwatches();
 }
 
-void MainWindow::setOrder(SwatchView::Order order)
+void MainWindow::showView()
 {
-    m_viewOptions.order = order;
-    applyView();
-    layOutSwatches();
-}
-
-void MainWindow::setRepeatsHidden(bool hidden)
-{
-    m_viewOptions.hideRepeats = hidden;
     applyView();
     layOutSwatches();
 }
@@ -212,8 +201,14 @@ void MainWindow::showSwatchMenu(int index, QPoint globalPos)
     const auto menu = ColorMenu::forSwatch(m_table.rgb(index), previewStrip->color(), m_settings.clipFormat(), swatchGrid->badgesShown(),
                                            m_viewOptions, m_settings.keepSwatchesReadable(), this);
     connect(menu.get(), &ColorMenu::filterChosen, filterBar, &FilterBar::open);
-    connect(menu.get(), &ColorMenu::orderChosen, this, &MainWindow::setOrder);
-    connect(menu.get(), &ColorMenu::repeatsHiddenToggled, this, &MainWindow::setRepeatsHidden);
+    connect(menu.get(), &ColorMenu::orderChosen, this, [this](SwatchView::Order order) {
+        m_viewOptions.order = order;
+        showView();
+    });
+    connect(menu.get(), &ColorMenu::repeatsHiddenToggled, this, [this](bool hidden) {
+        m_viewOptions.hideRepeats = hidden;
+        showView();
+    });
     connect(menu.get(), &ColorMenu::keepReadableToggled, this, [this](bool keep) {
         m_settings.setKeepSwatchesReadable(keep);
         layOutSwatches();

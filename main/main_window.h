@@ -104,10 +104,9 @@ private:
     void showSwatchMenu(int index, QPoint globalPos);
     void showPreviewMenu(QPoint pos);
     void showColorMenu(ColorMenu &menu, QPoint globalPos);
-    // The order and the repeats, with the filter: what the grid shows of the table.
-    void setOrder(SwatchView::Order order);
-    void setRepeatsHidden(bool hidden);
+    // The order and the repeats, with the filter: what the grid shows of the table, and it laid out.
     void applyView();
+    void showView();
     void makeScale(bool twelve);
     void editNewText(ListEditor &editor);
     void copySwatch(int index);
