@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -28,6 +29,13 @@ HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &
                        const QString &date, const QString &text, double textWidth, const QString &more, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    // Some twenty looks in the first two seconds after it shows.
+    m_frameTimer.setInterval(100);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
+        settleFrame();
+        if (++m_frameLooks >= 20)
+            m_frameTimer.stop();
+    });
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setBackColor(this, backColor);
@@ -135,20 +143,31 @@ void HelpWindow::placeFrame()
         layOutText();
 }
 
-// The window manager's frame is known some events after the window shows (openbox tells it
-// before the window's first activation): it is placed again once then, if the frame it was placed
-// for was another; never while maximized or full screen, nor once the user has it.
+// The window manager's frame is known some time after the window shows (the platform learns it
+// from a property the manager sets, and tells no event of it): it is looked for at the window's
+// events and for a while after it shows, and the window placed again once for it, if the frame
+// it was placed for was another; never while maximized or full screen, nor once the user has it.
 bool HelpWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         m_frameSettled = false;
-    if (!m_frameSettled && isVisible() && !m_sizing && !m_sizePending && !(windowState() & notNormal)
-        && frameGeometry().size() - size() != m_placedFrame) {
+        m_frameLooks = 0;
+        m_frameTimer.start();
+    }
+    settleFrame();
+    return handled;
+}
+
+void HelpWindow::settleFrame()
+{
+    if (m_frameSettled || !isVisible() || m_sizing || m_sizePending || (windowState() & notNormal))
+        return;
+    if (frameGeometry().size() - size() != m_placedFrame) {
         m_frameSettled = true;
+        m_frameTimer.stop();
         placeFrame();
     }
-    return handled;
 }
 
 void HelpWindow::resizeEvent(QResizeEvent *event)

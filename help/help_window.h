@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class FileServices;
@@ -40,6 +41,7 @@ protected:
 private:
     void sizeToTexts();
     void placeFrame();
+    void settleFrame();
     void layOutText();
     void switchText();
 
@@ -76,4 +78,6 @@ private:
     double m_wantedHeight = 0;
     QSize m_placedFrame;      // what the frame added to the window's size when it was placed
     bool m_frameSettled = false; // placed again for the frame it shows with
+    QTimer m_frameTimer;         // looks for that frame for a while after the window shows
+    int m_frameLooks = 0;
 };
