@@ -79,6 +79,32 @@ void drawCaptionAround(QPainter &painter, const QFontMetrics &metrics, const QRe
     painter.setClipping(false);
 }
 
+// A caption cut to the lines its box holds, the last one ending in "…" where more would follow.
+void drawCaptionElided(QPainter &painter, const QFontMetrics &metrics, const QRect &box, const QString &text)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const int fit = std::max(1, box.height() / metrics.height());
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < fit; line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, lines.size() * metrics.height()));
+        lines.append(line);
+    }
+    layout.endLayout();
+    painter.setClipRect(box);
+    for (qsizetype k = 0; k + 1 < lines.size(); ++k)
+        lines[k].draw(&painter, box.topLeft());
+    const QTextLine &last = lines.last();
+    const QString rest = text.mid(last.textStart());
+    painter.drawText(QRect(box.left(), box.top() + int(last.y()), box.width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                     metrics.elidedText(rest, Qt::ElideRight, box.width()));
+    painter.setClipping(false);
+}
+
 } // namespace
 
 // The caption's first line alone reaches the badge in most cells that have one (those a line or
@@ -121,6 +147,29 @@ double SwatchGrid::readableHeight() const
     return Twips::fromPixels(fontMetrics().height() + 4);
 }
 
+double SwatchGrid::readableHeight(double cellWidth, bool showCodes, bool showDescriptions)
+{
+    const int width = std::max(1, Twips::toPixels(cellWidth) - m_coveredLeft);
+    if (width != m_readableFor || showCodes != m_showCode || showDescriptions != m_showDescr) {
+        m_showCode = showCodes;
+        m_showDescr = showDescriptions;
+        const QFontMetrics metrics(font());
+        const int shown = m_view ? int(m_view->size()) : std::min(m_table->count(), count());
+        int lines = 1;
+        for (int i = 0; i < shown && lines < maxReadableLines; ++i) {
+            const QString text = caption(i);
+            if (metrics.horizontalAdvance(text) <= width)
+                continue;
+            const int height = metrics.boundingRect(QRect(0, 0, width, INT_MAX), captionFlags, text).height();
+            // A wrapped caption's box is its lines' heights and a pixel or two of their ink.
+            lines = std::max(lines, std::min(maxReadableLines, int(std::lround(double(height) / metrics.height()))));
+        }
+        m_readableFor = width;
+        m_readableLines = lines;
+    }
+    return Twips::fromPixels(m_readableLines * fontMetrics().height() + 4);
+}
+
 QRgb SwatchGrid::rgb(int index) const
 {
     return index == 0 && m_table->count() == 0 ? m_templateColor : m_table->rgb(entryAt(index));
@@ -134,6 +183,7 @@ int SwatchGrid::entryAt(int index) const
 void SwatchGrid::setView(std::optional<QList<int>> entries)
 {
     m_view = std::move(entries);
+    m_readableFor = -1;
 }
 
 QString SwatchGrid::details(int index) const
@@ -291,6 +341,7 @@ void SwatchGrid::loadSwatches()
         m_templateColor = m_table->rgb(0);
     m_count = std::max(entries, 1);
     m_view.reset();
+    m_readableFor = -1;
     simulateColors();
 }
 
@@ -302,11 +353,17 @@ void SwatchGrid::arrange(int columns, double areaWidth, double areaHeight, bool 
     const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
     // A view that shows nothing keeps the sizes, as an arrangement of nothing has none.
     if (shown > 0) {
-        m_layout.arrange(shown, columns, areaWidth, areaHeight, minCellHeight);
+        // Kept readable, a cell is as high as its caption's lines at the width it has.
+        m_readable = minCellHeight > 0;
+        const auto least = [&](double area) {
+            return m_readable ? std::max(minCellHeight, readableHeight((area - m_layout.left) / columns, showCodes, showDescriptions))
+                              : minCellHeight;
+        };
+        m_layout.arrange(shown, columns, areaWidth, areaHeight, least(areaWidth));
         // Cells that reach below the client area leave room for the scroll bar beside them.
         if (m_layout.rows * m_layout.height > areaHeight - m_layout.top + 0.5) {
             const double bar = Twips::fromPixels(m_scrollBar->sizeHint().width());
-            m_layout.arrange(shown, columns, areaWidth - bar, areaHeight, minCellHeight);
+            m_layout.arrange(shown, columns, areaWidth - bar, areaHeight, least(areaWidth - bar));
         }
     } else {
         m_layout.count = 0;
@@ -547,6 +604,8 @@ void SwatchGrid::paintCaptions(QPainter &painter, std::span<const Span> columns,
             // A caption that reaches down to the badge wraps around it.
             if (!place.isEmpty() && captionReaches(exactMetrics, box, text, place.top()))
                 drawCaptionAround(painter, metrics, box, text, place);
+            else if (m_readable && metrics.boundingRect(box, captionFlags, text).height() > box.height())
+                drawCaptionElided(painter, metrics, box, text);
             else
                 painter.drawText(box, captionFlags, text);
         }

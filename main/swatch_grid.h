@@ -95,6 +95,10 @@ public:
     void arrange(int columns, double areaWidth, double areaHeight, bool showCodes, bool showDescriptions, double minCellHeight = 0);
     // The least cell height in which a code's caption reads (twips).
     double readableHeight() const;
+    // As high as the shown captions' lines at a cell width (in twips), up to maxReadableLines:
+    // what a cell needs while the swatches are kept readable.
+    double readableHeight(double cellWidth, bool showCodes, bool showDescriptions);
+    static constexpr int maxReadableLines = 3;
     // How far the grid is scrolled down, in pixels.
     int scrolled() const { return m_scroll; }
 
@@ -169,6 +173,9 @@ private:
     int m_scroll = 0;
     QImage m_band; // rows of cells as paintBands writes them before drawing them at once
     int m_coveredLeft = 0;
+    bool m_readable = false;        // cells kept as high as their captions, which are elided past that
+    int m_readableFor = -1;         // the cell width in pixels the lines below were counted for
+    int m_readableLines = 1;
     void updateScrollBar();
     void scrollTo(int index);
     void simulateColors();

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QWheelEvent>
 #include <QTest>
+
+#include <climits>
 #include <QToolButton>
 
 namespace {
@@ -225,6 +227,32 @@ private slots:
         rightClick(grid, 0);
         QVERIFY(grid->layout().height < grid->readableHeight());
         QVERIFY(!child<QScrollBar>(window.get(), "swatchScroll")->isVisible());
+    }
+
+    // Kept readable, a cell is as high as its caption's lines at the width it has: two for a
+    // caption that wraps once, three at the most (the rest elided).
+    void readableCellsHoldTheirCaptionsLines()
+    {
+        WindowOnLists on({{QStringLiteral("a.vtrl"), QByteArray("Col=8\n") + QByteArray("cbfbf1 --color-teal-100\n").repeated(200)}});
+        auto &[folder, files, services, window] = on;
+        window->resize(800, 600);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        QTRY_COMPARE(grid->width(), 800 - Twips::toPixels(1140));
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
+        const QFontMetrics metrics(grid->font());
+        const QRect cell = swatchCellRect(grid, 0);
+        const int lines = metrics.boundingRect(QRect(0, 0, cell.width() - 1, INT_MAX), Qt::TextWordWrap, QStringLiteral("cbfbf1 --color-teal-100")).height()
+                          / metrics.height();
+        QVERIFY2(lines >= 2, qPrintable(QString::number(cell.width())));
+        QCOMPARE(cell.height(), std::min(lines, SwatchGrid::maxReadableLines) * metrics.height() + 4);
+
+        // A caption of many lines takes three, no more.
+        folder.put(QStringLiteral("a.vtrl"), "Col=8\ncbfbf1 " + QByteArray("a long description of a color ").repeated(6) + "\n" + QByteArray("000000\n").repeated(400));
+        tellChange(*window, false);
+        QCOMPARE(swatchCellRect(grid, 0).height(), SwatchGrid::maxReadableLines * metrics.height() + 4);
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
     }
 
     // Make a scale, in the preview strip's menu: the editor opens on a new text holding the
