@@ -491,13 +491,22 @@ QString clipText(const QString &text, Format format)
     return formatted(ColorCode::toRgb(code), format);
 }
 
-std::optional<QRgb> parsePasted(const QString &pasted)
+namespace {
+
+// A value as pasted from a stylesheet: blanks around it and its ";" go.
+QStringView pastedValue(const QString &pasted)
 {
-    // A value as pasted from a stylesheet: blanks around it and its ";" go.
     QStringView trimmed = QStringView(pasted).trimmed();
     if (trimmed.endsWith(u';'))
         trimmed = trimmed.chopped(1).trimmed();
-    const QString text = trimmed.toString();
+    return trimmed;
+}
+
+} // namespace
+
+std::optional<QRgb> parsePasted(const QString &pasted)
+{
+    const QString text = pastedValue(pasted).toString();
     if (text.size() == 6) {
         if (const std::optional<QRgb> code = ColorCode::sixDigits(text.utf16()))
             return code;
@@ -526,9 +535,7 @@ std::optional<QRgb> parsePasted(const QString &pasted)
 
 std::optional<Pasted> pastedColor(const QString &pasted)
 {
-    QStringView trimmed = QStringView(pasted).trimmed();
-    if (trimmed.endsWith(u';'))
-        trimmed = trimmed.chopped(1).trimmed();
+    const QStringView trimmed = pastedValue(pasted);
     if (trimmed.compare(u"transparent", Qt::CaseInsensitive) != 0) {
         if (const std::optional<CssColor::Color> css = CssColor::color(trimmed); css && (css->alphaGiven || css->outside))
             return css->alpha > 0 ? std::optional(Pasted {css->rgb, css->alpha, css->outside}) : std::nullopt;

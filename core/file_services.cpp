@@ -279,16 +279,19 @@ FileError FileServices::rename(const QString &from, const QString &to)
 
 QString FileServices::failureMessage(const FileError &error, const QString &middle) const
 {
+    return failureIn(error, middle, m_folder);
+}
+
+QString FileServices::failureIn(const FileError &error, const QString &middle, const QString &folder)
+{
     return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
-        + middle + QStringLiteral("\nin: ") + FileNames::shown(m_folder);
+        + middle + QStringLiteral("\nin: ") + FileNames::shown(folder);
 }
 
 QString FileServices::writeFailureMessage(const FileError &error, const QString &path) const
 {
     const QFileInfo target(QDir(m_folder).absoluteFilePath(path));
-    return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
-        + quotedPath(target.fileName(), QStringLiteral("When writing ")) + QStringLiteral("\nin: ")
-        + FileNames::shown(QDir::cleanPath(target.absolutePath()));
+    return failureIn(error, quotedPath(target.fileName(), QStringLiteral("When writing ")), QDir::cleanPath(target.absolutePath()));
 }
 
 QString quotedPath(const QString &path, const QString &action)

@@ -74,6 +74,9 @@ public:
     QString writeFailureMessage(const FileError &error, const QString &path) const;
 
 private:
+    // The one shape of a failure's message: the description, its number, the middle, the folder.
+    static QString failureIn(const FileError &error, const QString &middle, const QString &folder);
+
     QByteArray nativePath(const QString &path) const;
 
     QString m_folder;

@@ -56,6 +56,16 @@ QByteArray encode(const QString &text, Encoding encoding, bool byteOrderMark)
     return byteOrderMark ? byteOrderMarkBytes + text.toUtf8() : text.toUtf8();
 }
 
+namespace {
+
+// A control character that is no part of ordinary text (all but TAB, CR, LF and FF, and DEL).
+constexpr bool isStrayControl(char16_t u)
+{
+    return (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f') || u == 0x7f;
+}
+
+} // namespace
+
 bool isText(QByteArrayView bytes)
 {
     using namespace std::string_view_literals;
@@ -73,10 +83,8 @@ bool isText(QByteArrayView bytes)
         return false;
     const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
     qsizetype controls = 0;
-    for (const char c : head) {
-        const auto u = static_cast<unsigned char>(c);
-        controls += (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f') || u == 0x7f;
-    }
+    for (const char c : head)
+        controls += isStrayControl(static_cast<unsigned char>(c));
     return controls * 100 <= head.size();
 }
 
@@ -84,8 +92,7 @@ QString decodeTextWithStandIns(const QByteArray &bytes)
 {
     QString text = decodeText(bytes);
     for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f') || u == 0x7f)
+        if (isStrayControl(c.unicode()))
             c = QChar::ReplacementCharacter;
     }
     return text;
