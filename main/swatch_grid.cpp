@@ -147,12 +147,10 @@ double SwatchGrid::readableHeight() const
     return Twips::fromPixels(fontMetrics().height() + 4);
 }
 
-double SwatchGrid::readableHeight(double cellWidth, bool showCodes, bool showDescriptions)
+double SwatchGrid::readableHeight(double cellWidth)
 {
     const int width = std::max(1, Twips::toPixels(cellWidth) - m_coveredLeft);
-    if (width != m_readableFor || showCodes != m_showCode || showDescriptions != m_showDescr) {
-        m_showCode = showCodes;
-        m_showDescr = showDescriptions;
+    if (width != m_readableFor) {
         const QFontMetrics metrics(font());
         const int shown = m_view ? int(m_view->size()) : std::min(m_table->count(), count());
         int lines = 1;
@@ -351,13 +349,17 @@ void SwatchGrid::arrange(int columns, double areaWidth, double areaHeight, bool 
     if (entries == 0)
         return;
     const int shown = m_view ? int(m_view->size()) : std::min(entries, count());
+    // The captions' lines are counted again for other captions.
+    if (showCodes != m_showCode || showDescriptions != m_showDescr)
+        m_readableFor = -1;
+    m_showCode = showCodes;
+    m_showDescr = showDescriptions;
     // A view that shows nothing keeps the sizes, as an arrangement of nothing has none.
     if (shown > 0) {
         // Kept readable, a cell is as high as its caption's lines at the width it has.
         m_readable = minCellHeight > 0;
         const auto least = [&](double area) {
-            return m_readable ? std::max(minCellHeight, readableHeight((area - m_layout.left) / columns, showCodes, showDescriptions))
-                              : minCellHeight;
+            return m_readable ? std::max(minCellHeight, readableHeight((area - m_layout.left) / columns)) : minCellHeight;
         };
         m_layout.arrange(shown, columns, areaWidth, areaHeight, least(areaWidth));
         // Cells that reach below the client area leave room for the scroll bar beside them.
@@ -369,8 +371,6 @@ void SwatchGrid::arrange(int columns, double areaWidth, double areaHeight, bool 
         m_layout.count = 0;
     }
     updateScrollBar();
-    m_showCode = showCodes;
-    m_showDescr = showDescriptions;
     if (m_focused >= m_layout.count || (m_focused < 0 && hasFocus()))
         setFocusedSwatch(0);
     else

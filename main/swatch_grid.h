@@ -97,7 +97,7 @@ public:
     double readableHeight() const;
     // As high as the shown captions' lines at a cell width (in twips), up to maxReadableLines:
     // what a cell needs while the swatches are kept readable.
-    double readableHeight(double cellWidth, bool showCodes, bool showDescriptions);
+    double readableHeight(double cellWidth);
     static constexpr int maxReadableLines = 3;
     // How far the grid is scrolled down, in pixels.
     int scrolled() const { return m_scroll; }
