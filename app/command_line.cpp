@@ -95,14 +95,17 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption importOption(QStringLiteral("import"),
-                                          QStringLiteral("Write FILE (a GIMP palette, a stylesheet or any text, an Adobe "
-                                                         "Swatch Exchange file, design tokens, a LibreOffice or Scribus "
-                                                         "palette, or a picture: its dominant colors) to standard output "
-                                                         "as a color list."),
+                                          QCoreApplication::translate("CommandLine",
+                                                                      "Write FILE (a GIMP palette, a stylesheet or any text, an Adobe "
+                                                                      "Swatch Exchange file, design tokens, a LibreOffice or Scribus "
+                                                                      "palette, or a picture: its dominant colors) to standard output "
+                                                                      "as a color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
-                                          QStringLiteral("Write the colors of LIST (a color list, or any file --import reads) to standard output in FORMAT: ")
-                                              + Palettes::formatWords() + u'.',
+                                          //: FORMAT's words follow: gpl, css, … or tailwind.
+                                          QCoreApplication::translate("CommandLine", "Write the colors of LIST (a color list, or any file --import "
+                                                                                     "reads) to standard output in FORMAT: %1.")
+                                              .arg(Palettes::formatWords()),
                                           QStringLiteral("FORMAT"));
     parser.addOption(help);
     parser.addOption(version);
@@ -141,7 +144,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
             command.action = CommandLine::Action::Error;
             command.text = parser.errorText();
             if (!slip.isEmpty())
-                command.text = QStringLiteral("Unknown option '%1' (did you mean --%2?).").arg(slipped, slip);
+                command.text = QCoreApplication::translate("CommandLine", "Unknown option '%1' (did you mean --%2?).").arg(slipped, slip);
             return command;
         }
         if (!parser.isSet(help) && !parser.isSet(version)) {

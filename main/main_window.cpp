@@ -352,13 +352,13 @@ void MainWindow::swatchClicked(int index)
 void MainWindow::columnsChanged()
 {
     m_columns = columnsBar->value();
-    columnsLabel->setText(QStringLiteral("Columns:") + QString::number(m_columns));
+    columnsLabel->setText(tr("Columns:%1").arg(m_columns));
     layOutSwatches();
 }
 
 void MainWindow::columnsDragged(int value)
 {
-    columnsLabel->setText(QStringLiteral("Columns:") + QString::number(value));
+    columnsLabel->setText(tr("Columns:%1").arg(value));
 }
 
 void MainWindow::clearSwatches()
