@@ -153,6 +153,7 @@ void MainForm::createListsStripAndGrid(QWidget *window, const ColorTable *table)
     listNames->setSelectionMode(QAbstractItemView::SingleSelection);
     // A name longer than the column keeps its start and its end; its tooltip gives it whole.
     listNames->setTextElideMode(Qt::ElideMiddle);
+    listNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackColor(listNames, editBack);
 
     previewStrip = named(new PreviewStrip(window), previewStripName);

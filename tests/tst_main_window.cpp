@@ -232,6 +232,8 @@ private slots:
         QCOMPARE(names->item(0)->toolTip(), name);
         QVERIFY(QFontMetrics(names->font()).horizontalAdvance(name) > names->viewport()->width());
         QCOMPARE(names->textElideMode(), Qt::ElideMiddle);
+        // The name is elided in the list's width, not scrolled to.
+        QVERIFY(!names->horizontalScrollBar()->isVisible());
     }
 
     void emptiedFolderEmptiesTheTable()
