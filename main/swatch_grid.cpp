@@ -358,6 +358,8 @@ void SwatchGrid::arrange(int columns, double areaWidth, double areaHeight, bool 
     if (shown > 0) {
         // Kept readable, a cell is as high as its caption's lines at the width it has.
         m_readable = minCellHeight > 0;
+        // Kept readable, the swatches run along the rows, so that scrolling down reads in order.
+        m_layout.alongRows = m_readable;
         const auto least = [&](double area) {
             return m_readable ? std::max(minCellHeight, readableHeight((area - m_layout.left) / columns)) : minCellHeight;
         };
@@ -386,7 +388,7 @@ QPoint SwatchGrid::origin() const
 // The scroll bar shows while the cells reach below the widget; its range is what lies below.
 void SwatchGrid::updateScrollBar()
 {
-    const int content = m_layout.count > 0 ? m_layout.cellPixels(m_layout.rows - 1).bottom() + 1 - Twips::toPixels(m_layout.top) : 0;
+    const int content = m_layout.count > 0 ? m_layout.cellPixels(m_layout.lowestIndex()).bottom() + 1 - Twips::toPixels(m_layout.top) : 0;
     const int below = std::max(0, content - height());
     m_scrollBar->setGeometry(width() - m_scrollBar->sizeHint().width(), 0, m_scrollBar->sizeHint().width(), height());
     m_scrollBar->setRange(0, below);
@@ -428,7 +430,8 @@ int SwatchGrid::swatchAt(QPoint widgetPos) const
     return m_layout.indexAtPixel(widgetPos + origin());
 }
 
-// Where no cell stands: right of the last column, and below the last column's last cell.
+// Where no cell stands: right of the last column, and past the last cell (below it down the
+// columns, right of it along the rows).
 QRegion SwatchGrid::uncovered(const QRect &exposed) const
 {
     QRegion region(exposed);
@@ -437,11 +440,18 @@ QRegion SwatchGrid::uncovered(const QRect &exposed) const
         return region;
     const QPoint shift = -origin();
     const QRect first = grid.cellPixels(0).translated(shift);
-    const QRect bottom = grid.cellPixels(grid.rows - 1).translated(shift);
     const QRect last = grid.cellPixels(grid.count - 1).translated(shift);
-    // Every column before the last is full.
-    region -= QRect(QPoint(first.left(), first.top()), QPoint(last.left() - 1, bottom.bottom()));
-    region -= QRect(QPoint(last.left(), first.top()), last.bottomRight());
+    if (grid.alongRows) {
+        // Every row above the last is full.
+        const QRect right = grid.cellPixels(grid.columns - 1).translated(shift);
+        region -= QRect(QPoint(first.left(), first.top()), QPoint(right.right(), last.top() - 1));
+        region -= QRect(QPoint(first.left(), last.top()), last.bottomRight());
+    } else {
+        // Every column before the last is full.
+        const QRect bottom = grid.cellPixels(grid.lowestIndex()).translated(shift);
+        region -= QRect(QPoint(first.left(), first.top()), QPoint(last.left() - 1, bottom.bottom()));
+        region -= QRect(QPoint(last.left(), first.top()), last.bottomRight());
+    }
     return region;
 }
 
@@ -471,9 +481,12 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
     // fills would wait on memory every time.
     std::vector<QRgb> colors(columns.size() * rows.size());
     for (size_t c = 0; c < columns.size(); ++c) {
-        const int first = columns[c].number * m_layout.rows;
-        for (size_t r = 0; r < rows.size() && first + rows[r].number < m_layout.count; ++r)
-            colors[c * rows.size() + r] = shownColor(first + rows[r].number);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int index = m_layout.indexOf(columns[c].number, rows[r].number);
+            if (index >= m_layout.count)
+                break;
+            colors[c * rows.size() + r] = shownColor(index);
+        }
     }
     uchar *const pixels = m_band.bits();
     const qsizetype stride = m_band.bytesPerLine();
@@ -486,7 +499,7 @@ void SwatchGrid::paintBands(QPainter &painter, std::span<const Span> columns, st
             const int from = (columns[c].start - left) * scale;
             const int length = (endOf(columns, c) - columns[c].start) * scale;
             for (size_t r = firstRow; r < rows.size() && rows[r].start * scale < bandBottom; ++r) {
-                const int index = columns[c].number * m_layout.rows + rows[r].number;
+                const int index = m_layout.indexOf(columns[c].number, rows[r].number);
                 if (index >= m_layout.count)
                     break;
                 const QRgb color = colors[c * rows.size() + r];
@@ -535,12 +548,12 @@ void SwatchGrid::exposedSpans(const QRect &exposed, QVarLengthArray<Span, 64> &c
     const auto [firstColumn, lastColumn] = span(exposedGrid.left(), exposedGrid.right(), grid.left, grid.width, grid.columns);
     const auto [firstRow, lastRow] = span(exposedGrid.top(), exposedGrid.bottom(), grid.top, grid.height, grid.rows);
     for (int row = firstRow; row <= lastRow; ++row) {
-        const QRect cell = grid.cellPixels(firstColumn * grid.rows + row).translated(shift);
+        const QRect cell = grid.cellPixels(grid.indexOf(firstColumn, row)).translated(shift);
         if (cell.height() > 0 && cell.top() <= exposed.bottom() && cell.bottom() >= exposed.top())
             rows.append(Span{row, cell.top(), cell.height()});
     }
     for (int column = firstColumn; column <= lastColumn; ++column) {
-        const QRect cell = grid.cellPixels(column * grid.rows + firstRow).translated(shift);
+        const QRect cell = grid.cellPixels(grid.indexOf(column, firstRow)).translated(shift);
         if (cell.width() > 0 && cell.left() <= exposed.right() && cell.right() >= exposed.left())
             columns.append(Span{column, cell.left(), cell.width()});
     }
@@ -553,7 +566,7 @@ void SwatchGrid::forEachCell(std::span<const Span> columns, std::span<const Span
 {
     for (const Span &column : columns) {
         for (const Span &row : rows) {
-            const int index = column.number * m_layout.rows + row.number;
+            const int index = m_layout.indexOf(column.number, row.number);
             if (index >= m_layout.count)
                 break;
             if (row.size >= minHeight)
@@ -790,21 +803,27 @@ void SwatchGrid::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const int rows = m_layout.rows;
     const int row = m_layout.rowOf(m_focused);
+    const int column = m_layout.columnOf(m_focused);
+    // A neighbour's index, or -1 off the grid.
+    const auto at = [&](int toColumn, int toRow) {
+        if (toColumn < 0 || toColumn >= m_layout.columns || toRow < 0 || toRow >= m_layout.rows)
+            return -1;
+        return m_layout.indexOf(toColumn, toRow);
+    };
     int target = -1;
     switch (event->key()) {
     case Qt::Key_Up:
-        target = row > 0 ? m_focused - 1 : -1;
+        target = at(column, row - 1);
         break;
     case Qt::Key_Down:
-        target = row < rows - 1 ? m_focused + 1 : -1;
+        target = at(column, row + 1);
         break;
     case Qt::Key_Left:
-        target = m_focused - rows;
+        target = at(column - 1, row);
         break;
     case Qt::Key_Right:
-        target = m_focused + rows;
+        target = at(column + 1, row);
         break;
     case Qt::Key_Home:
         target = 0;

@@ -167,7 +167,7 @@ QAccessibleInterface *SwatchGridAccessible::cellAt(int row, int column) const
     const GridLayout &layout = grid()->layout();
     if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns)
         return nullptr;
-    return child(column * layout.rows + row);
+    return child(layout.indexOf(column, row));
 }
 
 int SwatchGridAccessible::selectedCellCount() const

@@ -26,6 +26,20 @@ void GridLayout::arrange(int entries, int cols, double areaWidth, double areaHei
         height = newHeight;
 }
 
+int GridLayout::columnOf(int index) const
+{
+    if (alongRows)
+        return columns > 0 ? index % columns : 0;
+    return rows > 0 ? index / rows : 0;
+}
+
+int GridLayout::rowOf(int index) const
+{
+    if (alongRows)
+        return columns > 0 ? index / columns : 0;
+    return rows > 0 ? index % rows : 0;
+}
+
 QRectF GridLayout::cellRect(int index) const
 {
     return QRectF(left + columnOf(index) * width, top + rowOf(index) * height, width, height);
@@ -39,7 +53,7 @@ int GridLayout::indexAt(QPointF point) const
     const double row = std::floor((point.y() - top) / height);
     if (column >= columns || row >= rows)
         return -1;
-    const int index = int(column) * rows + int(row);
+    const int index = indexOf(int(column), int(row));
     return index < count ? index : -1;
 }
 
@@ -77,6 +91,6 @@ int GridLayout::indexAtPixel(QPoint pixel) const
     const int row = cellAlong(pixel.y(), top, height, rows);
     if (column < 0 || row < 0)
         return -1;
-    const int index = column * rows + row;
+    const int index = indexOf(column, row);
     return index < count ? index : -1;
 }

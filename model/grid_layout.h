@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QRectF>
 
-// Where the swatches stand: column-major cells of one size, anchored at swatch 0's place.
-// All in twips.
+// Where the swatches stand: cells of one size, anchored at swatch 0's place, filled down the
+// columns or, along the rows, left to right and then down. All in twips.
 struct GridLayout
 {
     double left = 1140;    // swatch 0's place, which never moves
@@ -15,6 +15,7 @@ struct GridLayout
     int columns = 4;
     int rows = 0;
     int count = 0;         // swatches shown
+    bool alongRows = false;
 
     // Rows for count entries in columns: the quotient rounded up.
     static int rowsFor(int count, int columns);
@@ -31,7 +32,11 @@ struct GridLayout
     QRect cellPixels(int index) const;
     int indexAtPixel(QPoint pixel) const;
 
-    // The column and row of an index.
-    int columnOf(int index) const { return rows > 0 ? index / rows : 0; }
-    int rowOf(int index) const { return rows > 0 ? index % rows : 0; }
+    // The column and row of an index, and the index at a column and row (which may lie past the
+    // last swatch).
+    int columnOf(int index) const;
+    int rowOf(int index) const;
+    int indexOf(int column, int row) const { return alongRows ? row * columns + column : column * rows + row; }
+    // The index of the last row's first cell, whose bottom is the grid's.
+    int lowestIndex() const { return indexOf(0, rows - 1); }
 };

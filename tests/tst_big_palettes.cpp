@@ -7,6 +7,7 @@
 #include "scripted_services.h"
 #include "placement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -253,6 +254,67 @@ private slots:
         QCOMPARE(swatchCellRect(grid, 0).height(), SwatchGrid::maxReadableLines * metrics.height() + 4);
         services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
         rightClick(grid, 0);
+    }
+
+    // Kept readable, the swatches run along the rows (left to right, then down), so that a grid
+    // scrolled down reads in order: the keys, the pointer, the screen reader's table and the
+    // painted cells agree; turned off, they run down the columns again.
+    void readableSwatchesRunAlongTheRows()
+    {
+        QByteArray list = "Col=4\n";
+        for (int i = 0; i < 401; ++i) // the last row holds one swatch
+            list += QByteArray::number(0x100000 + i, 16) + "\n";
+        WindowOnLists on({{QStringLiteral("a.vtrl"), list}});
+        auto &[folder, files, services, window] = on;
+        window->resize(800, 600);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        QTRY_COMPARE(grid->width(), 800 - Twips::toPixels(1140));
+        QCOMPARE(swatchCellRect(grid, 1).left(), swatchCellRect(grid, 0).left()); // down the columns
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
+
+        QCOMPARE(grid->layout().columns, 4);
+        QCOMPARE(grid->layout().rows, 101);
+        for (int i : {1, 2, 3})
+            QCOMPARE(swatchCellRect(grid, i).top(), swatchCellRect(grid, 0).top());
+        QVERIFY(swatchCellRect(grid, 1).left() > swatchCellRect(grid, 0).left());
+        QCOMPARE(swatchCellRect(grid, 4).left(), swatchCellRect(grid, 0).left());
+        QCOMPARE(swatchCellRect(grid, 4).top(), swatchCellRect(grid, 0).bottom() + 1);
+        QCOMPARE(grid->swatchAt(swatchCellRect(grid, 6).center()), 6);
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->focusedSwatch(), 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->focusedSwatch(), 5);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Left); // off the grid: stays
+        QCOMPARE(grid->focusedSwatch(), 0);
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(grid->focusedSwatch(), 400);
+        QTest::keyClick(grid, Qt::Key_Right); // no swatch beside the last
+        QCOMPARE(grid->focusedSwatch(), 400);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->focusedSwatch(), 396);
+
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+        QCOMPARE(table->rowCount(), 101);
+        QCOMPARE(table->cellAt(1, 0)->tableCellInterface()->rowIndex(), 1);
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("100004"));
+        QCOMPARE(table->cellAt(100, 1), nullptr);
+
+        // Past the last swatch, beside it in the last row, is the window's background.
+        const QRect last = grid->cellRect(400); // scrolled into view
+        const QImage shot = grid->grab().toImage();
+        QCOMPARE(shot.pixelColor(last.center()), QColor(0x10, 0x01, 0x90));
+        QCOMPARE(shot.pixelColor(last.center() + QPoint(last.width(), 0)), grid->palette().color(grid->backgroundRole()));
+        QCOMPARE(shot.pixelColor(grid->cellRect(399).center()), QColor(0x10, 0x01, 0x8f));
+
+        services.menuChoices.enqueue(QStringLiteral("View/Keep swatches readable"));
+        rightClick(grid, 0);
+        QCOMPARE(swatchCellRect(grid, 1).left(), swatchCellRect(grid, 0).left());
+        QVERIFY(swatchCellRect(grid, 1).top() > swatchCellRect(grid, 0).top());
     }
 
     // Make a scale, in the preview strip's menu: the editor opens on a new text holding the

@@ -75,10 +75,26 @@ private slots:
         QCOMPARE(fresh.cellRect(0), QRectF(1140, 600, 1995, 315));
     }
 
+    // Down the columns or along the rows, the cells tile and a pixel maps back to its cell.
+    void pixelsTileAndMapBack_data()
+    {
+        QTest::addColumn<bool>("alongRows");
+        QTest::newRow("down the columns") << false;
+        QTest::newRow("along the rows") << true;
+    }
+
     void pixelsTileAndMapBack()
     {
+        QFETCH(bool, alongRows);
         GridLayout grid;
+        grid.alongRows = alongRows;
         grid.arrange(29, 7, 1140 + 4321, 600 + 2777); // fractional twips and pixels
+        // 29 in 7 columns is 5 rows: along them the last holds one swatch, down the columns the
+        // sixth column four
+        QCOMPARE(grid.cellRect(1).top() == grid.cellRect(0).top(), alongRows);
+        QCOMPARE(grid.indexOf(grid.columnOf(28), grid.rowOf(28)), 28);
+        QCOMPARE(grid.rowOf(28), alongRows ? 4 : 3);
+        QCOMPARE(grid.columnOf(28), alongRows ? 0 : 5);
         int covered = 0;
         for (int y = 30; y < 300; ++y) {
             for (int x = 70; x < 380; ++x) {
