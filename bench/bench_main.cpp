@@ -127,6 +127,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("cli_export_32768"), [&] { return cliExportFigure(folder); }},
         {QStringLiteral("import_oklch_css"), [&] { return importOklchFigure(folder); }},
         {QStringLiteral("export_tokens_32768"), [&] { return exportTokensFigure(folder); }},
+        {QStringLiteral("import_tokens_1m"), [&] { return importTokensFigure(folder); }},
+        {QStringLiteral("import_tokens_1m_memory"), [&] { return importTokensMemoryFigure(folder); }},
     };
     // Names on the command line run only those figures, for profiling one of them.
     const QStringList chosen = app.arguments().mid(1);

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
 #include <memory>
@@ -53,6 +56,7 @@ namespace {
 const QSize fullHd(1920, 1080);
 const QSize smaller(1600, 900);
 constexpr int entries = 32768;
+constexpr int tokenColors = 1000000;
 const QString bigList = QStringLiteral("big");
 const QString smallList = QStringLiteral("a-few");
 const QString tenMegabytes = QStringLiteral("ten-mb");
@@ -856,6 +860,64 @@ Figure importGplFigure(TestFolder &folder)
     require(lines > 400000 && counted > 400000, "every row imported");
     return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5.75,
             QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
+}
+
+// A design tokens file of a million colors (some 38 MB) imported into color list lines; the
+// reference reads its bytes and counts its lines with memchr.
+Figure importTokensFigure(TestFolder &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("million.tokens.json"));
+    folder.put(QStringLiteral("million.tokens.json"), tokensOf(tokenColors));
+    qsizetype lines = 0;
+    qsizetype counted = 0;
+    PaletteFiles::Import imported;
+    const Measure::Pair times = Measure::alternate(
+        5,
+        [&] {
+            lines = std::max(lines, imported.lines.count(u'\n'));
+            imported = {};
+        },
+        [&] { imported = PaletteFiles::importFile(folder.files(), path); }, {},
+        [&] {
+            const QByteArray bytes = fileBytes(path);
+            counted = 0;
+            for (const char *at = bytes.constData(), *end = at + bytes.size(); (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at))));) {
+                ++counted;
+                ++at;
+            }
+        });
+    lines = std::max(lines, imported.lines.count(u'\n'));
+    require(lines == tokenColors + 1 && counted > tokenColors, "every token imported");
+    return {QStringLiteral("import_tokens_1m"), QStringLiteral("ms"), times.product, times.reference, 12,
+            QStringLiteral("importing design tokens of a million colors; reference: reading its bytes and counting its lines with memchr")};
+}
+
+// The peak resident memory of vantrel --import of the same file, as a separate process, against
+// the file's size.
+Figure importTokensMemoryFigure(TestFolder &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("million.tokens.json"));
+    if (!QFile::exists(path))
+        folder.put(QStringLiteral("million.tokens.json"), tokensOf(tokenColors));
+    const QByteArray program = QByteArrayLiteral(VANTREL_PROGRAM);
+    const QByteArray file = QFile::encodeName(path);
+    QList<double> peaks;
+    for (int run = 0; run < 3; ++run) {
+        const pid_t child = fork();
+        require(child >= 0, "the process started");
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::execl(program.constData(), program.constData(), "--import", file.constData(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        struct rusage usage {};
+        require(::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0, "the import ran");
+        peaks.push_back(double(usage.ru_maxrss) * 1024);
+    }
+    return {QStringLiteral("import_tokens_1m_memory"), QStringLiteral("B"), Measure::median(peaks), double(QFileInfo(path).size()), 4,
+            QStringLiteral("peak resident memory of vantrel --import of those tokens; reference: the file's size")};
 }
 
 // Down held through 20 lists of 32768 colors: 19 key presses in the file list, until the grid has

@@ -92,3 +92,27 @@ QByteArray oklchStylesheetOf(int colors)
     text += "}\n";
     return text;
 }
+
+QByteArray tokensOf(int tokens)
+{
+    QByteArray text = "{\n";
+    text.reserve(qsizetype(tokens) * 44);
+    char token[160];
+    for (int n = 0; n < tokens; ++n) {
+        if (n % 100 == 0)
+            text += (n == 0 ? "" : "\n},\n") + QByteArray("\"g") + QByteArray::number(n / 100) + "\": {\"$type\": \"color\"";
+        const unsigned v = (unsigned(n) * 2654435761u) & 0xFFFFFFu;
+        if (n % 10 == 3)
+            std::snprintf(token, sizeof token, ",\n\"c%d\": {\"$value\": {\"colorSpace\": \"srgb\", \"components\": [%.3f, %.3f, %.3f]}}", n,
+                          (v >> 16) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0);
+        else if (n % 10 == 7)
+            std::snprintf(token, sizeof token, ",\n\"c%d\": {\"$value\": \"{g%d.c%d}\"}", n, n / 100, n - 1);
+        else if (n % 50 == 1)
+            std::snprintf(token, sizeof token, ",\n\"c%d\": {\"$value\": \"#%06x\", \"$description\": \"Colour %d\"}", n, v, n);
+        else
+            std::snprintf(token, sizeof token, ",\n\"c%d\": {\"$value\": \"#%06x\"}", n, v);
+        text += token;
+    }
+    text += "\n}\n}\n";
+    return text;
+}

@@ -17,3 +17,8 @@ QByteArray stylesheetOf(int colors);
 // A stylesheet of custom properties in oklch(), about 40 bytes a color, every other one outside
 // sRGB.
 QByteArray oklchStylesheetOf(int colors);
+
+// Design tokens of the given number of colors, about 40 bytes a token: groups of a hundred
+// under a "$type", most values "#rrggbb", one in ten a color object, one in ten an alias, some
+// described.
+QByteArray tokensOf(int tokens);

@@ -1,6 +1,9 @@
 // Design tokens in and out: the Design Tokens Format Module 2025.10 of the W3C Community Group.
 #include "palette_lines.h"
 
+#include "json_scan.h"
+#include "line_sinks.h"
+
 #include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
@@ -8,7 +11,7 @@
 #include "text_codec.h"
 
 #include <QHash>
-#include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -16,264 +19,11 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Palettes {
 
 namespace {
-
-// A JSON value that keeps the order of an object's members, which QJsonObject does not: tokens
-// come in the order the file gives them.
-struct Json
-{
-    enum class Type { Null, Bool, Number, String, Array, Object } type = Type::Null;
-    double number = 0;
-    QString string;
-    QList<Json> items;
-    QList<std::pair<QString, Json>> members;
-
-    const Json *member(QStringView name) const
-    {
-        for (const auto &[key, value] : members) {
-            if (key == name)
-                return &value;
-        }
-        return nullptr;
-    }
-};
-
-// RFC 8259 JSON, strictly; nesting is limited so that no file can exhaust the stack.
-class JsonReader
-{
-public:
-    explicit JsonReader(QStringView text) : m_text(text) {}
-
-    std::optional<Json> document()
-    {
-        std::optional<Json> root = value(0);
-        skipBlanks();
-        if (!root || m_at != m_text.size())
-            return std::nullopt;
-        return root;
-    }
-
-private:
-    static constexpr int maxDepth = 100;
-
-    void skipBlanks()
-    {
-        while (m_at < m_text.size()
-               && (m_text[m_at] == u' ' || m_text[m_at] == u'\t' || m_text[m_at] == u'\n' || m_text[m_at] == u'\r'))
-            ++m_at;
-    }
-
-    bool literal(QStringView word)
-    {
-        if (!m_text.sliced(m_at).startsWith(word))
-            return false;
-        m_at += word.size();
-        return true;
-    }
-
-    std::optional<Json> value(int depth)
-    {
-        skipBlanks();
-        if (m_at >= m_text.size() || depth > maxDepth)
-            return std::nullopt;
-        Json result;
-        const QChar c = m_text[m_at];
-        if (c == u'{') {
-            result.type = Json::Type::Object;
-            ++m_at;
-            skipBlanks();
-            if (m_at < m_text.size() && m_text[m_at] == u'}') {
-                ++m_at;
-                return result;
-            }
-            for (;;) {
-                skipBlanks();
-                std::optional<QString> key = string();
-                skipBlanks();
-                if (!key || m_at >= m_text.size() || m_text[m_at] != u':')
-                    return std::nullopt;
-                ++m_at;
-                std::optional<Json> member = value(depth + 1);
-                if (!member)
-                    return std::nullopt;
-                result.members.append({std::move(*key), std::move(*member)});
-                skipBlanks();
-                if (m_at < m_text.size() && m_text[m_at] == u',') {
-                    ++m_at;
-                    continue;
-                }
-                if (m_at < m_text.size() && m_text[m_at] == u'}') {
-                    ++m_at;
-                    return result;
-                }
-                return std::nullopt;
-            }
-        }
-        if (c == u'[') {
-            result.type = Json::Type::Array;
-            ++m_at;
-            skipBlanks();
-            if (m_at < m_text.size() && m_text[m_at] == u']') {
-                ++m_at;
-                return result;
-            }
-            for (;;) {
-                std::optional<Json> item = value(depth + 1);
-                if (!item)
-                    return std::nullopt;
-                result.items.append(std::move(*item));
-                skipBlanks();
-                if (m_at < m_text.size() && m_text[m_at] == u',') {
-                    ++m_at;
-                    continue;
-                }
-                if (m_at < m_text.size() && m_text[m_at] == u']') {
-                    ++m_at;
-                    return result;
-                }
-                return std::nullopt;
-            }
-        }
-        if (c == u'"') {
-            std::optional<QString> text = string();
-            if (!text)
-                return std::nullopt;
-            result.type = Json::Type::String;
-            result.string = std::move(*text);
-            return result;
-        }
-        if (literal(u"true") || literal(u"false")) {
-            result.type = Json::Type::Bool;
-            return result;
-        }
-        if (literal(u"null"))
-            return result;
-        return number();
-    }
-
-    std::optional<Json> number()
-    {
-        const qsizetype start = m_at;
-        const auto digits = [&] {
-            const qsizetype from = m_at;
-            while (m_at < m_text.size() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
-                ++m_at;
-            return m_at > from;
-        };
-        if (m_at < m_text.size() && m_text[m_at] == u'-')
-            ++m_at;
-        if (m_at < m_text.size() && m_text[m_at] == u'0')
-            ++m_at;
-        else if (!digits())
-            return std::nullopt;
-        if (m_at < m_text.size() && m_text[m_at] == u'.') {
-            ++m_at;
-            if (!digits())
-                return std::nullopt;
-        }
-        if (m_at < m_text.size() && (m_text[m_at] == u'e' || m_text[m_at] == u'E')) {
-            ++m_at;
-            if (m_at < m_text.size() && (m_text[m_at] == u'+' || m_text[m_at] == u'-'))
-                ++m_at;
-            if (!digits())
-                return std::nullopt;
-        }
-        bool ok = false;
-        Json result;
-        result.type = Json::Type::Number;
-        result.number = m_text.sliced(start, m_at - start).toDouble(&ok);
-        if (!ok || !std::isfinite(result.number))
-            return std::nullopt;
-        return result;
-    }
-
-    std::optional<QString> string()
-    {
-        if (m_at >= m_text.size() || m_text[m_at] != u'"')
-            return std::nullopt;
-        ++m_at;
-        QString text;
-        while (m_at < m_text.size()) {
-            const QChar c = m_text[m_at++];
-            if (c == u'"')
-                return text;
-            if (c.unicode() < 0x20)
-                return std::nullopt;
-            if (c != u'\\') {
-                text += c;
-                continue;
-            }
-            if (m_at >= m_text.size())
-                return std::nullopt;
-            const QChar e = m_text[m_at++];
-            switch (e.unicode()) {
-            case u'"':
-            case u'\\':
-            case u'/':
-                text += e;
-                break;
-            case u'b':
-                text += u'\b';
-                break;
-            case u'f':
-                text += u'\f';
-                break;
-            case u'n':
-                text += u'\n';
-                break;
-            case u'r':
-                text += u'\r';
-                break;
-            case u't':
-                text += u'\t';
-                break;
-            case u'u': {
-                const std::optional<char16_t> unit = escapedUnit();
-                if (!unit)
-                    return std::nullopt;
-                // A surrogate stands only as half of a pair; alone it is a stand-in character.
-                if (QChar::isHighSurrogate(*unit) && m_text.sliced(m_at).startsWith(u"\\u")) {
-                    const qsizetype at = m_at;
-                    m_at += 2;
-                    const std::optional<char16_t> low = escapedUnit();
-                    if (low && QChar::isLowSurrogate(*low)) {
-                        text += QChar(*unit);
-                        text += QChar(*low);
-                        break;
-                    }
-                    m_at = at;
-                }
-                text += QChar::isSurrogate(*unit) ? QChar(QChar::ReplacementCharacter) : QChar(*unit);
-                break;
-            }
-            default:
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Four hexadecimal digits after "\\u".
-    std::optional<char16_t> escapedUnit()
-    {
-        if (m_at + 4 > m_text.size())
-            return std::nullopt;
-        char16_t unit = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int digit = ColorCode::hexDigit(m_text[m_at++]);
-            if (digit < 0)
-                return std::nullopt;
-            unit = char16_t(unit * 16 + digit);
-        }
-        return unit;
-    }
-
-    QStringView m_text;
-    qsizetype m_at = 0;
-};
 
 struct TokenSpace
 {
@@ -299,161 +49,560 @@ struct TokenColor
     bool outside = false;
 };
 
-std::optional<TokenColor> colorObject(const Json &value)
+// Where a kept string lies: in the file's bytes, or past them in the copies of strings that
+// held escapes.
+struct Span
 {
-    const Json *spaceName = value.member(u"colorSpace");
-    const Json *components = value.member(u"components");
-    const Json *hex = value.member(u"hex");
-    const Json *alpha = value.member(u"alpha");
-    TokenColor color;
-    if (alpha && alpha->type == Json::Type::Number)
-        color.alpha = std::clamp(alpha->number, 0.0, 1.0);
-    const TokenSpace *space = nullptr;
-    if (spaceName && spaceName->type == Json::Type::String) {
-        for (const TokenSpace &candidate : tokenSpaces) {
-            if (spaceName->string == QStringView(candidate.name))
-                space = &candidate;
-        }
-    }
-    if (space && components && components->type == Json::Type::Array && components->items.size() == 3) {
-        ColorSpaces::Coords coords {};
-        for (int k = 0; k < 3; ++k) {
-            const Json &item = components->items[k];
-            if (item.type == Json::Type::Number)
-                coords[size_t(k)] = item.number;
-            else if (!(item.type == Json::Type::String && item.string == u"none"))
-                return std::nullopt;
-        }
-        const ColorSpaces::Mapped mapped = ColorSpaces::toRgb(space->space, coords);
-        color.rgb = mapped.rgb;
-        color.outside = mapped.outside;
-        return color;
-    }
-    // A space this reader does not know still has its sRGB fallback.
-    if (hex && hex->type == Json::Type::String) {
-        const std::optional<CssColor::Color> css = CssColor::color(hex->string);
-        if (css && hex->string.startsWith(u'#')) {
-            color.rgb = css->rgb;
-            return color;
-        }
-    }
-    return std::nullopt;
+    quint32 at = 0;
+    quint32 size = 0;
+};
+
+// A "$type" as far as colors go: not given (the groups' counts), empty, "color", or another.
+enum class TypeWord : quint8 { Unset, Empty, Color, Other };
+
+TypeWord typeWord(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return TypeWord::Empty;
+    return text == "color" ? TypeWord::Color : TypeWord::Other;
 }
 
-class TokenReader
+// The members whose first occurrence in an object says what the object is.
+enum class Fact : quint8 { DollarValue, Value, DollarType, Type, DollarDescription, Comment, ColorSpace, Components, Hex, Alpha, None };
+
+Fact factOf(QByteArrayView key)
+{
+    static constexpr std::pair<std::string_view, Fact> names[] = {
+        {"$value", Fact::DollarValue},   {"value", Fact::Value},     {"$type", Fact::DollarType},
+        {"type", Fact::Type},           {"$description", Fact::DollarDescription}, {"comment", Fact::Comment},
+        {"colorSpace", Fact::ColorSpace}, {"components", Fact::Components}, {"hex", Fact::Hex},
+        {"alpha", Fact::Alpha},
+    };
+    for (const auto &[name, fact] : names) {
+        if (key == QByteArrayView(name.data(), qsizetype(name.size())))
+            return fact;
+    }
+    return Fact::None;
+}
+
+enum class ValueKind : quint8 { Other, String, Color };
+
+// A token's value as far as it can be a color: a string (a color's text or an alias), a color
+// object that gave a color, or anything else.
+struct TokenValue
+{
+    ValueKind kind = ValueKind::Other;
+    Span text;
+    TokenColor color;
+};
+
+// The three components of a color object: numbers, or "none" (0).
+struct Components
+{
+    int count = 0;
+    bool numbers = true;
+    ColorSpaces::Coords coords {};
+};
+
+// What the members of an object say of it, each name's first member counting, as the format
+// reads them.
+struct Facts
+{
+    quint16 seen = 0;
+    TokenValue value[2];                // "$value", and Style Dictionary's older "value"
+    bool valueIsGroup = false;          // that "value" is an object with objects in it
+    TypeWord type[2] = {};              // "$type", "type"
+    std::optional<Span> description[2]; // "$description", "comment"
+    const TokenSpace *space = nullptr;
+    std::optional<Components> components;
+    std::optional<QRgb> hex;
+    std::optional<double> alpha;
+    bool holdsObjects = false;
+
+    // Whether this is the first member of its name.
+    bool first(Fact fact)
+    {
+        if (fact == Fact::None)
+            return false;
+        const quint16 bit = quint16(1u << unsigned(fact));
+        const bool isFirst = !(seen & bit);
+        seen |= bit;
+        return isFirst;
+    }
+    bool has(Fact fact) const { return seen & (1u << unsigned(fact)); }
+
+    // The color of a color object: its components in its color space, or else its sRGB "hex".
+    std::optional<TokenColor> colorObject() const
+    {
+        TokenColor color;
+        if (alpha)
+            color.alpha = std::clamp(*alpha, 0.0, 1.0);
+        if (space && components && components->count == 3) {
+            if (!components->numbers)
+                return std::nullopt;
+            const ColorSpaces::Mapped mapped = ColorSpaces::toRgb(space->space, components->coords);
+            color.rgb = mapped.rgb;
+            color.outside = mapped.outside;
+            return color;
+        }
+        // A space this reader does not know still has its sRGB fallback.
+        if (hex) {
+            color.rgb = *hex;
+            return color;
+        }
+        return std::nullopt;
+    }
+};
+
+struct Group
+{
+    quint32 parent = 0;
+    Span name;
+    TypeWord type = TypeWord::Unset;
+};
+
+// A token as kept, in 32 bytes: a big file holds millions.
+struct Token
+{
+    quint32 group = 0;
+    Span name;
+    Span description;   // where described
+    Span text;          // a string value's; of a color object, text.at is its color's index
+    ValueKind kind = ValueKind::Other;
+    TypeWord type = TypeWord::Unset;
+    bool described = false;
+};
+
+static_assert(sizeof(Token) == 32);
+
+// A string of the file as it stands: a byte order mark in it is a character too.
+QString utf16(QByteArrayView utf8)
+{
+    return TextCodec::decodePiece(utf8, TextCodec::Encoding::Utf8);
+}
+
+// The tokens of a design tokens file, read in one pass: a token or group is known only at the
+// end of its object (its "$value" may come last), so what an object's members made is dropped
+// again where the object turns out to be a token. Kept for each token are its place and its
+// value's facts, not its text; the groups' types and the aliases are resolved after, in order.
+class TokenFile : public Json::Events
 {
 public:
-    explicit TokenReader(const Json &root) { collect(root, QStringList(), QString()); }
-
-    Imported imported()
+    explicit TokenFile(QByteArrayView text) : m_text(text)
     {
-        Imported result;
-        for (const Token &token : std::as_const(m_tokens)) {
-            QSet<QString> visiting;
-            bool tooDeep = false;
-            const std::optional<TokenColor> color = resolve(token, visiting, tooDeep);
-            result.tooDeep += tooDeep ? 1 : 0;
+        // Every token takes a dozen bytes of the file at least: room for as many is taken, and
+        // only what is written of it is used.
+        m_tokens.reserve(size_t(text.size() / 12 + 16));
+        m_groups.push_back(Group {});
+        m_frames.reserve(Json::maxDepth + 2);
+    }
+
+    bool read() { return Json::scan(m_text, *this) && m_rootIsObject; }
+
+    // Each token's color line, in order: sink.row() for a description of plain ASCII, sink.line()
+    // for any other. The tokens whose aliases go too deep are counted.
+    template<typename Sink>
+    int lines(Sink &sink)
+    {
+        groupTypes();
+        int tooDeep = 0;
+        QByteArray description;
+        for (quint32 n = 0; n < m_tokens.size(); ++n) {
+            bool deep = false;
+            QVarLengthArray<quint32, maxAliasDepth> visiting;
+            const std::optional<TokenColor> color = resolve(n, visiting, deep);
+            tooDeep += deep ? 1 : 0;
             if (!color)
                 continue;
-            QString description = token.path.join(u'-');
-            if (token.description && isNamedAfter(token.path.last(), *token.description))
-                description = *token.description;
-            result.lines.append(colorLineOf(color->rgb, withNotes(description, ColorFormats::colorNotes(color->alpha, color->outside))));
+            const Token &token = m_tokens[n];
+            pathOf(token, '-', description);
+            const QString notes = ColorFormats::colorNotes(color->alpha, color->outside);
+            if (token.described) {
+                const QString given = utf16(bytes(token.description));
+                if (isNamedAfter(utf16(bytes(token.name)), given)) {
+                    sink.line(colorLineOf(color->rgb, withNotes(given, notes)));
+                    continue;
+                }
+            }
+            if (notes.isEmpty() && isPlain(description))
+                sink.row(color->rgb, QLatin1StringView(description));
+            else
+                sink.line(colorLineOf(color->rgb, withNotes(utf16(description), notes)));
         }
-        return result;
+        return tooDeep;
     }
 
 private:
-    struct Token
+    struct Frame
     {
-        QStringList path;
-        const Json *value;
-        QString type;
-        std::optional<QString> description;
+        Json::Kind kind = Json::Kind::Object;
+        Fact fact = Fact::None; // what its key is to the object around it
+        bool member = false;    // a member of a group, not named "$…": a token or a group
+        bool live = false;      // a group whose members are read
+        int depth = 0;          // its path's length
+        quint32 group = 0;      // its group, where live
+        size_t tokensAt = 0;    // the tokens and groups there were before it
+        size_t groupsAt = 0;
+        size_t colorsAt = 0;
+        Span key;               // its name, where it is a member
+        Facts facts;            // of an object
+        Components items;       // of an array
     };
 
-    void collect(const Json &group, const QStringList &path, const QString &inheritedType)
+    // Groups deeper than this are not read.
+    static constexpr int maxGroupDepth = 64;
+
+    void begin(Json::Kind kind, QByteArrayView key) override
     {
-        if (path.size() > 64)
-            return;
-        QString type = inheritedType;
-        if (const Json *own = group.member(u"$type"); own && own->type == Json::Type::String)
-            type = own->string;
-        for (const auto &[name, value] : group.members) {
-            if (name.startsWith(u'$') || value.type != Json::Type::Object)
-                continue;
-            QStringList here = path;
-            here << name;
-            // The format's own "$value", or Style Dictionary's older "value" (a group named
-            // "value" holds groups or tokens of its own).
-            const bool legacy = !value.member(u"$value") && isLegacyToken(value);
-            const Json *tokenValue = value.member(legacy ? u"value" : u"$value");
-            if (tokenValue) {
-                Token token {here, tokenValue, type, std::nullopt};
-                if (const Json *own = value.member(legacy ? u"type" : u"$type"); own && own->type == Json::Type::String)
-                    token.type = own->string;
-                if (const Json *text = value.member(legacy ? u"comment" : u"$description"); text && text->type == Json::Type::String)
-                    token.description = text->string;
-                m_byPath.insert(here.join(u'.'), qsizetype(m_tokens.size()));
-                m_tokens.append(std::move(token));
+        // Made in place: the frames are as many as the nesting is deep, and room for them was
+        // made at the start.
+        Frame &frame = m_frames.emplace_back();
+        frame.kind = kind;
+        frame.tokensAt = m_tokens.size();
+        frame.groupsAt = m_groups.size();
+        frame.colorsAt = m_colors.size();
+        if (m_frames.size() == 1) {
+            m_rootIsObject = kind == Json::Kind::Object;
+            frame.live = m_rootIsObject;
+        } else {
+            Frame &parent = m_frames[m_frames.size() - 2];
+            if (parent.kind == Json::Kind::Array) {
+                ++parent.items.count;
+                parent.items.numbers = false;
             } else {
-                collect(value, here, type);
+                frame.fact = factOf(key);
+                frame.member = parent.live && !key.startsWith('$');
+                frame.depth = parent.depth + 1;
+                if (frame.member)
+                    frame.key = kept(key);
+            }
+            if (kind == Json::Kind::Object && frame.member && frame.depth <= maxGroupDepth) {
+                frame.live = true;
+                frame.group = quint32(m_groups.size());
+                m_groups.push_back(Group {parent.group, frame.key, TypeWord::Unset});
             }
         }
     }
 
-    // An object with a "value" that is a value, not a group of tokens.
-    static bool isLegacyToken(const Json &object)
+    void end() override
     {
-        const Json *value = object.member(u"value");
-        if (!value)
-            return false;
-        if (value->type != Json::Type::Object)
-            return true;
-        return std::none_of(value->members.cbegin(), value->members.cend(),
-                            [](const auto &member) { return member.second.type == Json::Type::Object; });
+        close(m_frames.back());
+        m_frames.pop_back();
+    }
+
+    // What the frame ending says of its group, of the object around it, and of itself.
+    void close(const Frame &frame)
+    {
+        if (frame.live)
+            m_groups[frame.group].type = frame.facts.has(Fact::DollarType) ? frame.facts.type[0] : TypeWord::Unset;
+        if (m_frames.size() < 2 || m_frames[m_frames.size() - 2].kind != Json::Kind::Object)
+            return;
+        Frame &parent = m_frames[m_frames.size() - 2];
+        Facts &facts = parent.facts;
+        if (frame.kind == Json::Kind::Array) {
+            if (facts.first(frame.fact)) {
+                if (frame.fact == Fact::Components)
+                    facts.components = frame.items;
+            }
+            return;
+        }
+        facts.holdsObjects = true;
+        if (facts.first(frame.fact)) {
+            if (frame.fact == Fact::DollarValue || frame.fact == Fact::Value) {
+                TokenValue &value = facts.value[frame.fact == Fact::Value];
+                if (const std::optional<TokenColor> color = frame.facts.colorObject()) {
+                    value.kind = ValueKind::Color;
+                    value.color = *color;
+                }
+                if (frame.fact == Fact::Value)
+                    facts.valueIsGroup = frame.facts.holdsObjects;
+            }
+        }
+        if (!frame.member)
+            return;
+        // The format's own "$value", or Style Dictionary's older "value" (a group named "value"
+        // holds groups or tokens of its own).
+        const Facts &own = frame.facts;
+        const bool legacy = !own.has(Fact::DollarValue) && own.has(Fact::Value) && !own.valueIsGroup;
+        if (!own.has(Fact::DollarValue) && !legacy)
+            return;
+        m_tokens.resize(frame.tokensAt);
+        m_groups.resize(frame.groupsAt);
+        m_colors.resize(frame.colorsAt);
+        const int form = legacy ? 1 : 0;
+        const TokenValue &value = own.value[form];
+        Token token {parent.group, frame.key, own.description[form].value_or(Span {}), value.text, value.kind, TypeWord::Unset,
+                     own.description[form].has_value()};
+        if (own.has(legacy ? Fact::Type : Fact::DollarType))
+            token.type = own.type[form];
+        if (value.kind == ValueKind::Color) {
+            token.text.at = quint32(m_colors.size());
+            m_colors.push_back(value.color);
+        }
+        m_tokens.push_back(token);
+    }
+
+    void scalar(Json::Kind kind, QByteArrayView key, QByteArrayView text, double number) override
+    {
+        if (m_frames.empty())
+            return;
+        Frame &parent = m_frames.back();
+        if (parent.kind == Json::Kind::Array) {
+            Components &items = parent.items;
+            if (kind == Json::Kind::Number && items.count < 3)
+                items.coords[size_t(items.count)] = number;
+            else if (!(kind == Json::Kind::String && text == "none"))
+                items.numbers = false;
+            ++items.count;
+            return;
+        }
+        Facts &facts = parent.facts;
+        const Fact fact = factOf(key);
+        if (!facts.first(fact))
+            return;
+        const bool string = kind == Json::Kind::String;
+        switch (fact) {
+        case Fact::DollarValue:
+        case Fact::Value:
+            if (string)
+                facts.value[fact == Fact::Value] = TokenValue {ValueKind::String, kept(text), {}};
+            break;
+        case Fact::DollarType:
+        case Fact::Type:
+            facts.type[fact == Fact::Type] = string ? typeWord(text) : TypeWord::Unset;
+            break;
+        case Fact::DollarDescription:
+        case Fact::Comment:
+            if (string)
+                facts.description[fact == Fact::Comment] = kept(text);
+            break;
+        case Fact::ColorSpace:
+            for (const TokenSpace &candidate : tokenSpaces) {
+                if (string && QLatin1StringView(text) == QStringView(candidate.name))
+                    facts.space = &candidate;
+            }
+            break;
+        case Fact::Hex:
+            if (string && text.startsWith('#')) {
+                if (const std::optional<CssColor::Color> css = CssColor::color(utf16(text)))
+                    facts.hex = css->rgb;
+            }
+            break;
+        case Fact::Alpha:
+            if (kind == Json::Kind::Number)
+                facts.alpha = number;
+            break;
+        case Fact::Components:
+        case Fact::None:
+            break;
+        }
+    }
+
+    // A string that lasts: where it is the file's own bytes, their place; else a copy's.
+    Span kept(QByteArrayView text)
+    {
+        if (text.data() >= m_text.data() && text.data() + text.size() <= m_text.data() + m_text.size())
+            return Span {quint32(text.data() - m_text.data()), quint32(text.size())};
+        const Span span {quint32(m_text.size() + m_copies.size()), quint32(text.size())};
+        m_copies.append(text);
+        return span;
+    }
+
+    QByteArrayView bytes(Span span) const
+    {
+        if (span.at < m_text.size())
+            return m_text.sliced(span.at, span.size);
+        return QByteArrayView(m_copies).sliced(span.at - m_text.size(), span.size);
+    }
+
+    // Every group's type, its own or else its nearest enclosing group's (a group comes after
+    // the groups around it).
+    void groupTypes()
+    {
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            Group &group = m_groups[g];
+            if (group.type == TypeWord::Unset)
+                group.type = g == 0 ? TypeWord::Empty : m_groups[group.parent].type;
+        }
+    }
+
+    // A token's path, its groups' names and its own joined with separator.
+    // The groups' part is kept from one token to the next, which is mostly of the same group.
+    void pathOf(const Token &token, char separator, QByteArray &path)
+    {
+        Prefix &prefix = m_prefixes[separator == '.' ? 1 : 0];
+        if (prefix.group != token.group) {
+            prefix.group = token.group;
+            prefix.bytes.truncate(0);
+            QVarLengthArray<quint32, maxGroupDepth + 1> groups;
+            for (quint32 g = token.group; g != 0; g = m_groups[g].parent)
+                groups.append(g);
+            for (qsizetype k = groups.size() - 1; k >= 0; --k) {
+                prefix.bytes += bytes(m_groups[groups[k]].name);
+                prefix.bytes += separator;
+            }
+        }
+        path.truncate(0);
+        path += prefix.bytes;
+        path += bytes(token.name);
+    }
+
+    // A description a color row takes as it stands: printable ASCII, no blank at its ends.
+    static bool isPlain(QByteArrayView text)
+    {
+        return (text.isEmpty() || (text.front() != ' ' && text.back() != ' '))
+            && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
     }
 
     // The token's color, through the aliases it names ("{group.token}", "{group.token.value}");
     // a missing or circular alias gives none, and one deeper than maxAliasDepth says so.
-    std::optional<TokenColor> resolve(const Token &token, QSet<QString> &visiting, bool &tooDeep) const
+    std::optional<TokenColor> resolve(quint32 n, QVarLengthArray<quint32, maxAliasDepth> &visiting, bool &tooDeep)
     {
-        if (!token.type.isEmpty() && token.type != u"color")
+        const Token &token = m_tokens[n];
+        const TypeWord type = token.type != TypeWord::Unset ? token.type : m_groups[token.group].type;
+        if (type == TypeWord::Other)
             return std::nullopt;
-        const Json &value = *token.value;
-        if (value.type == Json::Type::String && value.string.startsWith(u'{') && value.string.endsWith(u'}')) {
-            QString target = value.string.mid(1, value.string.size() - 2);
-            auto found = m_byPath.constFind(target);
-            if (found == m_byPath.cend() && target.endsWith(u".value")) {
-                target.chop(6);
-                found = m_byPath.constFind(target);
-            }
-            if (found == m_byPath.cend() || visiting.contains(target))
+        switch (token.kind) {
+        case ValueKind::Other:
+            return std::nullopt;
+        case ValueKind::Color:
+            return m_colors[token.text.at];
+        case ValueKind::String:
+            break;
+        }
+        const QByteArrayView text = bytes(token.text);
+        if (text.startsWith('{') && text.endsWith('}')) {
+            QByteArrayView target = text.size() >= 2 ? text.sliced(1, text.size() - 2) : QByteArrayView();
+            std::optional<quint32> found = tokenAt(target);
+            if (!found && target.endsWith(".value"))
+                found = tokenAt(target.chopped(6));
+            if (!found || visiting.contains(*found))
                 return std::nullopt;
             if (visiting.size() >= maxAliasDepth) {
                 tooDeep = true;
                 return std::nullopt;
             }
-            visiting.insert(target);
-            return resolve(m_tokens[*found], visiting, tooDeep);
+            visiting.append(*found);
+            return resolve(*found, visiting, tooDeep);
         }
         // A token without a type of its own or its groups' counts when its value is plainly a color.
-        if (value.type == Json::Type::Object)
-            return colorObject(value);
-        if (value.type == Json::Type::String) {
-            if (token.type.isEmpty() && !value.string.startsWith(u'#'))
-                return std::nullopt;
-            const std::optional<CssColor::Color> css = CssColor::color(value.string.trimmed());
-            if (!css)
-                return std::nullopt;
-            return TokenColor {css->rgb, css->alphaGiven ? css->alpha : 1, css->outside};
+        if (type == TypeWord::Empty && !text.startsWith('#'))
+            return std::nullopt;
+        // "#rrggbb", the value of most tokens, without a text made of it.
+        if (text.size() == 7 && text.front() == '#') {
+            if (const std::optional<QRgb> rgb = ColorCode::sixDigits(text.data() + 1))
+                return TokenColor {*rgb, 1, false};
         }
-        return std::nullopt;
+        const std::optional<CssColor::Color> css = CssColor::color(utf16(text).trimmed());
+        if (!css)
+            return std::nullopt;
+        return TokenColor {css->rgb, css->alphaGiven ? css->alpha : 1, css->outside};
     }
 
-    QList<Token> m_tokens;
-    QHash<QString, qsizetype> m_byPath;
+    // The last token whose path joined with "." is path; the index is made at the first alias.
+    std::optional<quint32> tokenAt(QByteArrayView path)
+    {
+        if (m_byPath.empty())
+            indexPaths();
+        const size_t mask = m_byPath.size() - 1;
+        const size_t hash = hashOf(path);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Slot entry = m_byPath[slot];
+            if (entry.token == noToken)
+                return std::nullopt;
+            if (entry.hash != quint32(hash))
+                continue;
+            pathOf(m_tokens[entry.token], '.', m_candidate);
+            if (m_candidate == path)
+                return entry.token;
+        }
+    }
+
+    void indexPaths()
+    {
+        size_t size = 16;
+        while (size < 2 * m_tokens.size())
+            size *= 2;
+        m_byPath.assign(size, Slot {});
+        const size_t mask = size - 1;
+        QByteArray path;
+        // The paths' hashes a batch at a time, their slots fetched ahead: a slot is a load from
+        // anywhere in a big table, and one at a time each would wait on memory.
+        constexpr quint32 batch = 16;
+        size_t hashes[batch];
+        for (quint32 first = 0; first < m_tokens.size(); first += batch) {
+            const quint32 count = std::min<quint32>(batch, quint32(m_tokens.size()) - first);
+            for (quint32 k = 0; k < count; ++k) {
+                pathOf(m_tokens[first + k], '.', path);
+                hashes[k] = hashOf(path);
+                __builtin_prefetch(&m_byPath[hashes[k] & mask], 1);
+            }
+            for (quint32 k = 0; k < count; ++k)
+                insert(first + k, hashes[k], path);
+        }
+    }
+
+    // A token into the index of paths, after any of the same path (path a buffer for its own).
+    void insert(quint32 n, size_t hash, QByteArray &path)
+    {
+        const size_t mask = m_byPath.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Slot &entry = m_byPath[slot];
+            if (entry.token != noToken) {
+                if (entry.hash != quint32(hash))
+                    continue;
+                pathOf(m_tokens[n], '.', path);
+                pathOf(m_tokens[entry.token], '.', m_candidate);
+                if (m_candidate != path)
+                    continue;
+            }
+            entry = Slot {n, quint32(hash)}; // a later token of the same path stands for it
+            return;
+        }
+    }
+
+    static size_t hashOf(QByteArrayView text) { return qHash(text, QHashSeed::globalSeed()); }
+
+    static constexpr quint32 noToken = 0xffffffff;
+    struct Slot
+    {
+        quint32 token = noToken;
+        quint32 hash = 0; // the low bits of its path's hash
+    };
+    struct Prefix
+    {
+        quint32 group = noToken;
+        QByteArray bytes;
+    };
+
+    QByteArrayView m_text;
+    QByteArray m_copies;
+    bool m_rootIsObject = false;
+    std::vector<Frame> m_frames;
+    std::vector<Group> m_groups;
+    std::vector<Token> m_tokens;
+    std::vector<TokenColor> m_colors; // of the color objects
+    std::vector<Slot> m_byPath;
+    Prefix m_prefixes[2]; // joined with "-", with "."
+    QByteArray m_candidate;
 };
+
+// The file's text as UTF-8 without stray control characters, as the scanner reads it: the bytes
+// themselves where they are that already (past a byte order mark), else decoded with stand-ins.
+QByteArrayView scannedText(const QByteArray &bytes, QByteArray &decoded)
+{
+    QByteArrayView text = bytes;
+    if (text.startsWith(TextCodec::byteOrderMarkBytes))
+        text = text.sliced(3);
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f') || u == 0x7f;
+    });
+    if (plain && !text.startsWith(TextCodec::byteOrderMarkBytes) && text.isValidUtf8())
+        return text;
+    decoded = TextCodec::decodeTextWithStandIns(bytes).toUtf8();
+    return decoded;
+}
 
 // Bytes written at a position of a buffer made large enough beforehand.
 class Writer
@@ -564,14 +713,29 @@ QString groupName(const QString &listName)
 
 Imported readTokens(const QByteArray &bytes)
 {
+    QByteArray decoded;
+    TokenFile file(scannedText(bytes, decoded));
+    if (!file.read())
+        return refused(QStringLiteral("is not a design tokens file"));
     Imported imported;
-    const QString text = TextCodec::decodeTextWithStandIns(bytes);
-    const std::optional<Json> root = JsonReader(text).document();
-    if (!root || root->type != Json::Type::Object) {
-        imported.refusal = QStringLiteral("is not a design tokens file");
-        return imported;
+    ImportedSink sink {imported};
+    imported.tooDeep = file.lines(sink);
+    return imported;
+}
+
+ListText tokensAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment)
+{
+    ListText listed;
+    QByteArray decoded;
+    TokenFile file(scannedText(bytes, decoded));
+    if (!file.read()) {
+        listed.refusal = QStringLiteral("is not a design tokens file");
+        return listed;
     }
-    return TokenReader(*root).imported();
+    ListTextSink sink(listed, sourceName, columnsAsComment, bytes.size() + 3 * sourceName.size() + 64);
+    listed.tooDeep = file.lines(sink);
+    sink.finish();
+    return listed;
 }
 
 QByteArray designTokens(const QList<Entry> &entries, const QString &listName)

@@ -142,6 +142,13 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
 {
     if (kindOf(fileName) == Kind::Gpl)
         return gplAsColorList(bytes, sourceName, columnsAsComment);
+    // Tokens go straight into lines too, where the file holds them: a big file of them then
+    // takes a few times its size in memory, not a Line a token.
+    if ((kindOf(fileName) == Kind::Tokens || fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) && TextCodec::isText(bytes)) {
+        ListText tokens = tokensAsColorList(bytes, sourceName, columnsAsComment);
+        if (tokens.colors > 0)
+            return tokens;
+    }
     ListText listed;
     const Imported imported = read(fileName, bytes, pictures);
     listed.refusal = imported.refusal;

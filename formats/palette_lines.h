@@ -34,8 +34,9 @@ std::optional<QList<QXmlStreamAttributes>> xmlElements(const QByteArray &bytes, 
 QString colorListHead(const QString &sourceName, std::optional<int> columns, bool columnsAsComment);
 void appendListLine(QString &text, const Line &line);
 
-// A GIMP palette straight into color list lines, without a Line a row.
+// A GIMP palette, and a design tokens file, straight into color list lines without a Line a row.
 ListText gplAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment);
+ListText tokensAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment);
 
 // The writers, one a format.
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns);

@@ -698,6 +698,19 @@ private slots:
                                                            "  'font': {'value': {'size': {'value': '16px'}}},"
                                                            "  'danger': {'value': '{color.base.red.value}'}, 'muted': {'value': '{color.base.gray.light}'}}}"))
                                         << "ff0000 color-base-red\ncccccc color-base-gray-light\nff0000 color-danger\ncccccc color-muted\n";
+        // A token is known at its object's end: what its members looked like is dropped.
+        QTest::newRow("a value after groups") << QByteArray(json("{'g': {'inner': {'$value': '#010101'}, '$value': '#020202'}, 'h': {'$value': '#030303'}}"))
+                                              << "020202 g\n030303 h\n";
+        QTest::newRow("a group's type after its tokens") << QByteArray(json("{'g': {'a': {'$value': 'red'}, 'b': {'$value': '#0000ff'}, '$type': 'color'},"
+                                                                         "  'd': {'c': {'$value': '#00ff00'}, '$type': 'dimension'}}"))
+                                                         << "ff0000 g-a\n0000ff g-b\n";
+        QTest::newRow("the same path twice, the alias to the last") << QByteArray(json("{'a': {'$value': '#111111'}, 'a': {'$value': '#222222'}, 'b': {'$value': '{a}'}}"))
+                                                                    << "111111 a\n222222 a\n222222 b\n";
+        // Escaped names, a control character made printable, and a byte order mark kept as the
+        // character it is.
+        QTest::newRow("escapes") << QByteArray(json("{'caf\\u00e9': {'a\\nb': {'$value': '#abcdef'}, '\\ufeffx': {'$value': '#000001'}},"
+                                                    " '\\ud83d\\ude00': {'$value': '#000002', '$description': '\\u0007bell'}}"))
+                                 << QStringLiteral("abcdef caf\u00e9-a b\n000001 caf\u00e9-\ufeffx\n000002 \U0001F600\n");
     }
 
     // An alias chain deeper than the reader follows leaves its tokens out, and the import says so.
@@ -714,11 +727,15 @@ private slots:
         QCOMPARE(import.message.text, QStringLiteral("8 tokens of \"deep.tokens.json\" name aliases more than 32 deep, and are left out."));
     }
 
+    // Read into lines, or straight into a color list's text as a file is imported: the same.
     void designTokens()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, lines);
         QCOMPARE(listed(readTokens(json)), lines);
+        const ListText streamed = readAsColorList(QStringLiteral("t.tokens.json"), json, QStringLiteral("t.tokens.json"));
+        QCOMPARE(QString::fromUtf8(streamed.text), QStringLiteral("# Imported from t.tokens.json\n") + lines);
+        QCOMPARE(streamed.colors, lines.count(u'\n'));
     }
 
     // LibreOffice and Scribus palettes: each color with its own name, in order, repeats kept.
