@@ -300,17 +300,15 @@ bool inAtRuleCondition(QStringView text, qsizetype preludeStart, qsizetype at)
 }
 
 // Whether a color from start to end is the whole value of the custom property whose ":" comes
-// before it on its line: blanks before it, and after it only blanks, "!important" and the
-// declaration's end. A shadow, a gradient or a border is more than a color.
-bool isWholeValue(QStringView text, qsizetype lineStart, qsizetype start, qsizetype end)
+// before it: only blanks and line breaks between them, and after it only blanks, "!important"
+// and the declaration's end. A shadow, a gradient or a border is more than a color.
+bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
 {
-    qsizetype colon = start;
-    while (colon > lineStart && text[colon - 1] != u':')
-        --colon;
-    for (qsizetype k = colon; k < start; ++k) {
-        if (!isBlank(text[k]))
-            return false;
-    }
+    qsizetype k = start;
+    while (k > 0 && (isBlank(text[k - 1]) || text[k - 1] == u'\n' || text[k - 1] == u'\r'))
+        --k;
+    if (k == 0 || text[k - 1] != u':')
+        return false;
     QStringView after = text.sliced(end);
     while (!after.isEmpty() && isBlank(after.front()))
         after = after.sliced(1);
@@ -547,6 +545,7 @@ Imported readText(const QByteArray &bytes)
     QStringList selectors;      // the blocks the scan is in, innermost last
     qsizetype preludeStart = 0; // where the text before the next "{" began
     qsizetype lineStart = 0;
+    qsizetype declarationColon = -1; // the first ":" since preludeStart, if any
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (data[i] >= 128 || !interesting[data[i]])
             continue;
@@ -589,6 +588,8 @@ Imported readText(const QByteArray &bytes)
             }
             break;
         case u':':
+            if (declarationColon < preludeStart)
+                declarationColon = i;
             found = namedValue(text, i);
             break;
         case u'r':
@@ -622,8 +623,11 @@ Imported readText(const QByteArray &bytes)
         }
         const qsizetype valueStart = c == u':' ? i + 1 : i;
         QString description = givenName(text, lineStart, valueStart);
+        // A value that goes on from a line above is its declaration's, named by its property.
+        if (description.isEmpty() && declarationColon >= preludeStart && declarationColon < lineStart)
+            description = givenName(text, preludeStart, declarationColon + 1);
         // A custom property whose value is more than the color (a shadow, a gradient) gives none.
-        if (c != u':' && description.startsWith(u"--") && !isWholeValue(text, lineStart, i, found->end)) {
+        if (c != u':' && description.startsWith(u"--") && !isWholeValue(text, i, found->end)) {
             i = found->end - 1;
             continue;
         }

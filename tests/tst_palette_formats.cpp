@@ -425,6 +425,11 @@ private slots:
                                                              "--fade: linear-gradient(#fff, #000);\n--ring: #3b82f6 !important;\n"
                                                              "--line: 1px solid #ff0000;\nbox-shadow: 0 0 0 1px #00ff00;\n")
                                                << "3b82f6 --ring\n00ff00\n";
+        // A value that goes on below its property, as Tailwind's theme writes its text shadows,
+        // is the property's: a shadow is still none, a color alone still one.
+        QTest::newRow("values below their property") << QByteArray("@theme {\n  --text-shadow-sm:\n    0px 1px 0px rgb(0 0 0 / 0.075), 0px 1px 1px rgb(0 0 0 / 0.075);\n"
+                                                                   "  --accent:\n    #3b82f6;\n  box-shadow:\n    0 0 0 1px #00ff00;\n}\n")
+                                                     << "3b82f6 --accent\n00ff00 @theme\n";
         QTest::newRow("sass and less variables") << QByteArray("$brand: #123456;\n@accent: #abcdef;\n")
                                                  << "123456 $brand\nabcdef @accent\n";
         QTest::newRow("a JSON key") << QByteArray("{\n  \"primary\": \"#336699\",\n  \"bg\": \"rgb(1, 2, 3)\"\n}")
