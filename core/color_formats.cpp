@@ -545,6 +545,41 @@ std::optional<Pasted> pastedColor(const QString &pasted)
     return std::nullopt;
 }
 
+namespace {
+
+// " (N % opaque)" at the end of a text: where it starts, or -1.
+qsizetype opaqueNoteAt(QStringView text)
+{
+    if (!text.endsWith(u" % opaque)"))
+        return -1;
+    qsizetype k = text.size() - 10;
+    const qsizetype digitsEnd = k;
+    while (k > 0 && text[k - 1].isDigit())
+        --k;
+    return k < digitsEnd && k >= 2 && text[k - 1] == u'(' && text[k - 2] == u' ' ? k - 2 : -1;
+}
+
+} // namespace
+
+QStringView withoutNotes(QStringView description)
+{
+    static constexpr QStringView notes[] = {u" (outside sRGB)", u" (less than 1 % opaque)", u" (from CMYK)", u" (from LAB)"};
+    for (bool more = true; more;) {
+        more = false;
+        for (const QStringView note : notes) {
+            if (description.endsWith(note)) {
+                description.chop(note.size());
+                more = true;
+            }
+        }
+        if (const qsizetype at = opaqueNoteAt(description); at >= 0) {
+            description.truncate(at);
+            more = true;
+        }
+    }
+    return description;
+}
+
 QString colorNotes(double alpha, bool outside)
 {
     QString notes;

@@ -62,6 +62,9 @@ std::optional<Pasted> pastedColor(const QString &pasted);
 // "(outside sRGB)" for one mapped into sRGB, both, or "". Part of a list's text, which this
 // program reads back: never translated.
 QString colorNotes(double alpha, bool outside);
+// A description without the notes colorNotes() and the readers put at its end ("(outside
+// sRGB)", "(N % opaque)", "(from CMYK)" …).
+QStringView withoutNotes(QStringView description);
 
 // What the code box says of a text it does not take as a color.
 QString invalidCodeMessage(const QString &code);

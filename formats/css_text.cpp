@@ -661,7 +661,7 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
         // among them, which no name takes); a Tailwind theme whatever its property alone would not
         // give back, so that the theme reads back whole.
         const bool css = prefix == u"--";
-        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(withoutNotes(entry.description).toString()))
+        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(nameOf(entry).toString()))
                                  : property != entry.description;
         if (comment)
             bytes += cssComment(entry.description);

@@ -180,10 +180,9 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
 // that is a single word or a kebab-case name, else by fileName.
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);
 
-// A description without the notes this program's imports end it with ("(outside sRGB)",
-// "(50 % opaque)", "(less than 1 % opaque)", "(from CMYK)", "(from LAB)"): what exports make
-// names of.
-QStringView withoutNotes(QStringView description);
+// What exports make names of: a description without its written value and the notes this
+// program's imports end it with (WrittenValue::split).
+QStringView nameOf(const Entry &entry);
 // The name a CSS custom property gets from a description: lower-case letters (of any script),
 // digits and hyphens; "" when nothing of it is left.
 QString propertyName(const QString &description);

@@ -1,6 +1,8 @@
 // The names that exports give colors: CSS custom properties and Tailwind theme colors.
 #include "palette_lines.h"
 
+#include "color_formats.h"
+#include "written_value.h"
 
 #include <QSet>
 
@@ -46,37 +48,11 @@ QString nameMadeOf(const QString &description, bool asciiOnly)
     return name;
 }
 
-// " (N % opaque)" at the end of a text: where it starts, or -1.
-qsizetype opaqueNoteAt(QStringView text)
-{
-    if (!text.endsWith(u" % opaque)"))
-        return -1;
-    qsizetype k = text.size() - 10;
-    const qsizetype digitsEnd = k;
-    while (k > 0 && text[k - 1].isDigit())
-        --k;
-    return k < digitsEnd && k >= 2 && text[k - 1] == u'(' && text[k - 2] == u' ' ? k - 2 : -1;
-}
-
 } // namespace
 
-QStringView withoutNotes(QStringView description)
+QStringView nameOf(const Entry &entry)
 {
-    static constexpr QStringView notes[] = {u" (outside sRGB)", u" (less than 1 % opaque)", u" (from CMYK)", u" (from LAB)"};
-    for (bool more = true; more;) {
-        more = false;
-        for (const QStringView note : notes) {
-            if (description.endsWith(note)) {
-                description.chop(note.size());
-                more = true;
-            }
-        }
-        if (const qsizetype at = opaqueNoteAt(description); at >= 0) {
-            description.truncate(at);
-            more = true;
-        }
-    }
-    return description;
+    return WrittenValue::split(entry.description, entry.color).name;
 }
 
 QString propertyName(const QString &description)
@@ -105,7 +81,7 @@ QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QStri
     QSet<QStringView> taken;
     taken.reserve(entries.size());
     for (qsizetype n = 0; n < entries.size(); ++n) {
-        QString name = rule(withoutNotes(entries[n].description).toString());
+        QString name = rule(nameOf(entries[n]).toString());
         if (name.isEmpty())
             name = QStringLiteral("color-") + QString::number(n + 1);
         const QString base = name;
@@ -134,7 +110,7 @@ bool isOrRepeats(QStringView property, QStringView name)
 
 bool isNamedAfter(QStringView property, const QString &noted)
 {
-    const QString description = withoutNotes(noted).toString();
+    const QString description = ColorFormats::withoutNotes(noted).toString();
     const QString css = propertyName(description);
     if (isOrRepeats(property, css) || (css.isEmpty() && isOrRepeats(property, u"color")))
         return true;

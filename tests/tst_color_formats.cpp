@@ -1,6 +1,7 @@
 #include "color_details.h"
 #include "color_formats.h"
 #include "contrast.h"
+#include "written_value.h"
 
 #include <QColor>
 #include <QTest>
@@ -129,6 +130,55 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, color);
         QCOMPARE(ColorFormats::parsePasted(text), color < 0 ? std::nullopt : std::optional<QRgb>(QRgb(color)));
+    }
+
+    // The written value a description ends with, before the notes: the rule on a table of what
+    // is one and what is just text.
+    void writtenValue_data()
+    {
+        QTest::addColumn<uint>("color");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("Tailwind's red") << 0xfffb2c36u << "--color-red-500 oklch(63.7% 0.237 25.331)" << "--color-red-500"
+                                        << "oklch(63.7% 0.237 25.331)" << "";
+        QTest::newRow("with notes") << 0xffff0b0cu << "p3 red color(display-p3 1 0 0) (outside sRGB)" << "p3 red"
+                                    << "color(display-p3 1 0 0)" << "(outside sRGB)";
+        QTest::newRow("alpha and its note") << 0xffff0000u << "veil rgb(255 0 0 / 50%) (50 % opaque)" << "veil" << "rgb(255 0 0 / 50%)"
+                                            << "(50 % opaque)";
+        QTest::newRow("the whole description") << 0xff008000u << "hsl(120 100% 25%)" << "" << "hsl(120 100% 25%)" << "";
+        QTest::newRow("in capitals") << 0xff008000u << "green HSL(120 100% 25%)" << "green" << "HSL(120 100% 25%)" << "";
+        QTest::newRow("a mix of literals") << 0xff800080u << "mid color-mix(in srgb, red, blue)" << "mid"
+                                           << "color-mix(in srgb, red, blue)" << "";
+        QTest::newRow("hex with alpha") << 0xffff0000u << "half #ff000080" << "half" << "#ff000080" << "";
+        QTest::newRow("short hex with alpha") << 0xffff0000u << "#f008 (53 % opaque)" << "" << "#f008" << "(53 % opaque)";
+        // Just text: a name, transparent, hex without alpha, words after, other digits, no space.
+        QTest::newRow("a color name") << 0xffff0000u << "red" << "red" << "" << "";
+        QTest::newRow("transparent") << 0xff000000u << "clear transparent" << "clear transparent" << "" << "";
+        QTest::newRow("six digits") << 0xffff0000u << "red #ff0000" << "red #ff0000" << "" << "";
+        QTest::newRow("opaque hex alpha") << 0xffff0000u << "red #ff0000ff" << "red #ff0000ff" << "" << "";
+        QTest::newRow("words after") << 0xffff0000u << "rgb(255 0 0) is red" << "rgb(255 0 0) is red" << "" << "";
+        QTest::newRow("other digits") << 0xff000000u << "--color-red-500 oklch(63.7% 0.237 25.331)"
+                                      << "--color-red-500 oklch(63.7% 0.237 25.331)" << "" << "";
+        QTest::newRow("no space before") << 0xffff0000u << "a,rgb(255 0 0)" << "a,rgb(255 0 0)" << "" << "";
+        QTest::newRow("not a color function") << 0xffff0000u << "x calc(1 + 2)" << "x calc(1 + 2)" << "" << "";
+        QTest::newRow("needs a variable") << 0xffff0000u << "x rgb(var(--r) 0 0)" << "x rgb(var(--r) 0 0)" << "" << "";
+        QTest::newRow("notes alone") << 0xff000000u << "shade (50 % opaque)" << "shade" << "" << "(50 % opaque)";
+        QTest::newRow("empty") << 0xff000000u << "" << "" << "" << "";
+    }
+
+    void writtenValue()
+    {
+        QFETCH(uint, color);
+        QFETCH(QString, description);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(QString, notes);
+        const WrittenValue::Described described = WrittenValue::split(description, color);
+        QCOMPARE(described.name.toString(), name);
+        QCOMPARE(described.written.toString(), written);
+        QCOMPARE(described.notes.toString(), notes);
     }
 
     // Published pairs: 767676 is the lightest grey that passes AA on white.
