@@ -2,6 +2,8 @@
 // properties.
 #include "palette_lines.h"
 
+#include "written_value.h"
+
 #include "color_code.h"
 #include "color_formats.h"
 #include "css_color.h"
@@ -317,6 +319,14 @@ bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
     return after.isEmpty() || after.front() == u';' || after.front() == u'}' || after.front() == u'\n' || after.front() == u'\r';
 }
 
+// Two parts of a description with a space between them, either of which may be empty.
+QString joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() ? second : first;
+    return first + u' ' + second;
+}
+
 QString simplified(QStringView text)
 {
     return text.toString().simplified();
@@ -340,7 +350,7 @@ QString unescapedComment(QStringView comment)
 // The comment that this program's CSS and Tailwind exports put after a custom property whose
 // name could not keep the description: on the same line, just after the declaration, and the
 // name made from it is the property's.
-std::optional<QString> exportComment(QStringView text, qsizetype at, const QString &property)
+std::optional<QString> exportComment(QStringView text, qsizetype at, const QString &property, QRgb color)
 {
     if (!property.startsWith(u"--"))
         return std::nullopt;
@@ -374,7 +384,7 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
         }
     }
     const QString description = unescapedComment(comment);
-    if (!isNamedAfter(name, description))
+    if (!isNamedAfter(name, description, color))
         return std::nullopt;
     return description;
 }
@@ -637,13 +647,33 @@ Imported readText(const QByteArray &bytes)
         const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
         // What makes a color once: its code and the name the text gives it, with its notes.
         QString key = noted(description);
-        const std::optional<QString> comment = exportComment(text, found->end, description);
-        Line line = colorLine(found->color, comment ? noted(*comment) : QString(key));
+        const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
+        // A color written in another form than "#rrggbb" keeps its text, as its written value;
+        // an export's comment is the whole description, notes and all where it has them.
+        const bool written = c != u':' && (c != u'#' || (found->alpha && *found->alpha < 1));
+        QString described;
+        if (comment)
+            described = ColorFormats::withoutNotes(*comment).size() == comment->size() ? noted(*comment) : *comment;
+        else if (written)
+            described = noted(joined(description, text.sliced(i, found->end - i).toString().simplified()));
+        else
+            described = key;
+        Line line = colorLine(found->color, std::move(described));
         lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;
     }
     lines.flush();
     return imported;
+}
+
+// What the text reader gives of a custom property whose value is a written value, or hex.
+QString readBack(const QString &property, QStringView written)
+{
+    if (written.isEmpty())
+        return property;
+    const std::optional<CssColor::Color> css = CssColor::color(written);
+    const QString notes = css ? ColorFormats::colorNotes(css->alphaGiven ? css->alpha : 1, css->outside) : QString();
+    return withNotes(property + u' ' + written.toString(), notes);
 }
 
 // Custom properties in a block: each name after its prefix, and the description in a comment
@@ -656,13 +686,16 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const Entry &entry = entries[n];
         const QString property = prefix + names[n];
-        bytes += "  " + property.toUtf8() + ": #" + ColorCode::fromRgb(entry.color).toLatin1() + ';';
-        // CSS custom properties say in a comment what letters the name lost (an import's notes
-        // among them, which no name takes); a Tailwind theme whatever its property alone would not
-        // give back, so that the theme reads back whole.
         const bool css = prefix == u"--";
+        // A Tailwind theme gives a color as it was written where it was (oklch(), an alpha).
+        const QStringView written = css ? QStringView() : WrittenValue::split(entry.description, entry.color).written;
+        bytes += "  " + property.toUtf8() + ": "
+               + (written.isEmpty() ? '#' + ColorCode::fromRgb(entry.color).toLatin1() : written.toUtf8()) + ';';
+        // CSS custom properties say in a comment what letters the name lost (an import's notes
+        // among them, which no name takes); a Tailwind theme whatever its property and value would
+        // not give back, so that the theme reads back whole.
         const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(nameOf(entry).toString()))
-                                 : property != entry.description;
+                                 : readBack(property, written) != entry.description;
         if (comment)
             bytes += cssComment(entry.description);
         bytes += '\n';

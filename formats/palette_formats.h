@@ -193,7 +193,8 @@ QString tailwindName(const QString &description);
 // description, or color-N (N the color's place, from 1) where nothing is left; a name already
 // given gets "-2", "-3" ...
 QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &));
-// Whether a property (without its "--") is a name the exports would give a color so described.
-bool isNamedAfter(QStringView property, const QString &description);
+// Whether a property (without its "--") is a name the exports would give a color so described
+// (of that color, where given: its written value is no part of a name).
+bool isNamedAfter(QStringView property, const QString &description, std::optional<QRgb> color = std::nullopt);
 
 } // namespace Palettes

@@ -108,9 +108,9 @@ bool isOrRepeats(QStringView property, QStringView name)
 
 } // namespace
 
-bool isNamedAfter(QStringView property, const QString &noted)
+bool isNamedAfter(QStringView property, const QString &noted, std::optional<QRgb> color)
 {
-    const QString description = ColorFormats::withoutNotes(noted).toString();
+    const QString description = (color ? WrittenValue::split(noted, *color).name : ColorFormats::withoutNotes(noted)).toString();
     const QString css = propertyName(description);
     if (isOrRepeats(property, css) || (css.isEmpty() && isOrRepeats(property, u"color")))
         return true;

@@ -287,12 +287,13 @@ private slots:
         QCOMPARE(gimp.out, QByteArray("GIMP Palette\nName: Tango\nColumns: 0\n#\n252 233  79\tButter 1\n"));
 
         const Run bootstrap = vantrel({QStringLiteral("--import"), file(QStringLiteral("bs.css"), ":root {\n  --bs-focus-ring-color: rgba(13, 110, 253, 0.25);\n}\n")});
-        QCOMPARE(bootstrap.out, QByteArray("# Imported from bs.css\n0d6efd --bs-focus-ring-color (25 % opaque)\n"));
+        QCOMPARE(bootstrap.out, QByteArray("# Imported from bs.css\n0d6efd --bs-focus-ring-color rgba(13, 110, 253, 0.25) (25 % opaque)\n"));
         const Run css = vantrel({QStringLiteral("--export"), QStringLiteral("css"), QStringLiteral("-")}, bootstrap.out);
         QCOMPARE(namesOf(css.out), QStringList{QStringLiteral("--bs-focus-ring-color")});
-        // The notes go into the comment, so that the description reads back whole.
+        // The written value and the notes go into the comment, so that the description reads
+        // back whole.
         const Run back = vantrel({QStringLiteral("--import"), file(QStringLiteral("back.css"), css.out)});
-        QCOMPARE(back.out, QByteArray("# Imported from back.css\n0d6efd --bs-focus-ring-color (25 % opaque)\n"));
+        QCOMPARE(back.out, QByteArray("# Imported from back.css\n0d6efd --bs-focus-ring-color rgba(13, 110, 253, 0.25) (25 % opaque)\n"));
     }
 
     // Failures: one line on standard error, status 1 (2 for a command line that is not one).

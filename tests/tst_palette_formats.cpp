@@ -1,4 +1,5 @@
 #include "color_code.h"
+#include "css_color.h"
 #include "palette_files.h"
 #include "palette_formats.h"
 #include "text_codec.h"
@@ -418,7 +419,7 @@ private slots:
         QTest::newRow("conditions of at-rules") << QByteArray("@supports (color: color(display-p3 1 1 1)) {\n  @media (color-gamut: p3) {\n"
                                                               "    .dark { --gray-1: color(display-p3 0.067 0.067 0.067); }\n  }\n}\n"
                                                               "@media (prefers-color-scheme: dark) and (color: #000) { a { color: #fff } }\n")
-                                                << "111111 --gray-1\nffffff a\n";
+                                                << "111111 --gray-1 color(display-p3 0.067 0.067 0.067)\nffffff a\n";
         // A custom property holding more than a color (a shadow, a gradient) is none; a color in
         // an ordinary declaration is read as ever.
         QTest::newRow("shadows and gradients") << QByteArray("--shadow-sm: 0 1px 3px 0 rgb(0 0 0 / 0.1), 0 1px 2px -1px rgb(0 0 0 / 0.1);\n"
@@ -433,20 +434,20 @@ private slots:
         QTest::newRow("sass and less variables") << QByteArray("$brand: #123456;\n@accent: #abcdef;\n")
                                                  << "123456 $brand\nabcdef @accent\n";
         QTest::newRow("a JSON key") << QByteArray("{\n  \"primary\": \"#336699\",\n  \"bg\": \"rgb(1, 2, 3)\"\n}")
-                                    << "336699 primary\n010203 bg\n";
+                                    << "336699 primary\n010203 bg rgb(1, 2, 3)\n";
         QTest::newRow("the selector") << QByteArray("a.button:hover,\n.link { color: teal; border: 1px solid #000 }\n")
                                       << "008080 a.button:hover, .link\n000000 a.button:hover, .link\n";
         QTest::newRow("nested blocks") << QByteArray("@media print {\n  h1 {\n    color: #111;\n  }\n  color: #222;\n}")
                                        << "111111 h1\n222222 @media print\n";
         QTest::newRow("no name") << QByteArray("<rect fill=\"#FF8000\"/>") << "ff8000\n";
         QTest::newRow("alpha") << QByteArray("--shade: #00000080;\n--veil: rgba(255, 255, 255, .25);\n--full: #fffF;\n")
-                               << "000000 --shade (50 % opaque)\nffffff --veil (25 % opaque)\nffffff --full\n";
+                               << "000000 --shade #00000080 (50 % opaque)\nffffff --veil rgba(255, 255, 255, .25) (25 % opaque)\nffffff --full\n";
         // Fully transparent colors are left out; one under half a percent is not "0 %".
         QTest::newRow("alpha under one percent") << QByteArray("--faint: rgb(0 0 0 / 0.3%);\n--one: rgb(0 0 0 / 0.6%);\n--clear: #0000;\n")
-                                                 << "000000 --faint (less than 1 % opaque)\n000000 --one (1 % opaque)\n";
+                                                 << "000000 --faint rgb(0 0 0 / 0.3%) (less than 1 % opaque)\n000000 --one rgb(0 0 0 / 0.6%) (1 % opaque)\n";
         QTest::newRow("rgb and hsl forms")
             << QByteArray("a{x: rgb(100% 0% 0%); y: hsl(240, 100%, 50%); z: hsla(120deg 100% 25% / 0.5); w: RGB(0,0,255)}")
-            << "ff0000 a\n0000ff a\n008000 a (50 % opaque)\n";
+            << "ff0000 a rgb(100% 0% 0%)\n0000ff a hsl(240, 100%, 50%)\n008000 a hsla(120deg 100% 25% / 0.5) (50 % opaque)\n";
         QTest::newRow("each pair once, in order") << QByteArray("--a: #fff;\n--b: #fff;\n--a: #fff;\n--a: #000;\n")
                                                   << "ffffff --a\nffffff --b\n000000 --a\n";
         QTest::newRow("names only as a whole value") << QByteArray("p { color: red; border: 1px solid blue; x: tan }\n")
@@ -468,7 +469,7 @@ private slots:
         QTest::newRow("a list of codes") << QByteArray("#ff0000\n  #00ff00 green\n") << "ff0000\n00ff00\n";
         QTest::newRow("minified JSON") << QByteArray("{\"a\":\"#336699\",\"b\":{\"c\":\"#fff\"}}") << "336699 a\nffffff c\n";
         QTest::newRow("fully transparent") << QByteArray("--a: rgba(0, 0, 0, 0);\n--b: #0000;\n--c: transparent;\n--d: #0008;\n")
-                                           << "000000 --d (53 % opaque)\n";
+                                           << "000000 --d #0008 (53 % opaque)\n";
         // GTK themes: each color its own name, in order, repeats kept.
         QTest::newRow("GTK defined colors") << QByteArray("@define-color theme_fg_color #5c616c;\n"
                                                           "@define-color theme_bg_color #f5f6f7;\n"
@@ -478,10 +479,11 @@ private slots:
         QTest::newRow("CSS Color 4 functions")
             << QByteArray("a {\n  --x: oklch(63.7% 0.237 25.331);\n  --y: lab(29.2345% 39.3825 20.0664);\n"
                           "  --z: hwb(120 25% 25%);\n  --w: COLOR(srgb 100% 50% 0%);\n  --m: color-mix(in srgb, red, blue);\n}")
-            << "fb2c36 --x\n7d2329 --y\n40bf40 --z\nff8000 --w\n800080 --m\n";
+            << "fb2c36 --x oklch(63.7% 0.237 25.331)\n7d2329 --y lab(29.2345% 39.3825 20.0664)\n40bf40 --z hwb(120 25% 25%)\n"
+               "ff8000 --w COLOR(srgb 100% 50% 0%)\n800080 --m color-mix(in srgb, red, blue)\n";
         QTest::newRow("outside sRGB, with alpha")
             << QByteArray("--blue: oklch(62.3% 0.214 259.815);\n--veil: oklch(62.3% 0.214 259.815 / 50%);\n")
-            << "2b7fff --blue (outside sRGB)\n2b7fff --veil (50 % opaque) (outside sRGB)\n";
+            << "2b7fff --blue oklch(62.3% 0.214 259.815) (outside sRGB)\n2b7fff --veil oklch(62.3% 0.214 259.815 / 50%) (50 % opaque) (outside sRGB)\n";
         QTest::newRow("values that need a variable")
             << QByteArray("--a: rgb(var(--r) 0 0);\n--b: oklch(from #ff0000 l c h);\n--c: light-dark(#fff, #000);\n"
                           "--d: color-mix(in srgb, #ff0000, var(--x));\n--e: currentColor;\n")
@@ -827,6 +829,25 @@ private slots:
         QCOMPARE(colorOf("--color-green-500"), QStringLiteral("00c950"));
         QCOMPARE(colorOf("--color-blue-500"), QStringLiteral("2b7fff"));
         QVERIFY(imported.lines[4].text.endsWith(QStringLiteral("(outside sRGB)")));
+
+        // Exported as a theme, every color comes back as Tailwind wrote it: its oklch() as it
+        // stands, a hex code as the same code (#000 is the code 000000, no written value).
+        const auto declarations = [](const QByteArray &css) {
+            QStringList found;
+            for (const QByteArray &line : css.split('\n')) {
+                const QString text = QString::fromUtf8(line).trimmed();
+                if (!text.startsWith(u"--color-"))
+                    continue;
+                QString value = text.section(u':', 1).section(u';', 0, 0).trimmed();
+                if (value.startsWith(u'#'))
+                    value = ColorCode::fromRgb(CssColor::color(value)->rgb);
+                found << text.section(u':', 0, 0) + u' ' + value;
+            }
+            return found;
+        };
+        file.seek(0);
+        const QByteArray theme = file.readAll();
+        QCOMPARE(declarations(write(Format::Tailwind, colorsOf(colorListText(imported, QStringLiteral("theme.css"))).entries, QStringLiteral("theme"), std::nullopt)), declarations(theme));
     }
 
     void propertyNames_data()
