@@ -649,15 +649,19 @@ Imported readText(const QByteArray &bytes)
         QString key = noted(description);
         const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
         // A color written in another form than "#rrggbb" keeps its text, as its written value;
-        // an export's comment is the whole description, notes and all where it has them.
+        // an export's comment that holds one is the whole description, notes and all.
         const bool written = c != u':' && (c != u'#' || (found->alpha && *found->alpha < 1));
+        const auto writtenAfter = [&](const QString &named) {
+            return noted(joined(named, text.sliced(i, found->end - i).toString().simplified()));
+        };
         QString described;
-        if (comment)
-            described = ColorFormats::withoutNotes(*comment).size() == comment->size() ? noted(*comment) : *comment;
-        else if (written)
-            described = noted(joined(description, text.sliced(i, found->end - i).toString().simplified()));
+        if (comment && !written)
+            described = noted(*comment);
+        else if (comment)
+            described = WrittenValue::split(*comment, found->color).written.isEmpty()
+                ? writtenAfter(ColorFormats::withoutNotes(*comment).toString()) : *comment;
         else
-            described = key;
+            described = written ? writtenAfter(description) : key;
         Line line = colorLine(found->color, std::move(described));
         lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;
