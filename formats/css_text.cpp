@@ -319,6 +319,12 @@ bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
     return after.isEmpty() || after.front() == u';' || after.front() == u'}' || after.front() == u'\n' || after.front() == u'\r';
 }
 
+// Whether the scan is inside an @supports block.
+bool inSupports(const QStringList &selectors)
+{
+    return std::any_of(selectors.cbegin(), selectors.cend(), [](const QString &block) { return block.startsWith(u"@supports"); });
+}
+
 // Two parts of a description with a space between them, either of which may be empty.
 QString joined(const QString &first, const QString &second)
 {
@@ -398,7 +404,7 @@ class UniqueLines
 {
 public:
     // Room for about expected pairs before the table grows.
-    UniqueLines(QList<Line> &lines, qsizetype expected) : m_lines(lines)
+    UniqueLines(QList<Line> &lines, qsizetype expected) : m_lines(lines), m_firstLine(lines.size())
     {
         size_t count = 1024;
         while (count < size_t(2 * expected))
@@ -435,6 +441,22 @@ public:
                 m_aside.append(p.key);
         }
         m_waiting = 0;
+    }
+
+    // The line of a code given a name (key) before, if any.
+    Line *find(QRgb color, QStringView key)
+    {
+        flush();
+        const size_t hash = qHash(key, size_t(color) * 0x9e3779b97f4a7c15ULL);
+        const quint32 tag = quint32(hash >> 32) | 1;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot &slot = m_slots[at];
+            if (slot.tag == 0)
+                return nullptr;
+            if (slot.tag == tag && m_pairs[slot.place].first == color && m_pairs[slot.place].second == key)
+                return &m_lines[m_firstLine + slot.place];
+        }
     }
 
 private:
@@ -487,6 +509,7 @@ private:
     }
 
     QList<Line> &m_lines;
+    qsizetype m_firstLine; // the lines' place of the first pair
     std::vector<Slot> m_slots;
     QList<std::pair<QRgb, QStringView>> m_pairs;
     QList<QString> m_aside;
@@ -645,15 +668,25 @@ Imported readText(const QByteArray &bytes)
             description = selectors.last();
         const QString notes = ColorFormats::colorNotes(found->alpha.value_or(1), found->outside);
         const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
-        // What makes a color once: its code and the name the text gives it, with its notes.
-        QString key = noted(description);
-        const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
         // A color written in another form than "#rrggbb" keeps its text, as its written value;
         // an export's comment that holds one is the whole description, notes and all.
         const bool written = c != u':' && (c != u'#' || (found->alpha && *found->alpha < 1));
         const auto writtenAfter = [&](const QString &named) {
             return noted(joined(named, text.sliced(i, found->end - i).toString().simplified()));
         };
+        // A custom property declared again where the browser reads a form (as the CSS export
+        // writes it) is the color declared before, now with its written value.
+        if (written && inSupports(selectors) && description.startsWith(u"--")) {
+            if (Line *earlier = lines.find(found->color, description)) {
+                if (WrittenValue::split(earlier->text, found->color).written.isEmpty())
+                    earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, found->color).name.toString()));
+                i = found->end - 1;
+                continue;
+            }
+        }
+        // What makes a color once: its code and the name the text gives it, with its notes.
+        QString key = noted(description);
+        const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
         QString described;
         if (comment && !written)
             described = noted(*comment);
@@ -708,9 +741,51 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
     return bytes;
 }
 
+namespace {
+
+// What an @supports condition tests for the form a written value takes: its function (with its
+// color space for color()), or hex with an alpha.
+QString supportsTest(QStringView written)
+{
+    if (written.startsWith(u'#'))
+        return QStringLiteral("#0000");
+    const QString function = written.first(written.indexOf(u'(')).toString().toLower();
+    if (function == u"color") {
+        const QStringView space = written.sliced(6).trimmed();
+        const qsizetype end = space.indexOf(u' ');
+        return QStringLiteral("color(") + space.first(end < 0 ? space.size() : end).toString().toLower() + QStringLiteral(" 0 0 0)");
+    }
+    if (function == u"color-mix")
+        return QStringLiteral("color-mix(in srgb, red, red)");
+    if (function == u"hwb" || function == u"hsl" || function == u"hsla")
+        return function.first(3) + QStringLiteral("(0 0% 0% / 0)");
+    return function.first(function == u"rgba" ? 3 : function.size()) + QStringLiteral("(0 0 0 / 0)");
+}
+
+} // namespace
+
+// Every property in #rrggbb, which every browser reads; then, for the colors written in another
+// form (oklch(), color(display-p3 …), an alpha), a block for each form that sets them to their
+// written values where the browser reads that form. (A second declaration beside the first would
+// be no fallback: a custom property's value is not checked where it is declared.)
 QByteArray cssCustomProperties(const QList<Entry> &entries)
 {
-    return customProperties(entries, ":root", QStringLiteral("--"), propertyName);
+    QByteArray bytes = customProperties(entries, ":root", QStringLiteral("--"), propertyName);
+    const QStringList names = uniqueNames(entries, propertyName);
+    QList<std::pair<QString, QByteArray>> blocks; // the test, and its declarations
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        const QStringView written = WrittenValue::split(entries[n].description, entries[n].color).written;
+        if (written.isEmpty())
+            continue;
+        const QString test = supportsTest(written);
+        auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto &b) { return b.first == test; });
+        if (block == blocks.end())
+            block = blocks.insert(blocks.end(), {test, QByteArray()});
+        block->second += "    --" + names[n].toUtf8() + ": " + written.toUtf8() + ";\n";
+    }
+    for (const auto &[test, declarations] : std::as_const(blocks))
+        bytes += "@supports (color: " + test.toUtf8() + ") {\n  :root {\n" + declarations + "  }\n}\n";
+    return bytes;
 }
 
 } // namespace Palettes

@@ -289,7 +289,9 @@ private slots:
         const Run bootstrap = vantrel({QStringLiteral("--import"), file(QStringLiteral("bs.css"), ":root {\n  --bs-focus-ring-color: rgba(13, 110, 253, 0.25);\n}\n")});
         QCOMPARE(bootstrap.out, QByteArray("# Imported from bs.css\n0d6efd --bs-focus-ring-color rgba(13, 110, 253, 0.25) (25 % opaque)\n"));
         const Run css = vantrel({QStringLiteral("--export"), QStringLiteral("css"), QStringLiteral("-")}, bootstrap.out);
-        QCOMPARE(namesOf(css.out), QStringList{QStringLiteral("--bs-focus-ring-color")});
+        // Once as #rrggbb, once with its alpha where the browser reads rgba().
+        QCOMPARE(namesOf(css.out), QStringList(2, QStringLiteral("--bs-focus-ring-color")));
+        QVERIFY(css.out.contains("@supports (color: rgb(0 0 0 / 0)) {\n  :root {\n    --bs-focus-ring-color: rgba(13, 110, 253, 0.25);\n"));
         // The written value and the notes go into the comment, so that the description reads
         // back whole.
         const Run back = vantrel({QStringLiteral("--import"), file(QStringLiteral("back.css"), css.out)});

@@ -671,6 +671,39 @@ private slots:
         QCOMPARE(codes(readColorList(write(Format::Hex, entries, QString(), std::nullopt))), expected);
     }
 
+    // Written values go out in the stylesheet formats and come back as they were: in a Tailwind
+    // theme as the values themselves, in CSS as #rrggbb and then, where a browser reads the form,
+    // an @supports block for each form that sets them (read back as the same colors, once).
+    void writtenValuesRoundTrip()
+    {
+        const QList<Entry> entries = {{0xfffb2c36, QStringLiteral("--color-red-500 oklch(63.7% 0.237 25.331)")},
+                                      {0xffff0b0c, QStringLiteral("p3 red color(display-p3 1 0 0) (outside sRGB)")},
+                                      {0xffff0000, QStringLiteral("veil rgb(255 0 0 / 50%) (50 % opaque)")},
+                                      {0xffff0000, QStringLiteral("half #ff000080 (50 % opaque)")},
+                                      {0xff00c950, QStringLiteral("--color-green-500 oklch(72.3% 0.219 149.579) (outside sRGB)")},
+                                      {0xff336699, QStringLiteral("--plain")}};
+        QStringList expected;
+        for (const Entry &entry : entries)
+            expected << ColorCode::fromRgb(entry.color) + u'|' + entry.description;
+        const auto described = [](const Imported &imported) {
+            QStringList all;
+            for (const Line &line : imported.lines)
+                all << ColorCode::fromRgb(line.color) + u'|' + line.text;
+            return all;
+        };
+        const QByteArray css = write(Format::Css, entries, QString(), std::nullopt);
+        QVERIFY2(css.contains("  --color-red-500: #fb2c36;"), css.constData());
+        QVERIFY2(css.contains("@supports (color: oklch(0 0 0 / 0)) {\n  :root {\n    --color-red-500: oklch(63.7% 0.237 25.331);\n"
+                              "    --color-green-500: oklch(72.3% 0.219 149.579);\n  }\n}\n"), css.constData());
+        QVERIFY2(css.contains("@supports (color: color(display-p3 0 0 0)) {\n  :root {\n    --p3-red: color(display-p3 1 0 0);\n"), css.constData());
+        QVERIFY2(css.contains("@supports (color: #0000) {\n  :root {\n    --half: #ff000080;\n"), css.constData());
+        QCOMPARE(described(readText(css)), expected);
+        QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), expected);
+        // A stylesheet of the same shape by hand: its later value is the written one.
+        QCOMPARE(described(readText(":root { --a: #fb2c36; }\n@supports (color: oklch(0 0 0)) { :root { --a: oklch(63.7% 0.237 25.331); } }\n")),
+                 QStringList{QStringLiteral("fb2c36|--a oklch(63.7% 0.237 25.331)")});
+    }
+
     void designTokens_data()
     {
         QTest::addColumn<QByteArray>("json");
