@@ -4,6 +4,8 @@
 #include "color_formats.h"
 #include "color_spaces.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -712,6 +714,55 @@ std::optional<Color> color(QStringView text)
 {
     const std::optional<Color> found = colorAt(text, 0);
     return found && found->end == text.size() ? found : std::nullopt;
+}
+
+std::optional<InSpace> inSpace(QStringView text)
+{
+    Parser parser(text, 0);
+    const std::optional<SpaceColor> parsed = parser.color();
+    if (!parsed || parser.at() != text.size())
+        return std::nullopt;
+    return InSpace {parsed->space, parsed->coords, parsed->missing, parsed->alpha, parsed->alphaGiven};
+}
+
+QString cssText(const InSpace &color)
+{
+    // Fifteen digits at the most: what a decimal text gives back, without a double's noise.
+    const auto number = [](double value) { return QString::number(value, 'g', 15).replace(QStringLiteral("e+"), QStringLiteral("e")); };
+    const auto coordinate = [&](int k, const char16_t *unit = u"") -> QString {
+        return color.missing[size_t(k)] ? QStringLiteral("none") : number(color.coords[size_t(k)]) + QString::fromUtf16(unit);
+    };
+    QString function;
+    QStringList parts;
+    switch (color.space) {
+    case Space::Hsl:
+    case Space::Hwb:
+        function = color.space == Space::Hsl ? QStringLiteral("hsl") : QStringLiteral("hwb");
+        parts = {coordinate(0), coordinate(1, u"%"), coordinate(2, u"%")};
+        break;
+    case Space::Lab:
+    case Space::Lch:
+    case Space::Oklab:
+    case Space::Oklch:
+        for (const NamedSpace &named : mixOnlySpaces) {
+            if (named.space == color.space)
+                function = named.name.toString();
+        }
+        parts = {coordinate(0), coordinate(1), coordinate(2)};
+        break;
+    default:
+        function = QStringLiteral("color");
+        for (const NamedSpace &named : predefinedSpaces) {
+            if (named.space == color.space && named.name != u"xyz")
+                parts = {named.name.toString()};
+        }
+        parts << coordinate(0) << coordinate(1) << coordinate(2);
+        break;
+    }
+    QString text = function + u'(' + parts.join(u' ');
+    if (color.alphaGiven && color.alpha < 1)
+        text += QStringLiteral(" / ") + number(color.alpha);
+    return text + u')';
 }
 
 bool isColorFunction(QStringView name)

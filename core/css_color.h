@@ -3,6 +3,11 @@
 #include <QRgb>
 #include <QStringView>
 
+#include "color_spaces.h"
+
+#include <QString>
+
+#include <array>
 #include <optional>
 
 // CSS colors as stylesheets write them, read as CSS Color 4 and 5 define them: #rgb, #rgba,
@@ -26,6 +31,22 @@ struct Color
 std::optional<Color> colorAt(QStringView text, qsizetype at);
 // The whole text as one color, nothing before or after it.
 std::optional<Color> color(QStringView text);
+
+// A color in its own space, as a text gives it: its coordinates as ColorSpaces takes them (which
+// are the design tokens format's components too), which of them are "none", and its alpha.
+// color-mix() gives its mix in the space it interpolates in.
+struct InSpace
+{
+    ColorSpaces::Space space = ColorSpaces::Space::Srgb;
+    ColorSpaces::Coords coords {};
+    std::array<bool, 3> missing {};
+    double alpha = 1;
+    bool alphaGiven = false;
+};
+std::optional<InSpace> inSpace(QStringView text);
+// The CSS of a color in a space with the shortest numbers that read back to its own:
+// "oklch(0.637 0.237 25.331)", "hsl(120 100% 50%)", "color(display-p3 1 0 0 / 0.5)".
+QString cssText(const InSpace &color);
 
 // Whether name is one of the color functions read here (any letter case).
 bool isColorFunction(QStringView name);

@@ -9,6 +9,7 @@
 #include "color_spaces.h"
 #include "css_color.h"
 #include "text_codec.h"
+#include "written_value.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -47,6 +48,7 @@ struct TokenColor
     QRgb rgb = 0;
     double alpha = 1;
     bool outside = false;
+    QString written; // the color as CSS writes it, where it is not plain sRGB
 };
 
 // Where a kept string lies: in the file's bytes, or past them in the copies of strings that
@@ -102,6 +104,8 @@ struct Components
     int count = 0;
     bool numbers = true;
     ColorSpaces::Coords coords {};
+    std::array<bool, 3> missing {};
+    bool none = false;
 };
 
 // What the members of an object say of it, each name's first member counting, as the format
@@ -131,6 +135,20 @@ struct Facts
     }
     bool has(Fact fact) const { return seen & (1u << unsigned(fact)); }
 
+    // The color object as CSS writes it, unless it is a plain sRGB color of 8 bits (as this
+    // program's export writes every color), or its text would not read back to the same color.
+    QString writtenValue(const TokenColor &color) const
+    {
+        const bool eightBits = std::all_of(components->coords.cbegin(), components->coords.cend(), [](double c) {
+            return std::abs(c * 255 - std::round(c * 255)) < 0.05;
+        });
+        if (space->space == ColorSpaces::Space::Srgb && color.alpha == 1 && eightBits && !components->none)
+            return QString();
+        const QString text = CssColor::cssText({space->space, components->coords, components->missing, color.alpha, alpha.has_value()});
+        const std::optional<CssColor::Color> css = CssColor::color(text);
+        return css && css->rgb == color.rgb ? text : QString();
+    }
+
     // The color of a color object: its components in its color space, or else its sRGB "hex".
     std::optional<TokenColor> colorObject() const
     {
@@ -143,6 +161,7 @@ struct Facts
             const ColorSpaces::Mapped mapped = ColorSpaces::toRgb(space->space, components->coords);
             color.rgb = mapped.rgb;
             color.outside = mapped.outside;
+            color.written = writtenValue(color);
             return color;
         }
         // A space this reader does not know still has its sRGB fallback.
@@ -217,17 +236,29 @@ public:
             const Token &token = m_tokens[n];
             pathOf(token, '-', description);
             const QString notes = ColorFormats::colorNotes(color->alpha, color->outside);
+            // The written value after the name, before the notes.
+            const auto line = [&](const QString &named) {
+                QString text = named;
+                if (!color->written.isEmpty())
+                    text = text.isEmpty() ? color->written : text + u' ' + color->written;
+                sink.line(colorLineOf(color->rgb, withNotes(text, notes)));
+            };
             if (token.described) {
                 const QString given = utf16(bytes(token.description));
-                if (isNamedAfter(utf16(bytes(token.name)), given)) {
-                    sink.line(colorLineOf(color->rgb, withNotes(given, notes)));
+                if (isNamedAfter(utf16(bytes(token.name)), given, color->rgb)) {
+                    // A description that holds its written value already is the whole line's,
+                    // as this program's export writes it.
+                    if (WrittenValue::split(given, color->rgb).written.isEmpty())
+                        line(given);
+                    else
+                        sink.line(colorLineOf(color->rgb, given));
                     continue;
                 }
             }
-            if (notes.isEmpty() && isPlain(description))
+            if (notes.isEmpty() && color->written.isEmpty() && isPlain(description))
                 sink.row(color->rgb, QLatin1StringView(description));
             else
-                sink.line(colorLineOf(color->rgb, withNotes(utf16(description), notes)));
+                line(utf16(description));
         }
         return tooDeep;
     }
@@ -349,10 +380,14 @@ private:
         Frame &parent = m_frames.back();
         if (parent.kind == Json::Kind::Array) {
             Components &items = parent.items;
-            if (kind == Json::Kind::Number && items.count < 3)
+            if (kind == Json::Kind::Number && items.count < 3) {
                 items.coords[size_t(items.count)] = number;
-            else if (!(kind == Json::Kind::String && text == "none"))
+            } else if (kind == Json::Kind::String && text == "none") {
+                if (items.count < 3)
+                    items.missing[size_t(items.count)] = items.none = true;
+            } else {
                 items.numbers = false;
+            }
             ++items.count;
             return;
         }
@@ -491,12 +526,14 @@ private:
         // "#rrggbb", the value of most tokens, without a text made of it.
         if (text.size() == 7 && text.front() == '#') {
             if (const std::optional<QRgb> rgb = ColorCode::sixDigits(text.data() + 1))
-                return TokenColor {*rgb, 1, false};
+                return TokenColor {*rgb, 1, false, {}};
         }
-        const std::optional<CssColor::Color> css = CssColor::color(utf16(text).trimmed());
+        const QString trimmed = utf16(text).trimmed();
+        const std::optional<CssColor::Color> css = CssColor::color(trimmed);
         if (!css)
             return std::nullopt;
-        return TokenColor {css->rgb, css->alphaGiven ? css->alpha : 1, css->outside};
+        const bool written = WrittenValue::split(trimmed, css->rgb).written.size() == trimmed.size();
+        return TokenColor {css->rgb, css->alphaGiven ? css->alpha : 1, css->outside, written ? trimmed : QString()};
     }
 
     // The last token whose path joined with "." is path; the index is made at the first alias.
@@ -709,6 +746,27 @@ QString groupName(const QString &listName)
     return name.isEmpty() ? QStringLiteral("colors") : name;
 }
 
+// A written value as the members of a color object before its "hex": "colorSpace",
+// "components" (a missing one "none") and an "alpha" below 1; none for a space the format has
+// no name for.
+QByteArray colorObjectOf(QStringView written)
+{
+    const std::optional<CssColor::InSpace> color = CssColor::inSpace(written);
+    if (!color)
+        return QByteArray();
+    const auto named = std::find_if(std::begin(tokenSpaces), std::end(tokenSpaces), [&](const TokenSpace &s) { return s.space == color->space; });
+    if (named == std::end(tokenSpaces))
+        return QByteArray();
+    const auto number = [](double value) { return QByteArray::number(value, 'g', 15); };
+    QByteArray object = "\"colorSpace\": \"" + QStringView(named->name).toUtf8() + "\", \"components\": [";
+    for (size_t k = 0; k < 3; ++k)
+        object += (k > 0 ? ", " : "") + (color->missing[k] ? QByteArray("\"none\"") : number(color->coords[k]));
+    object += ']';
+    if (color->alphaGiven && color->alpha < 1)
+        object += ", \"alpha\": " + number(color->alpha);
+    return object;
+}
+
 } // namespace
 
 Imported readTokens(const QByteArray &bytes)
@@ -742,9 +800,18 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
 {
     const QStringList names = uniqueNames(entries, propertyName);
     const QString group = groupName(listName);
+    // The colors with a written value go out in its own space: its components, as many digits as
+    // they need.
+    QHash<qsizetype, QByteArray> inOwnSpace;
     qsizetype size = 64 + jsonSize(group);
-    for (qsizetype n = 0; n < entries.size(); ++n)
+    for (qsizetype n = 0; n < entries.size(); ++n) {
         size += 160 + jsonSize(names[n]) + jsonSize(entries[n].description);
+        const QStringView written = WrittenValue::split(entries[n].description, entries[n].color).written;
+        if (const QByteArray object = written.isEmpty() ? QByteArray() : colorObjectOf(written); !object.isEmpty()) {
+            size += object.size();
+            inOwnSpace.insert(n, object);
+        }
+    }
     QByteArray out(size, Qt::Uninitialized);
     Writer w(out.data());
     w.put("{\n  ");
@@ -754,13 +821,19 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
         const QRgb color = entries[n].color;
         w.put(",\n    ");
         w.jsonString(names[n]);
-        w.put(": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [");
-        w.put(component(qRed(color)));
-        w.put(", ");
-        w.put(component(qGreen(color)));
-        w.put(", ");
-        w.put(component(qBlue(color)));
-        w.put("], \"hex\": \"#");
+        if (const auto own = inOwnSpace.constFind(n); own != inOwnSpace.cend()) {
+            w.put(": {\n      \"$value\": {");
+            w.put(std::string_view(own->constData(), size_t(own->size())));
+            w.put(", \"hex\": \"#");
+        } else {
+            w.put(": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [");
+            w.put(component(qRed(color)));
+            w.put(", ");
+            w.put(component(qGreen(color)));
+            w.put(", ");
+            w.put(component(qBlue(color)));
+            w.put("], \"hex\": \"#");
+        }
         char code[6];
         ColorCode::writeCode(code, color);
         for (const char digit : code)

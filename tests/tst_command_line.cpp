@@ -240,7 +240,7 @@ private slots:
                                  file(QStringLiteral("brand.tokens.json"),
                                       json("{'brand': {'$type': 'color', 'blue': {'$value': '#1e3a5f'}, 'red': {'$value': {'colorSpace': 'oklch', 'components': [0.637, 0.237, 25.331]}}}}"))});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, QByteArray("# Imported from brand.tokens.json\n1e3a5f brand-blue\nfb2c36 brand-red\n"));
+        QCOMPARE(run.out, QByteArray("# Imported from brand.tokens.json\n1e3a5f brand-blue\nfb2c36 brand-red oklch(0.637 0.237 25.331)\n"));
     }
 
     void exportAse()

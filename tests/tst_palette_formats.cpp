@@ -1,5 +1,6 @@
 #include "color_code.h"
 #include "css_color.h"
+#include "written_value.h"
 #include "palette_files.h"
 #include "palette_formats.h"
 #include "text_codec.h"
@@ -699,9 +700,53 @@ private slots:
         QVERIFY2(css.contains("@supports (color: #0000) {\n  :root {\n    --half: #ff000080;\n"), css.constData());
         QCOMPARE(described(readText(css)), expected);
         QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), expected);
+        // Tokens write a written value as a color object in its own space, and read it back.
+        const QByteArray tokens = write(Format::Tokens, entries, QStringLiteral("list"), std::nullopt);
+        QVERIFY2(tokens.contains("{\"colorSpace\": \"oklch\", \"components\": [0.637, 0.237, 25.331], \"hex\": \"#fb2c36\"}"), tokens.constData());
+        QVERIFY2(tokens.contains("{\"colorSpace\": \"srgb\", \"components\": [1, 0, 0], \"alpha\": 0.5, \"hex\": \"#ff0000\"}"), tokens.constData());
+        QCOMPARE(described(readTokens(tokens)), expected);
         // A stylesheet of the same shape by hand: its later value is the written one.
         QCOMPARE(described(readText(":root { --a: #fb2c36; }\n@supports (color: oklch(0 0 0)) { :root { --a: oklch(63.7% 0.237 25.331); } }\n")),
                  QStringList{QStringLiteral("fb2c36|--a oklch(63.7% 0.237 25.331)")});
+    }
+
+    // A tokens file of every color space the format names: each color comes in with its written
+    // value, goes out in its own space and comes back the same.
+    void tokensOfEverySpace()
+    {
+        const QByteArray file = json("{'$type': 'color',"
+            " 'srgb': {'$value': {'colorSpace': 'srgb', 'components': [0.5, 0.25, 0.75]}},"
+            " 'linear': {'$value': {'colorSpace': 'srgb-linear', 'components': [0.2, 0.4, 0.6]}},"
+            " 'hsl': {'$value': {'colorSpace': 'hsl', 'components': [200, 50, 40]}},"
+            " 'hwb': {'$value': {'colorSpace': 'hwb', 'components': [200, 20, 30]}},"
+            " 'lab': {'$value': {'colorSpace': 'lab', 'components': [50, 20, -30]}},"
+            " 'lch': {'$value': {'colorSpace': 'lch', 'components': [50, 40, 300]}},"
+            " 'oklab': {'$value': {'colorSpace': 'oklab', 'components': [0.6, 0.1, -0.1]}},"
+            " 'oklch': {'$value': {'colorSpace': 'oklch', 'components': [0.6, 0.15, 'none'], 'alpha': 0.25}},"
+            " 'p3': {'$value': {'colorSpace': 'display-p3', 'components': [1, 0, 0]}},"
+            " 'a98': {'$value': {'colorSpace': 'a98-rgb', 'components': [0.3, 0.6, 0.2]}},"
+            " 'prophoto': {'$value': {'colorSpace': 'prophoto-rgb', 'components': [0.4, 0.5, 0.3]}},"
+            " 'rec2020': {'$value': {'colorSpace': 'rec2020', 'components': [0.5, 0.5, 0.5]}},"
+            " 'xyz65': {'$value': {'colorSpace': 'xyz-d65', 'components': [0.2, 0.3, 0.4]}},"
+            " 'xyz50': {'$value': {'colorSpace': 'xyz-d50', 'components': [0.3, 0.3, 0.2]}}}");
+        const Imported in = readTokens(file);
+        QCOMPARE(in.lines.size(), 14);
+        QStringList lines;
+        QList<Entry> entries;
+        for (const Line &line : in.lines) {
+            QVERIFY2(!WrittenValue::split(line.text, line.color).written.isEmpty(), qPrintable(line.text));
+            lines << ColorCode::fromRgb(line.color) + u' ' + line.text;
+            entries.append({line.color, line.text});
+        }
+        QVERIFY2(lines.at(7).endsWith(QStringLiteral(" oklch oklch(0.6 0.15 none / 0.25) (25 % opaque)")), qPrintable(lines.at(7)));
+        QCOMPARE(lines.at(11), QStringLiteral("787878 rec2020 color(rec2020 0.5 0.5 0.5)"));
+        const QByteArray out = write(Format::Tokens, entries, QStringLiteral("spaces"), std::nullopt);
+        QVERIFY2(out.contains("\"colorSpace\": \"xyz-d50\", \"components\": [0.3, 0.3, 0.2]"), out.constData());
+        QVERIFY2(out.contains("\"colorSpace\": \"oklch\", \"components\": [0.6, 0.15, \"none\"], \"alpha\": 0.25"), out.constData());
+        QStringList back;
+        for (const Line &line : readTokens(out).lines)
+            back << ColorCode::fromRgb(line.color) + u' ' + line.text;
+        QCOMPARE(back, lines);
     }
 
     void designTokens_data()
@@ -721,8 +766,9 @@ private slots:
                                          "              'none': {'$value': {'colorSpace': 'oklch', 'components': [0.5, 'none', 'none']}},"
                                          "              'alpha': {'$value': {'colorSpace': 'srgb', 'components': [1, 1, 1], 'alpha': 0.5}},"
                                          "              'unknown': {'$value': {'colorSpace': 'cmyk', 'components': [0, 0, 0], 'hex': '#abcdef'}}}"))
-                                      << "ff0000 p3\n00ff00 hsl\n2b7fff ok (outside sRGB)\n636363 none\n"
-                                         "ffffff alpha (50 % opaque)\nabcdef unknown\n";
+                                      << "ff0000 p3 color(display-p3 0.9175 0.2003 0.1386)\n00ff00 hsl hsl(120 100% 50%)\n"
+                                         "2b7fff ok oklch(0.623 0.214 259.815) (outside sRGB)\n636363 none oklch(0.5 none none)\n"
+                                         "ffffff alpha color(srgb 1 1 1 / 0.5) (50 % opaque)\nabcdef unknown\n";
         QTest::newRow("aliases") << QByteArray(json("{'$type': 'color', 'base': {'blue': {'$value': '#0000ff'}},"
                                          "              'link': {'$value': '{base.blue}'}, 'chain': {'$value': '{link}'},"
                                          "              'missing': {'$value': '{base.red}'}, 'loop1': {'$value': '{loop2}'}, 'loop2': {'$value': '{loop1}'}}"))
