@@ -1,13 +1,46 @@
 #include "color_details.h"
 
+#include "color_code.h"
+#include "color_spaces.h"
+#include "css_color.h"
+#include "written_value.h"
+
+#include <QCoreApplication>
+
 #include "color_formats.h"
 #include "contrast.h"
+
+namespace {
+
+// A written value, what the swatch shows of it, and, where the color lies outside sRGB and
+// today's browsers, which clip each channel, show other digits, those.
+QString writtenLine(QRgb color, QStringView written)
+{
+    const QString code = ColorCode::fromRgb(color);
+    const std::optional<CssColor::InSpace> value = CssColor::inSpace(written);
+    ColorSpaces::Coords coords = value ? value->coords : ColorSpaces::Coords {};
+    for (size_t k = 0; k < 3; ++k) {
+        if (value && value->missing[k])
+            coords[k] = 0;
+    }
+    if (!value || !ColorSpaces::toRgb(value->space, coords).outside)
+        return QCoreApplication::translate("ColorDetails", "%1 · shown as %2").arg(written, code);
+    const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(value->space, ColorSpaces::Space::Srgb, coords));
+    if (clipped == color)
+        return QCoreApplication::translate("ColorDetails", "%1 · shown as %2 (CSS gamut mapping)").arg(written, code);
+    return QCoreApplication::translate("ColorDetails", "%1 · shown as %2 (CSS gamut mapping) · browsers today: %3 (clipped)")
+        .arg(written, code, ColorCode::fromRgb(clipped));
+}
+
+} // namespace
 
 QString colorDetails(QRgb color, QStringView description, std::optional<QRgb> preview)
 {
     QStringList lines;
     if (!description.isEmpty())
         lines << description.toString();
+    if (const QStringView written = WrittenValue::split(description, color).written; !written.isEmpty())
+        lines << writtenLine(color, written);
     for (const ColorFormats::Format format : ColorFormats::allFormats)
         lines << ColorFormats::formatted(color, format);
     const QStringList names = ColorFormats::cssNames(color);

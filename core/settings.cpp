@@ -7,6 +7,7 @@ namespace {
 const QString clipFormatKey = QStringLiteral("clip/format");
 const QString windowGeometryKey = QStringLiteral("window/geometry");
 const QString keepReadableKey = QStringLiteral("view/keepSwatchesReadable");
+const QString preferWrittenKey = QStringLiteral("clip/preferWritten");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -18,6 +19,7 @@ void Settings::read()
     m_clipFormat = ColorFormats::formatOfKey(settings.value(clipFormatKey).toString()).value_or(m_clipFormat);
     m_windowGeometry = settings.value(windowGeometryKey).toByteArray();
     m_keepReadable = settings.value(keepReadableKey, false).toBool();
+    m_preferWritten = settings.value(preferWrittenKey, false).toBool();
 }
 
 void Settings::setKeepSwatchesReadable(bool keep)
@@ -26,6 +28,14 @@ void Settings::setKeepSwatchesReadable(bool keep)
         return;
     m_keepReadable = keep;
     write(keepReadableKey, keep);
+}
+
+void Settings::setPreferWritten(bool prefer)
+{
+    if (prefer == m_preferWritten)
+        return;
+    m_preferWritten = prefer;
+    write(preferWrittenKey, prefer);
 }
 
 void Settings::setWindowGeometry(const QByteArray &geometry)

@@ -26,11 +26,16 @@ public:
     bool keepSwatchesReadable() const { return m_keepReadable; }
     void setKeepSwatchesReadable(bool keep);
 
+    // Whether Clip copies a color's written value where it has one: off at first.
+    bool preferWritten() const { return m_preferWritten; }
+    void setPreferWritten(bool prefer);
+
 private:
     // One value into the settings file, as it changes.
     static void write(const QString &key, const QVariant &value);
 
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
     bool m_keepReadable = false;
+    bool m_preferWritten = false;
     QByteArray m_windowGeometry;
 };

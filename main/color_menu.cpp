@@ -55,7 +55,7 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
         addCopy(more, ColorFormats::formatted(color, format));
     addSeparator();
 
-    QMenu *formats = addMenu(QStringLiteral("Clip copies as"));
+    QMenu *formats = m_clipFormats = addMenu(QStringLiteral("Clip copies as"));
     auto *group = new QActionGroup(formats);
     for (const ColorFormats::Format format : ColorFormats::allFormats) {
         if (format == ColorFormats::moreFormats[0])
@@ -91,6 +91,21 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 // "Nearest AA: #1f5fa8 (4.6)" and "Nearest AAA: ..." (the ratio rounded down, as the badges
 // show it), "passes" where the color passes already, "none" where no color of its hue does;
 // then "Preview nearest AA".
+void ColorMenu::addCopyAsWritten(const QString &written)
+{
+    auto *copy = new QAction(tr("Copy as written"), this);
+    copy->setToolTip(written);
+    insertAction(actions().value(0), copy);
+    connect(copy, &QAction::triggered, this, [this, written] { emit copyChosen(written); });
+}
+
+void ColorMenu::addPreferWritten(bool prefer)
+{
+    m_clipFormats->addSeparator();
+    QAction *item = addCheckable(m_clipFormats, tr("Prefer the value as written"), prefer);
+    connect(item, &QAction::toggled, this, &ColorMenu::preferWrittenToggled);
+}
+
 void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against)
 {
     const std::optional<QRgb> aa = Contrast::nearestPassing(color, against.color, Contrast::aaRatio);

@@ -44,6 +44,10 @@ public:
 
     // The grid's own items, at the end: "Filter..." and "View" (the order and the repeats).
     void addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable);
+    // "Copy as written", first, for a color that has a written value.
+    void addCopyAsWritten(const QString &written);
+    // "Prefer the value as written", at the end of "Clip copies as".
+    void addPreferWritten(bool prefer);
 
 signals:
     void copyChosen(const QString &text);
@@ -55,9 +59,12 @@ signals:
     void orderChosen(SwatchView::Order order);
     void repeatsHiddenToggled(bool hidden);
     void keepReadableToggled(bool keep);
+    void preferWrittenToggled(bool prefer);
     // Make a scale: false for 11 steps (50 ... 950), true for 12 (1 ... 12).
     void scaleChosen(bool twelve);
 
 private:
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);
+
+    QMenu *m_clipFormats = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "written_value.h"
+
 #include "click_label.h"
 #include "code_edit.h"
 #include "color_code.h"
@@ -168,22 +170,30 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::previewTypedCode()
 {
+    previewCode(QString());
+}
+
+void MainWindow::previewCode(QString written)
+{
     // What web authors paste (#c0ffc0, rgb(), a CSS name, a color with an alpha) becomes the six
-    // digits first; what they leave out the preview says.
+    // digits first; what they leave out the preview says, and the text as typed is its value
+    // as written.
     QString note;
     if (!ColorCode::isColorCode(codeEdit->text().toLower())) {
         if (const std::optional<ColorFormats::Pasted> pasted = ColorFormats::pastedColor(codeEdit->text())) {
             note = ColorFormats::colorNotes(pasted->alpha, pasted->outside);
+            written = codeEdit->text().trimmed();
             codeEdit->setText(ColorCode::fromRgb(pasted->color));
         }
     }
+    m_written = written;
     previewStrip->setNote(note);
     const QString code = codeEdit->text().toLower();
     if (ColorCode::isColorCode(code)) {
         previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());
         swatchGrid->setPreviewColor(previewStrip->color());
         if (clipCheck->isChecked())
-            m_services.setClipboardText(ColorFormats::clipText(code, m_settings.clipFormat()));
+            m_services.setClipboardText(clipOf(code));
         return;
     }
     m_services.message(ColorFormats::invalidCodeMessage(code), Services::Information);
@@ -192,7 +202,19 @@ void MainWindow::previewTypedCode()
 void MainWindow::clipToggled(bool checked)
 {
     if (checked)
-        m_services.setClipboardText(ColorFormats::clipText(codeEdit->text(), m_settings.clipFormat()));
+        m_services.setClipboardText(clipOf(codeEdit->text()));
+}
+
+QString MainWindow::clipOf(const QString &code) const
+{
+    if (m_settings.preferWritten() && !m_written.isEmpty())
+        return m_written;
+    return ColorFormats::clipText(code, m_settings.clipFormat());
+}
+
+QString MainWindow::writtenOf(int index) const
+{
+    return WrittenValue::split(m_table.description(index), m_table.rgb(index)).written.toString();
 }
 
 
@@ -200,6 +222,8 @@ void MainWindow::showSwatchMenu(int index, QPoint globalPos)
 {
     const auto menu = ColorMenu::forSwatch(m_table.rgb(index), previewStrip->color(), m_settings.clipFormat(), swatchGrid->badgesShown(),
                                            m_viewOptions, m_settings.keepSwatchesReadable(), this);
+    if (const QString written = writtenOf(index); !written.isEmpty())
+        menu->addCopyAsWritten(written);
     connect(menu.get(), &ColorMenu::filterChosen, filterBar, &FilterBar::open);
     connect(menu.get(), &ColorMenu::orderChosen, this, [this](SwatchView::Order order) {
         m_viewOptions.order = order;
@@ -231,6 +255,8 @@ void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos)
 {
     connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
+    menu.addPreferWritten(m_settings.preferWritten());
+    connect(&menu, &ColorMenu::preferWrittenToggled, this, [this](bool prefer) { m_settings.setPreferWritten(prefer); });
     connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
     connect(&menu, &ColorMenu::previewChosen, this, [this](QRgb nearest) {
         codeEdit->setText(ColorCode::fromRgb(nearest));
@@ -253,7 +279,13 @@ void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
 
 void MainWindow::copySwatch(int index)
 {
-    m_services.setClipboardText(ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()));
+    m_services.setClipboardText(clipOfSwatch(index));
+}
+
+QString MainWindow::clipOfSwatch(int index) const
+{
+    const QString written = m_settings.preferWritten() ? writtenOf(index) : QString();
+    return written.isEmpty() ? ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()) : written;
 }
 
 // A swatch carries its color, and its code as Clip would copy it.
@@ -261,7 +293,7 @@ void MainWindow::dragSwatch(int index)
 {
     // On the heap: a program it is dropped on reads the data after the drop.
     auto *drag = new QDrag(swatchGrid);
-    drag->setMimeData(ColorDrops::carrying(m_table.rgb(index), ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat())));
+    drag->setMimeData(ColorDrops::carrying(m_table.rgb(index), clipOfSwatch(index)));
     m_services.execDrag(drag);
 }
 
@@ -345,7 +377,7 @@ void MainWindow::mixColor()
 void MainWindow::swatchClicked(int index)
 {
     codeEdit->setText(m_table.code(index));
-    previewTypedCode();
+    previewCode(writtenOf(index));
     codeEdit->setFocus();
 }
 

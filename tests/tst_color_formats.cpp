@@ -225,6 +225,21 @@ private slots:
             QVERIFY(Contrast::ratio(Contrast::readableOn(back), back) >= 4.5);
     }
 
+    // A written value's line: what the swatch shows, and what today's browsers show where they
+    // clip to other digits.
+    void writtenValueDetails()
+    {
+        const QStringList p3 = colorDetails(0xffff0b0c, u"p3 red color(display-p3 1 0 0) (outside sRGB)", std::nullopt).split(u'\n');
+        QCOMPARE(p3.at(1), QStringLiteral("color(display-p3 1 0 0) · shown as ff0b0c (CSS gamut mapping) · browsers today: ff0000 (clipped)"));
+        QCOMPARE(colorDetails(0xff008000, u"hsl(120 100% 25%)", std::nullopt).split(u'\n').at(1), QStringLiteral("hsl(120 100% 25%) · shown as 008000"));
+        QCOMPARE(colorDetails(0xfffb2c36, u"--color-red-500 oklch(63.7% 0.237 25.331)", std::nullopt).split(u'\n').at(1),
+                 QStringLiteral("oklch(63.7% 0.237 25.331) · shown as fb2c36"));
+        // Outside sRGB, where mapping and clipping give the same digits.
+        QCOMPARE(colorDetails(0xff2b7fff, u"--color-blue-500 oklch(62.3% 0.214 259.815) (outside sRGB)", std::nullopt).split(u'\n').at(1),
+                 QStringLiteral("oklch(62.3% 0.214 259.815) · shown as 2b7fff (CSS gamut mapping)"));
+        QCOMPARE(colorDetails(0xff000000, u"--color-red-500 oklch(63.7% 0.237 25.331)", std::nullopt).split(u'\n').at(1), QStringLiteral("000000"));
+    }
+
     void details()
     {
         QCOMPARE(colorDetails(0xff00ffff, u"my aqua", QRgb(0xffc0ffc0)),

@@ -50,6 +50,7 @@ const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 25
                                         "Clip copies as/lch(94.57% 37.62 141.16)|"
                                         "Clip copies as/hwb(120 75.3% 0%)|"
                                         "Clip copies as/color(display-p3 0.8043 0.9931 0.7744)|"
+                                        "Clip copies as/-|Clip copies as/Prefer the value as written|"
                                         "-|Contrast with the preview|"
                                         "-|Filter...|View|View/As in the file|View/By hue|View/By lightness|View/By chroma|"
                                         "View/-|View/Hide repeated colors|View/-|View/Keep swatches readable");
@@ -705,6 +706,53 @@ private slots:
         QCOMPARE(codeBox(window.get())->text(), shown);
         QCOMPARE(preview(window.get()), QColor(u'#' + code));
         QCOMPARE(services.messages(), QStringList());
+    }
+
+    // A color with a written value: its menu copies it first, its tooltip and screen reader say
+    // it with what the swatch and today's browsers show, and with "Prefer the value as written"
+    // (kept) Clip, the swatch's copy and a typed value copy it as written.
+    void theValueAsWritten()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_folder->put(QStringLiteral("a.vtrl"), "fb2c36 --color-red-500 oklch(63.7% 0.237 25.331)\n"
+                                                "ff0b0c p3 color(display-p3 1 0 0) (outside sRGB)\n336699 plain\n");
+        ScriptedServices services;
+        auto window = openMain(m_folder->files(), services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+
+        choose(services, grid, 0, QStringLiteral("Copy as written"));
+        QCOMPARE(services.menus.last().items.first(), QStringLiteral("Copy as written"));
+        QCOMPARE(clipboard(), QStringLiteral("oklch(63.7% 0.237 25.331)"));
+        rightClick(grid, 2);
+        QVERIFY(!services.menus.last().items.contains(QStringLiteral("Copy as written")));
+        QVERIFY(spoken(grid, 1, QAccessible::Description)
+                    .contains(QStringLiteral("\ncolor(display-p3 1 0 0) · shown as ff0b0c (CSS gamut mapping) · browsers today: ff0000 (clipped)\n")));
+
+        // Off, Clip copies the chosen format.
+        child<QCheckBox>(window.get(), MainWindow::clipCheckName)->click();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 0));
+        QCOMPARE(clipboard(), QStringLiteral("fb2c36"));
+        choose(services, grid, 0, QStringLiteral("Clip copies as/Prefer the value as written"));
+        QVERIFY(!services.menus.last().checked.contains(QStringLiteral("Clip copies as/Prefer the value as written")));
+        // Kept for the next start.
+        window.reset();
+        window = openMain(m_folder->files(), services);
+        grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        rightClick(grid, 2);
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("Clip copies as/Prefer the value as written")));
+        child<QCheckBox>(window.get(), MainWindow::clipCheckName)->click();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(clipboard(), QStringLiteral("color(display-p3 1 0 0)"));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 2));
+        QCOMPARE(clipboard(), QStringLiteral("336699"));
+        codeBox(window.get())->setText(QStringLiteral("  rgb(255 0 0 / 50%) "));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+        QCOMPARE(codeBox(window.get())->text(), QStringLiteral("ff0000"));
+        QCOMPARE(clipboard(), QStringLiteral("rgb(255 0 0 / 50%)"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("oklch(63.7% 0.237 25.331)"));
     }
 };
 
