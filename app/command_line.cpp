@@ -367,6 +367,17 @@ bool looksLikePicture(const QString &file)
 
 } // namespace
 
+namespace {
+
+// Colors written opaque are told on standard error; the export still succeeds.
+void tellAlpha(Palettes::Format format, const QList<Palettes::Entry> &entries)
+{
+    if (const QString note = Palettes::alphaNote(format, entries); !note.isEmpty())
+        fail(note);
+}
+
+} // namespace
+
 bool needsGuiLibraries(const CommandLine &command)
 {
     const bool conversion = command.action == CommandLine::Action::Import || command.action == CommandLine::Action::Export;
@@ -416,7 +427,10 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         });
         if (!written || std::fflush(stdout) != 0)
             return fail(writeFailure());
-        return colors > 0 ? 0 : fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+        if (colors == 0)
+            return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+        tellAlpha(*format, Palettes::colorsOf(TextCodec::decodeText(*bytes)).entries);
+        return 0;
     }
     const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);
@@ -424,5 +438,8 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
     // Only design tokens take the list's title.
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
-    return writeOut(Palettes::exported(*format, colors, title, name)) ? 0 : fail(writeFailure());
+    if (!writeOut(Palettes::exported(*format, colors, title, name)))
+        return fail(writeFailure());
+    tellAlpha(*format, colors.entries);
+    return 0;
 }

@@ -2,6 +2,8 @@
 #include "palette_lines.h"
 
 #include "color_list.h"
+#include "css_color.h"
+#include "written_value.h"
 #include "text_codec.h"
 
 
@@ -159,6 +161,38 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
     listed.colors = std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; });
     listed.text = colorListText(imported, sourceName, columnsAsComment).toUtf8();
     return listed;
+}
+
+QString alphaNote(Format format, const QList<Entry> &entries)
+{
+    QString files;
+    switch (format) {
+    case Format::Gpl:
+        files = QCoreApplication::translate("Palettes", "GIMP palettes");
+        break;
+    case Format::Ase:
+        files = QCoreApplication::translate("Palettes", "Adobe Swatch Exchange files");
+        break;
+    case Format::Hex:
+        files = QCoreApplication::translate("Palettes", "plain hex files");
+        break;
+    case Format::Css:
+    case Format::Tokens:
+    case Format::Tailwind:
+        return QString();
+    }
+    const qsizetype withAlpha = std::count_if(entries.cbegin(), entries.cend(), [](const Entry &entry) {
+        const QStringView written = WrittenValue::split(entry.description, entry.color).written;
+        if (written.isEmpty())
+            return false;
+        const std::optional<CssColor::Color> css = CssColor::color(written);
+        return css && css->alphaGiven && css->alpha < 1;
+    });
+    if (withAlpha == 0)
+        return QString();
+    if (withAlpha == 1)
+        return QCoreApplication::translate("Palettes", "1 color has alpha; %1 have none: written opaque.").arg(files);
+    return QCoreApplication::translate("Palettes", "%1 colors have alpha; %2 have none: written opaque.").arg(withAlpha).arg(files);
 }
 
 QList<Format> exportFormats()

@@ -95,7 +95,7 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
         files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
         return {files.writeFailureMessage(error, path), true};
-    return {};
+    return {Palettes::alphaNote(format, colors.entries), false};
 }
 
 } // namespace PaletteFiles

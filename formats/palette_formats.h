@@ -160,6 +160,9 @@ std::span<const FileFormat> fileFormats();
 // as the command line names them; and the extension a file of the format gets ("tokens.json"
 // for tokens, "css" for a Tailwind theme).
 QList<Format> exportFormats();
+// What an export in a format that holds no alpha says of the colors whose written value has one
+// ("12 colors have alpha; GIMP palettes have none: written opaque."); "" where none has.
+QString alphaNote(Format format, const QList<Entry> &entries);
 std::optional<Format> formatOfName(const QString &name);
 QString name(Format format);
 QString extension(Format format);

@@ -253,6 +253,31 @@ private slots:
     // What an import adds to a description ("(outside sRGB)", "(25 % opaque)") is no part of the
     // names an export makes: Tailwind's theme imported and exported again as a theme, or as CSS,
     // gives back every one of its property names.
+    // A format without alpha writes such colors opaque and says how many; one with alpha keeps
+    // it and says nothing.
+    void alphaWrittenOpaqueIsTold_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("GIMP") << "gpl" << QByteArray("vantrel: 2 colors have alpha; GIMP palettes have none: written opaque.\n");
+        QTest::newRow("ASE") << "ase" << QByteArray("vantrel: 2 colors have alpha; Adobe Swatch Exchange files have none: written opaque.\n");
+        QTest::newRow("hex") << "hex" << QByteArray("vantrel: 2 colors have alpha; plain hex files have none: written opaque.\n");
+        QTest::newRow("tokens") << "tokens" << QByteArray();
+        QTest::newRow("CSS") << "css" << QByteArray();
+    }
+
+    void alphaWrittenOpaqueIsTold()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, told);
+        const QString list = file(QStringLiteral("alpha.vtrl"), "ff0000 veil rgb(255 0 0 / 50%) (50 % opaque)\n000000 shade #00000080\n"
+                                                                "fb2c36 red oklch(63.7% 0.237 25.331)\n");
+        const Run run = vantrel({QStringLiteral("--export"), format, list});
+        QCOMPARE(run.status, 0);
+        QVERIFY(!run.out.isEmpty());
+        QCOMPARE(run.err, told);
+    }
+
     void exportsKeepTheNames()
     {
         QFile theme(QStringLiteral(VANTREL_FIXTURES "/tailwind-theme.css"));
