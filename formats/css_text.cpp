@@ -443,20 +443,18 @@ public:
         m_waiting = 0;
     }
 
-    // The line of a code given a name (key) before, if any.
-    Line *find(QRgb color, QStringView key)
+    // The last line given a name (without its notes), of any code; the names are indexed at the
+    // first question, which only a stylesheet that declares a property again asks.
+    Line *lastNamed(QStringView name)
     {
         flush();
-        const size_t hash = qHash(key, size_t(color) * 0x9e3779b97f4a7c15ULL);
-        const quint32 tag = quint32(hash >> 32) | 1;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            const Slot &slot = m_slots[at];
-            if (slot.tag == 0)
-                return nullptr;
-            if (slot.tag == tag && m_pairs[slot.place].first == color && m_pairs[slot.place].second == key)
-                return &m_lines[m_firstLine + slot.place];
+        if (!m_byName) {
+            m_byName.emplace();
+            for (qsizetype place = 0; place < m_pairs.size(); ++place)
+                m_byName->insert(ColorFormats::withoutNotes(m_pairs[place].second), place);
         }
+        const auto found = m_byName->constFind(name);
+        return found == m_byName->cend() ? nullptr : &m_lines[m_firstLine + *found];
     }
 
 private:
@@ -485,6 +483,8 @@ private:
             Slot &slot = m_slots[at];
             if (slot.tag == 0) {
                 slot = {tag, quint32(m_pairs.size())};
+                if (m_byName)
+                    m_byName->insert(ColorFormats::withoutNotes(name), m_pairs.size());
                 m_pairs.append({color, name});
                 return true;
             }
@@ -512,6 +512,7 @@ private:
     qsizetype m_firstLine; // the lines' place of the first pair
     std::vector<Slot> m_slots;
     QList<std::pair<QRgb, QStringView>> m_pairs;
+    std::optional<QHash<QStringView, qsizetype>> m_byName; // the last place of each name
     QList<QString> m_aside;
     std::array<Pending, queueLength> m_pending;
     int m_waiting = 0;
@@ -675,11 +676,14 @@ Imported readText(const QByteArray &bytes)
             return noted(joined(named, text.sliced(i, found->end - i).toString().simplified()));
         };
         // A custom property declared again where the browser reads a form (as the CSS export
-        // writes it) is the color declared before, now with its written value.
+        // and Radix's P3 files write it) is the color declared before, now as that written
+        // value says, unless it says so already.
         if (written && inSupports(selectors) && description.startsWith(u"--")) {
-            if (Line *earlier = lines.find(found->color, description)) {
-                if (WrittenValue::split(earlier->text, found->color).written.isEmpty())
-                    earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, found->color).name.toString()));
+            if (Line *earlier = lines.lastNamed(description)) {
+                if (earlier->color != found->color || WrittenValue::split(earlier->text, earlier->color).written.isEmpty()) {
+                    earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString()));
+                    earlier->color = found->color;
+                }
                 i = found->end - 1;
                 continue;
             }

@@ -708,6 +708,10 @@ private slots:
         // A stylesheet of the same shape by hand: its later value is the written one.
         QCOMPARE(described(readText(":root { --a: #fb2c36; }\n@supports (color: oklch(0 0 0)) { :root { --a: oklch(63.7% 0.237 25.331); } }\n")),
                  QStringList{QStringLiteral("fb2c36|--a oklch(63.7% 0.237 25.331)")});
+        // Radix's shape: its own sRGB fallback, then the P3 color, which CSS maps to other digits.
+        QCOMPARE(described(readText(":root, .light { --blue-4: #d5efff; --blue-9: #0090ff; }\n@supports (color: color(display-p3 1 1 1)) {\n"
+                                    "  @media (color-gamut: p3) { :root, .light { --blue-4: color(display-p3 0.853 0.932 1); } }\n}\n")),
+                 (QStringList{QStringLiteral("d5eeff|--blue-4 color(display-p3 0.853 0.932 1) (outside sRGB)"), QStringLiteral("0090ff|--blue-9")}));
     }
 
     // A tokens file of every color space the format names: each color comes in with its written
