@@ -46,8 +46,9 @@ Described split(QStringView description, QRgb color)
     if (!hex && !CssColor::isColorFunction(written.first(written.indexOf(u'('))))
         return described;
     const std::optional<CssColor::Color> css = CssColor::color(written);
-    // A hex color is one only with an alpha below 1; its opaque forms are the code itself.
-    if (!css || css->rgb != color || (hex && !(css->alphaGiven && css->alpha < 1)))
+    // A hex color is one only with an alpha below 1; its opaque forms are the code itself. A
+    // fully transparent color is none to show, which no reader takes.
+    if (!css || css->rgb != color || (hex && !(css->alphaGiven && css->alpha < 1)) || (css->alphaGiven && css->alpha == 0))
         return described;
     described.name = named.first(start).trimmed();
     described.written = written;

@@ -379,10 +379,12 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
     if (std::any_of(comment.begin(), comment.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
         return std::nullopt;
     // A quick no for most comments of other stylesheets: the name made of an ASCII comment
-    // begins with its first letter or digit, after the property's "color-" or without it.
-    if (std::all_of(comment.begin(), comment.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        const auto first = std::find_if(comment.begin(), comment.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (first != comment.end()) {
+    // (without its written value) begins with its first letter or digit, after the property's
+    // "color-" or without it.
+    const QStringView named = WrittenValue::split(comment, color).name;
+    if (std::all_of(named.begin(), named.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const auto first = std::find_if(named.begin(), named.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (first != named.end()) {
             const QChar lower = first->toLower();
             const bool afterColor = name.startsWith(u"color-") && name.size() > 6 && name[6] == lower;
             if (!name.startsWith(lower) && !afterColor)
@@ -677,13 +679,11 @@ Imported readText(const QByteArray &bytes)
         };
         // A custom property declared again where the browser reads a form (as the CSS export
         // and Radix's P3 files write it) is the color declared before, now as that written
-        // value says, unless it says so already.
+        // value says.
         if (written && inSupports(selectors) && description.startsWith(u"--")) {
             if (Line *earlier = lines.lastNamed(description)) {
-                if (earlier->color != found->color || WrittenValue::split(earlier->text, earlier->color).written.isEmpty()) {
-                    earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString()));
-                    earlier->color = found->color;
-                }
+                earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString()));
+                earlier->color = found->color;
                 i = found->end - 1;
                 continue;
             }
@@ -714,7 +714,7 @@ QString readBack(const QString &property, QStringView written)
         return property;
     const std::optional<CssColor::Color> css = CssColor::color(written);
     const QString notes = css ? ColorFormats::colorNotes(css->alphaGiven ? css->alpha : 1, css->outside) : QString();
-    return withNotes(property + u' ' + written.toString(), notes);
+    return withNotes(joined(property, written.toString()), notes);
 }
 
 // Custom properties in a block: each name after its prefix, and the description in a comment
@@ -737,8 +737,10 @@ QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block
         // not give back, so that the theme reads back whole.
         const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(nameOf(entry).toString()))
                                  : readBack(property, written) != entry.description;
+        // Where the value gives its written value back, the comment needs only the name.
+        const QString name = nameOf(entry).toString();
         if (comment)
-            bytes += cssComment(entry.description);
+            bytes += cssComment(!written.isEmpty() && readBack(name, written) == entry.description ? name : entry.description);
         bytes += '\n';
     }
     bytes += "}\n";

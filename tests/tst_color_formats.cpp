@@ -156,6 +156,7 @@ private slots:
         // Just text: a name, transparent, hex without alpha, words after, other digits, no space.
         QTest::newRow("a color name") << 0xffff0000u << "red" << "red" << "" << "";
         QTest::newRow("transparent") << 0xff000000u << "clear transparent" << "clear transparent" << "" << "";
+        QTest::newRow("fully transparent") << 0xffff0000u << "gone rgb(255 0 0 / 0)" << "gone rgb(255 0 0 / 0)" << "" << "";
         QTest::newRow("six digits") << 0xffff0000u << "red #ff0000" << "red #ff0000" << "" << "";
         QTest::newRow("opaque hex alpha") << 0xffff0000u << "red #ff0000ff" << "red #ff0000ff" << "" << "";
         QTest::newRow("words after") << 0xffff0000u << "rgb(255 0 0) is red" << "rgb(255 0 0) is red" << "" << "";
