@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QImage>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -50,6 +51,29 @@ quint32 crc32(const QByteArray &bytes)
 QString listed(const Imported &imported)
 {
     return colorListText(imported, QStringLiteral("x")).section(u'\n', 1);
+}
+
+// The custom properties of a stylesheet whose names begin with prefix, "name value" each in
+// order; a hex value as its code (#000 is the code 000000, no written value).
+QStringList declarations(const QByteArray &css, QStringView prefix)
+{
+    QStringList found;
+    for (const QByteArray &line : css.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.startsWith(prefix) || !text.contains(u':'))
+            continue;
+        QString value = text.section(u':', 1).section(u';', 0, 0).trimmed();
+        if (const std::optional<CssColor::Color> hex = value.startsWith(u'#') ? CssColor::color(value) : std::nullopt; hex && !hex->alphaGiven)
+            value = ColorCode::fromRgb(hex->rgb);
+        found << text.section(u':', 0, 0) + u' ' + value;
+    }
+    return found;
+}
+
+// An import written as a Tailwind theme, as the command line's --export tailwind writes it.
+QByteArray asTailwind(const Imported &imported)
+{
+    return write(Format::Tailwind, colorsOf(colorListText(imported, QStringLiteral("x"))).entries, QString(), std::nullopt);
 }
 
 // Reads back a color list text as the program reads lists.
@@ -913,24 +937,62 @@ private slots:
         QCOMPARE(colorOf("--color-blue-500"), QStringLiteral("2b7fff"));
         QVERIFY(imported.lines[4].text.endsWith(QStringLiteral("(outside sRGB)")));
 
-        // Exported as a theme, every color comes back as Tailwind wrote it: its oklch() as it
-        // stands, a hex code as the same code (#000 is the code 000000, no written value).
-        const auto declarations = [](const QByteArray &css) {
-            QStringList found;
-            for (const QByteArray &line : css.split('\n')) {
-                const QString text = QString::fromUtf8(line).trimmed();
-                if (!text.startsWith(u"--color-"))
-                    continue;
-                QString value = text.section(u':', 1).section(u';', 0, 0).trimmed();
-                if (value.startsWith(u'#'))
-                    value = ColorCode::fromRgb(CssColor::color(value)->rgb);
-                found << text.section(u':', 0, 0) + u' ' + value;
-            }
-            return found;
-        };
+        // Exported as a theme, every color comes back as Tailwind wrote it.
         file.seek(0);
         const QByteArray theme = file.readAll();
-        QCOMPARE(declarations(write(Format::Tailwind, colorsOf(colorListText(imported, QStringLiteral("theme.css"))).entries, QStringLiteral("theme"), std::nullopt)), declarations(theme));
+        QCOMPARE(declarations(asTailwind(imported), u"--color-"), declarations(theme, u"--color-"));
+    }
+
+    // The real thing, where tools/install-deps could fetch it: Tailwind CSS 4's theme, imported
+    // and written as a theme, gives back every color property with its value as written.
+    void tailwindFromNpm()
+    {
+        QFile file(QStringLiteral(VANTREL_NPM "/tailwindcss/theme.css"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("no tailwindcss@4 in build-npm/ (npm or the network was missing when tools/install-deps ran)");
+        const QByteArray theme = file.readAll();
+        const QStringList expected = declarations(theme, u"--color-");
+        QVERIFY(expected.size() >= 288);
+        QCOMPARE(declarations(asTailwind(readText(theme)), u"--color-"), expected);
+    }
+
+    // Radix's colors: each file's color(display-p3 …) declarations come back as written, through
+    // a CSS export (its @supports block) and through a Tailwind theme.
+    void radixFromNpm()
+    {
+        const QDir folder(QStringLiteral(VANTREL_NPM "/@radix-ui/colors"));
+        const QStringList files = folder.entryList({QStringLiteral("*.css")}, QDir::Files);
+        if (files.isEmpty())
+            QSKIP("no @radix-ui/colors in build-npm/ (npm or the network was missing when tools/install-deps ran)");
+        qsizetype wide = 0;
+        for (const QString &name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray css = file.readAll();
+            // Fully transparent colors are none to show, in every import.
+            QStringList expected;
+            for (const QString &declaration : declarations(css, u"--")) {
+                if (declaration.contains(u"display-p3") && !declaration.endsWith(u"/ 0)"))
+                    expected << declaration;
+            }
+            expected.removeDuplicates();
+            wide += expected.size();
+            const Imported imported = readText(css);
+            const QList<Entry> entries = colorsOf(colorListText(imported, name)).entries;
+            QStringList exported;
+            for (const QString &declaration : declarations(write(Format::Css, entries, QString(), std::nullopt), u"--")) {
+                if (declaration.contains(u"display-p3"))
+                    exported << declaration;
+            }
+            QCOMPARE(exported, expected);
+            QStringList themed;
+            for (const QString &declaration : declarations(asTailwind(imported), u"--color-")) {
+                if (declaration.contains(u"display-p3"))
+                    themed << QStringLiteral("--") + declaration.sliced(8);
+            }
+            QCOMPARE(themed, expected);
+        }
+        QVERIFY(wide > 1000);
     }
 
     void propertyNames_data()
