@@ -1,7 +1,10 @@
 // Adobe Swatch Exchange files (.ase), version 1, read and written.
 #include "palette_lines.h"
 
+#include "color_formats.h"
 #include "color_spaces.h"
+#include "css_color.h"
+#include "written_value.h"
 
 
 #include <QDataStream>
@@ -56,11 +59,41 @@ private:
     QDataStream m_in;
 };
 
-// CIE L*a*b* (D50, as ASE keeps it) to sRGB, clipped.
-QRgb labToRgb(double L, double a, double b)
+// A LAB swatch (CIE L*a*b*, D50, as ASE keeps it) as its written value, lab() with the digits of
+// the file's 32-bit numbers, mapped into sRGB as CSS maps it; the old "(from LAB)" note only
+// where lab() would not read back.
+Line labLine(const QString &name, double L, double a, double b)
 {
+    const auto asFloat = [](double value) { return QString::number(value, 'g', 7).toDouble(); };
+    const QString written = CssColor::cssText({ColorSpaces::Space::Lab, {asFloat(L), asFloat(a), asFloat(b)}, {}, 1, false});
+    const std::optional<CssColor::Color> css = CssColor::color(written);
+    if (!css) {
+        const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Lab, ColorSpaces::Space::Srgb, {L, a, b}));
+        return colorLine(clipped, name + QStringLiteral(" (from LAB)"));
+    }
+    const QString described = name.isEmpty() ? written : name + u' ' + written;
+    return colorLine(css->rgb, withNotes(described, ColorFormats::colorNotes(1, css->outside)));
+}
+
+// A written value of the CIE or OK Lab families as a LAB swatch's three numbers: L (0 to 1), a, b
+// in CIE L*a*b* D50; none for any other, and none where those numbers would not read back to the
+// color (a value far outside what Lab holds).
+std::optional<std::array<float, 3>> labSwatch(QStringView written, QRgb color)
+{
+    const std::optional<CssColor::InSpace> value = CssColor::inSpace(written);
     using ColorSpaces::Space;
-    return ColorSpaces::rgbOfSrgb(ColorSpaces::convert(Space::Lab, Space::Srgb, {L, a, b}));
+    if (!value || (value->space != Space::Lab && value->space != Space::Lch && value->space != Space::Oklab && value->space != Space::Oklch))
+        return std::nullopt;
+    ColorSpaces::Coords coords = value->coords;
+    for (size_t k = 0; k < 3; ++k) {
+        if (value->missing[k])
+            coords[k] = 0;
+    }
+    const ColorSpaces::Coords lab = ColorSpaces::convert(value->space, Space::Lab, coords);
+    const std::array<float, 3> swatch {float(lab[0] / 100), float(lab[1]), float(lab[2])};
+    if (labLine(QString(), double(swatch[0]) * 100, swatch[1], swatch[2]).color != color)
+        return std::nullopt;
+    return swatch;
 }
 
 constexpr quint16 groupStart = 0xC001;
@@ -154,7 +187,7 @@ Imported readAse(const QByteArray &bytes)
             const auto part = [&](double c) { return channel((1 - c) * (1 - v[3])); };
             imported.lines.append(colorLine(qRgb(part(v[0]), part(v[1]), part(v[2])), *name + QStringLiteral(" (from CMYK)")));
         } else {
-            imported.lines.append(colorLine(labToRgb(v[0] * 100, v[1], v[2]), *name + QStringLiteral(" (from LAB)")));
+            imported.lines.append(labLine(*name, v[0] * 100, v[1], v[2]));
         }
     }
     if (!in.atEnd())
@@ -171,13 +204,21 @@ QByteArray swatchExchange(const QList<Entry> &entries)
     out.writeRawData("ASEF", 4);
     out << quint16(1) << quint16(0) << quint32(entries.size());
     for (const Entry &entry : entries) {
-        const QString name = printable(entry.description.left(0xfffe));
+        // A color written in lab(), lch(), oklab() or oklch() is a LAB swatch named without it.
+        const WrittenValue::Described described = WrittenValue::split(entry.description, entry.color);
+        const std::optional<std::array<float, 3>> lab = described.written.isEmpty() ? std::nullopt : labSwatch(described.written, entry.color);
+        const QString name = printable((lab ? described.name.toString() : entry.description).left(0xfffe));
         out << quint16(0x0001) << quint32(2 + 2 * (name.size() + 1) + 4 + 3 * 4 + 2) << quint16(name.size() + 1);
         for (const QChar c : name)
             out << quint16(c.unicode());
         out << quint16(0);
-        out.writeRawData("RGB ", 4);
-        out << float(qRed(entry.color) / 255.0) << float(qGreen(entry.color) / 255.0) << float(qBlue(entry.color) / 255.0);
+        if (lab) {
+            out.writeRawData("LAB ", 4);
+            out << (*lab)[0] << (*lab)[1] << (*lab)[2];
+        } else {
+            out.writeRawData("RGB ", 4);
+            out << float(qRed(entry.color) / 255.0) << float(qGreen(entry.color) / 255.0) << float(qBlue(entry.color) / 255.0);
+        }
         out << quint16(0); // global
     }
     return bytes;

@@ -1,4 +1,5 @@
 #include "color_code.h"
+#include "color_spaces.h"
 #include "css_color.h"
 #include "written_value.h"
 #include "palette_files.h"
@@ -551,15 +552,37 @@ private slots:
         const Imported imported = readAse(bytes);
         QCOMPARE(imported.refusal, QString());
         QCOMPARE(listed(imported), QStringLiteral("# Group: Brand\nff0000 Red\n808080 Mid grey\n00ffff Cyan ink (from CMYK)\n"
-                                                  "ffffff Paper (from LAB)\n000000 (from LAB)\n# End of group: Brand\n"));
-        // A mid-grey and a saturated red in L*a*b* (D50), to a unit of each channel.
+                                                  "ffffff Paper lab(100 0 0)\n000000 lab(0 0 0)\n# End of group: Brand\n"));
+        // A LAB swatch comes in as lab() with the file's digits, mapped into sRGB as CSS maps it
+        // (a mid grey is 777777); a red beyond sRGB says so.
         const Imported lab = readAse(AseBytes(2)
                                          .color(QStringLiteral("grey"), "LAB ", {0.5f, 0, 0})
                                          .color(QStringLiteral("red"), "LAB ", {0.5429f, 80.81f, 69.89f})
                                          .bytes());
-        QCOMPARE(lab.lines.size(), 2);
-        QCOMPARE(ColorCode::fromRgb(lab.lines[0].color), QStringLiteral("777777"));
-        QVERIFY(qRed(lab.lines[1].color) >= 254 && qGreen(lab.lines[1].color) <= 1 && qBlue(lab.lines[1].color) <= 1);
+        QCOMPARE(listed(lab).section(u'\n', 0, 0), QStringLiteral("777777 grey lab(50 0 0)"));
+        QVERIFY2(lab.lines[1].text.startsWith(QStringLiteral("red lab(54.29 80.81 69.89)")), qPrintable(lab.lines[1].text));
+        QCOMPARE(lab.lines[1].color, CssColor::color(u"lab(54.29 80.81 69.89)")->rgb);
+
+        // Written out again, each is a LAB swatch of the same numbers (as 32-bit floats), named
+        // without it; an oklch() goes out as LAB too, a display-p3 color as RGB under its whole
+        // description.
+        QList<Entry> entries;
+        for (const Line &line : lab.lines)
+            entries.append({line.color, line.text});
+        entries.append({0xfffb2c36, QStringLiteral("--color-red-500 oklch(63.7% 0.237 25.331)")});
+        entries.append({0xffff0b0c, QStringLiteral("p3 color(display-p3 1 0 0) (outside sRGB)")});
+        const Imported back = readAse(write(Format::Ase, entries, QString(), std::nullopt));
+        QCOMPARE(back.lines.size(), 4);
+        QCOMPARE(back.lines[0].text, lab.lines[0].text);
+        QCOMPARE(back.lines[1].text, lab.lines[1].text);
+        QCOMPARE(back.lines[1].color, lab.lines[1].color);
+        const std::optional<CssColor::InSpace> red = CssColor::inSpace(WrittenValue::split(back.lines[2].text, back.lines[2].color).written);
+        QVERIFY2(red && back.lines[2].text.startsWith(QStringLiteral("--color-red-500 lab(")), qPrintable(back.lines[2].text));
+        const ColorSpaces::Coords expected = ColorSpaces::convert(ColorSpaces::Space::Oklch, ColorSpaces::Space::Lab, {0.637, 0.237, 25.331});
+        for (size_t k = 0; k < 3; ++k)
+            QVERIFY2(std::abs(red->coords[k] - expected[k]) < 1e-4, qPrintable(back.lines[2].text));
+        QCOMPARE(back.lines[2].color, 0xfffb2c36);
+        QCOMPARE(back.lines[3].text, entries[3].description);
     }
 
     // Whole or not at all: lengths that disagree with the file refuse it.
