@@ -319,6 +319,33 @@ bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
     return after.isEmpty() || after.front() == u';' || after.front() == u'}' || after.front() == u'\n' || after.front() == u'\r';
 }
 
+// A name, a written value as the text gives it (its runs of blanks and line breaks one space
+// each) and the notes, a space between each two that are there: made at once, as a big
+// stylesheet makes one for most of its colors.
+QString describedAs(const QString &name, QStringView written, const QString &notes)
+{
+    QString out;
+    out.reserve(name.size() + written.size() + notes.size() + 2);
+    out += name;
+    bool blank = !out.isEmpty();
+    for (const QChar c : written) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty())
+            out += u' ';
+        blank = false;
+        out += c;
+    }
+    if (!notes.isEmpty()) {
+        if (!out.isEmpty())
+            out += u' ';
+        out += notes;
+    }
+    return out;
+}
+
 // Whether the scan is inside an @supports block.
 bool inSupports(const QStringList &selectors)
 {
@@ -674,9 +701,7 @@ Imported readText(const QByteArray &bytes)
         // A color written in another form than "#rrggbb" keeps its text, as its written value;
         // an export's comment that holds one is the whole description, notes and all.
         const bool written = c != u':' && (c != u'#' || (found->alpha && *found->alpha < 1));
-        const auto writtenAfter = [&](const QString &named) {
-            return noted(joined(named, text.sliced(i, found->end - i).toString().simplified()));
-        };
+        const auto writtenAfter = [&](const QString &named) { return describedAs(named, text.sliced(i, found->end - i), notes); };
         // A custom property declared again where the browser reads a form (as the CSS export
         // and Radix's P3 files write it) is the color declared before, now as that written
         // value says.
