@@ -127,6 +127,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("cli_export_32768"), [&] { return cliExportFigure(folder); }},
         {QStringLiteral("import_oklch_css"), [&] { return importOklchFigure(folder); }},
         {QStringLiteral("export_tokens_32768"), [&] { return exportTokensFigure(folder); }},
+        {QStringLiteral("export_tailwind_32768"), [&] { return exportTailwindFigure(folder); }},
         {QStringLiteral("import_tokens_1m"), [&] { return importTokensFigure(folder); }},
         {QStringLiteral("import_tokens_1m_memory"), [&] { return importTokensMemoryFigure(folder); }},
     };

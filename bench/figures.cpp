@@ -6,6 +6,7 @@
 #include "measure.h"
 #include "main_fixture.h"
 #include "color_code.h"
+#include "css_color.h"
 #include "scripted_services.h"
 #include "text_codec.h"
 #include "placement.h"
@@ -603,21 +604,56 @@ Figure importOklchFigure(TestFolder &folder)
 
 // The program's part (making the bytes) is timed on its own and the save once beside it, so
 // that the ratio compares the program with its floor and not one fsync with another.
-Figure exportTokensFigure(TestFolder &folder)
+namespace {
+
+// 32768 colors each with a written value, as an import of a wide-gamut palette gives them:
+// oklch(), every other one outside sRGB.
+QList<Palettes::Entry> writtenEntries()
 {
-    const Palettes::ListColors colors = Palettes::colorsOf(TextCodec::decodeText(fileBytes(folder.filePath(QStringLiteral("big.vtrl")))));
-    require(colors.entries.size() == entries, "big list read");
-    const QByteArray bytes = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns);
+    QList<Palettes::Entry> all;
+    all.reserve(entries);
+    for (int n = 0; n < entries; ++n) {
+        const unsigned v = unsigned(n) * 2654435761u;
+        const QString written = QStringLiteral("oklch(%1% %2 %3)")
+                                    .arg(40 + (v >> 8) % 40 + 0.5)
+                                    .arg(n % 2 == 0 ? 0.02 + (v % 80) / 1000.0 : 0.3 + (v % 100) / 1000.0)
+                                    .arg((v >> 16) % 36000 / 100.0);
+        const std::optional<CssColor::Color> css = CssColor::color(written);
+        require(css.has_value(), "a written value");
+        all.append({css->rgb, QStringLiteral("--c-%1 ").arg(n) + written + (css->outside ? QStringLiteral(" (outside sRGB)") : QString())});
+    }
+    return all;
+}
+
+// Those colors written in a format, timed on its own, plus the save of those bytes (timed beside
+// it), so that one fsync is not compared with another.
+Figure exportFigure(TestFolder &folder, Palettes::Format format, const QString &name, double limit, const QString &note)
+{
+    const QList<Palettes::Entry> written = writtenEntries();
+    const QByteArray bytes = Palettes::write(format, written, bigList, std::nullopt);
     qsizetype size = 0;
     const Measure::Pair times = Measure::alternate(
-        21, {}, [&] { size = Palettes::write(Palettes::Format::Tokens, colors.entries, bigList, colors.columns).size(); }, {},
+        21, {}, [&] { size = Palettes::write(format, written, bigList, std::nullopt).size(); }, {},
         [&] {
-            QSaveFile file(folder.filePath(QStringLiteral("big.tokens.json")));
+            QSaveFile file(folder.filePath(QStringLiteral("written.") + Palettes::extension(format)));
             require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), "saved");
         });
     require(size == bytes.size(), "the same bytes each time");
-    return {QStringLiteral("export_tokens_32768"), QStringLiteral("ms"), times.product + times.reference, times.reference, 3,
-            QStringLiteral("32768 entries written as design tokens and saved; reference: the same bytes through QSaveFile")};
+    return {name, QStringLiteral("ms"), times.product + times.reference, times.reference, limit, note};
+}
+
+} // namespace
+
+Figure exportTokensFigure(TestFolder &folder)
+{
+    return exportFigure(folder, Palettes::Format::Tokens, QStringLiteral("export_tokens_32768"), 3,
+                        QStringLiteral("32768 colors with written values written as design tokens and saved; reference: the same bytes through QSaveFile"));
+}
+
+Figure exportTailwindFigure(TestFolder &folder)
+{
+    return exportFigure(folder, Palettes::Format::Tailwind, QStringLiteral("export_tailwind_32768"), 3,
+                        QStringLiteral("32768 colors with written values written as a Tailwind theme and saved; reference: the same bytes through QSaveFile"));
 }
 
 // The command line's conversion, as a build pipeline runs it: the program started, the GIMP

@@ -42,6 +42,7 @@ Figure importCssFigure(TestFolder &folder);
 inline constexpr int oklchColors = 250000;
 Figure importOklchFigure(TestFolder &folder);
 Figure exportTokensFigure(TestFolder &folder);
+Figure exportTailwindFigure(TestFolder &folder);
 Figure importTokensFigure(TestFolder &folder);
 Figure importTokensMemoryFigure(TestFolder &folder);
 Figure cliExportFigure(TestFolder &folder);
