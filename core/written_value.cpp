@@ -52,6 +52,8 @@ Described split(QStringView description, QRgb color)
         return described;
     described.name = named.first(start).trimmed();
     described.written = written;
+    described.alpha = css->alphaGiven ? css->alpha : 1;
+    described.outside = css->outside;
     return described;
 }
 

@@ -17,6 +17,8 @@ struct Described
     QStringView name;    // the description without its written value and notes
     QStringView written; // the written value, empty where there is none
     QStringView notes;   // the notes after them, empty where there are none
+    double alpha = 1;    // the written value's alpha, below 1 where it gives one
+    bool outside = false; // the written value lies outside sRGB
 };
 
 Described split(QStringView description, QRgb color);

@@ -732,40 +732,37 @@ Imported readText(const QByteArray &bytes)
     return imported;
 }
 
-// What the text reader gives of a custom property whose value is a written value, or hex.
-QString readBack(const QString &property, QStringView written)
+// What the text reader gives of a custom property whose value is its written value, or hex.
+QString readBack(const QString &property, const WrittenValue::Described &described)
 {
-    if (written.isEmpty())
+    if (described.written.isEmpty())
         return property;
-    const std::optional<CssColor::Color> css = CssColor::color(written);
-    const QString notes = css ? ColorFormats::colorNotes(css->alphaGiven ? css->alpha : 1, css->outside) : QString();
-    return withNotes(joined(property, written.toString()), notes);
+    return withNotes(joined(property, described.written.toString()), ColorFormats::colorNotes(described.alpha, described.outside));
 }
 
 // Custom properties in a block: each name after its prefix, and the description in a comment
 // wherever the property alone would not give it back.
-QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block, const QString &prefix,
-                            QString (*rule)(const QString &))
+QByteArray customProperties(const QList<Entry> &entries, const QList<WrittenValue::Described> &described, const QStringList &names,
+                            const QByteArray &block, const QString &prefix, QString (*rule)(const QString &))
 {
     QByteArray bytes = block + " {\n";
-    const QStringList names = uniqueNames(entries, rule);
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const Entry &entry = entries[n];
         const QString property = prefix + names[n];
         const bool css = prefix == u"--";
         // A Tailwind theme gives a color as it was written where it was (oklch(), an alpha).
-        const QStringView written = css ? QStringView() : WrittenValue::split(entry.description, entry.color).written;
+        const WrittenValue::Described plain {described[n].name, {}, {}, 1, false};
+        const WrittenValue::Described &value = css ? plain : described[n];
         bytes += "  " + property.toUtf8() + ": "
-               + (written.isEmpty() ? '#' + ColorCode::fromRgb(entry.color).toLatin1() : written.toUtf8()) + ';';
+               + (value.written.isEmpty() ? '#' + ColorCode::fromRgb(entry.color).toLatin1() : value.written.toUtf8()) + ';';
         // CSS custom properties say in a comment what letters the name lost (an import's notes
         // among them, which no name takes); a Tailwind theme whatever its property and value would
         // not give back, so that the theme reads back whole.
-        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(nameOf(entry).toString()))
-                                 : readBack(property, written) != entry.description;
+        const QString name = value.name.toString();
+        const bool comment = css ? lettersOf(entry.description) != lettersOf(rule(name)) : readBack(property, value) != entry.description;
         // Where the value gives its written value back, the comment needs only the name.
-        const QString name = nameOf(entry).toString();
         if (comment)
-            bytes += cssComment(!written.isEmpty() && readBack(name, written) == entry.description ? name : entry.description);
+            bytes += cssComment(!value.written.isEmpty() && readBack(name, value) == entry.description ? name : entry.description);
         bytes += '\n';
     }
     bytes += "}\n";
@@ -801,11 +798,12 @@ QString supportsTest(QStringView written)
 // be no fallback: a custom property's value is not checked where it is declared.)
 QByteArray cssCustomProperties(const QList<Entry> &entries)
 {
-    QByteArray bytes = customProperties(entries, ":root", QStringLiteral("--"), propertyName);
-    const QStringList names = uniqueNames(entries, propertyName);
+    const QList<WrittenValue::Described> described = describedOf(entries);
+    const QStringList names = uniqueNames(described, propertyName);
+    QByteArray bytes = customProperties(entries, described, names, ":root", QStringLiteral("--"), propertyName);
     QList<std::pair<QString, QByteArray>> blocks; // the test, and its declarations
     for (qsizetype n = 0; n < entries.size(); ++n) {
-        const QStringView written = WrittenValue::split(entries[n].description, entries[n].color).written;
+        const QStringView written = described[n].written;
         if (written.isEmpty())
             continue;
         const QString test = supportsTest(written);

@@ -798,7 +798,8 @@ ListText tokensAsColorList(const QByteArray &bytes, const QString &sourceName, b
 
 QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
 {
-    const QStringList names = uniqueNames(entries, propertyName);
+    const QList<WrittenValue::Described> described = describedOf(entries);
+    const QStringList names = uniqueNames(described, propertyName);
     const QString group = groupName(listName);
     // The colors with a written value go out in its own space: its components, as many digits as
     // they need.
@@ -806,7 +807,7 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
     qsizetype size = 64 + jsonSize(group);
     for (qsizetype n = 0; n < entries.size(); ++n) {
         size += 160 + jsonSize(names[n]) + jsonSize(entries[n].description);
-        const QStringView written = WrittenValue::split(entries[n].description, entries[n].color).written;
+        const QStringView written = described[n].written;
         if (const QByteArray object = written.isEmpty() ? QByteArray() : colorObjectOf(written); !object.isEmpty()) {
             size += object.size();
             inOwnSpace.insert(n, object);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "written_value.h"
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -195,7 +197,9 @@ QString tailwindName(const QString &description);
 // The names each color of a list gets in an export, unique: made by the rule from the
 // description, or color-N (N the color's place, from 1) where nothing is left; a name already
 // given gets "-2", "-3" ...
-QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &));
+QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &));
+// Each entry's description split once (WrittenValue::split), for an export to read as it writes.
+QList<WrittenValue::Described> describedOf(const QList<Entry> &entries);
 // Whether a property (without its "--") is a name the exports would give a color so described
 // (of that color, where given: its written value is no part of a name).
 bool isNamedAfter(QStringView property, const QString &description, std::optional<QRgb> color = std::nullopt);

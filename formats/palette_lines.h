@@ -47,7 +47,7 @@ QByteArray swatchExchange(const QList<Entry> &entries);
 QByteArray plainHex(const QList<Entry> &entries);
 // Custom properties in a block ("@theme", ":root"): each name after its prefix, made by the rule,
 // and the description in a comment wherever the property alone would not give it back.
-QByteArray customProperties(const QList<Entry> &entries, const QByteArray &block, const QString &prefix,
-                            QString (*rule)(const QString &));
+QByteArray customProperties(const QList<Entry> &entries, const QList<WrittenValue::Described> &described, const QStringList &names,
+                            const QByteArray &block, const QString &prefix, QString (*rule)(const QString &));
 
 } // namespace Palettes

@@ -73,15 +73,15 @@ QString tailwindName(const QString &description)
     return nameMadeOf(plain, true);
 }
 
-QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QString &))
+QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &))
 {
     QStringList names;
-    names.reserve(entries.size());
+    names.reserve(described.size());
     // Views of the names given: a name's characters stay where they are while the list grows.
     QSet<QStringView> taken;
-    taken.reserve(entries.size());
-    for (qsizetype n = 0; n < entries.size(); ++n) {
-        QString name = rule(nameOf(entries[n]).toString());
+    taken.reserve(described.size());
+    for (qsizetype n = 0; n < described.size(); ++n) {
+        QString name = rule(described[n].name.toString());
         if (name.isEmpty())
             name = QStringLiteral("color-") + QString::number(n + 1);
         const QString base = name;
@@ -91,6 +91,15 @@ QStringList uniqueNames(const QList<Entry> &entries, QString (*rule)(const QStri
         taken.insert(names.last());
     }
     return names;
+}
+
+QList<WrittenValue::Described> describedOf(const QList<Entry> &entries)
+{
+    QList<WrittenValue::Described> described;
+    described.reserve(entries.size());
+    for (const Entry &entry : entries)
+        described.append(WrittenValue::split(entry.description, entry.color));
+    return described;
 }
 
 namespace {

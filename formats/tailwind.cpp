@@ -6,7 +6,8 @@ namespace Palettes {
 
 QByteArray tailwindTheme(const QList<Entry> &entries)
 {
-    return customProperties(entries, "@theme", QStringLiteral("--color-"), tailwindName);
+    const QList<WrittenValue::Described> described = describedOf(entries);
+    return customProperties(entries, described, uniqueNames(described, tailwindName), "@theme", QStringLiteral("--color-"), tailwindName);
 }
 
 } // namespace Palettes
