@@ -1,5 +1,7 @@
 #include "help_text.h"
 
+#include <QCoreApplication>
+
 #include "text_codec.h"
 #include "text_lines.h"
 
@@ -104,6 +106,10 @@ QString beyondTheBasics()
         paragraph({
             QStringLiteral("In the editor, \"File\" imports colors from GIMP palettes, style sheets, Adobe swatch files, design tokens, LibreOffice and Scribus palettes and pictures (their dominant colors), and exports a list to the palette formats."),
             QStringLiteral("Palette files and pictures dropped on the main form open in the editor as a new list."),
+        }),
+        paragraph({
+            QCoreApplication::translate("HelpText", "A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was."),
+            QCoreApplication::translate("HelpText", "Its box's menu copies it (\"Copy as written\"), and \"Clip copies as\" can prefer it to the chosen form."),
         }),
         paragraph({
             QStringLiteral("\"vantrel --library\" keeps your lists in a folder of your own."),
