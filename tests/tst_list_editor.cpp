@@ -1020,6 +1020,29 @@ private slots:
         QVERIFY(edit->isVisible());
     }
 
+    // Colors written as oklch() or with an alpha come in with their written values, go out as
+    // written where the format holds them, and a GIMP palette tells how many it writes opaque.
+    void writtenValuesInAndOut()
+    {
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n");
+        QTemporaryDir elsewhere;
+        put(elsewhere.filePath(QStringLiteral("theme.css")), "@theme {\n  --color-red-500: oklch(63.7% 0.237 25.331);\n  --veil: rgb(0 0 0 / 50%);\n}\n");
+        ScriptedServices services;
+        services.openFiles.enqueue(elsewhere.filePath(QStringLiteral("theme.css")));
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("out.css")), QStringLiteral("Tailwind CSS theme (*.css)")});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("out.gpl")), QStringLiteral("GIMP palette (*.gpl)")});
+        auto edit = open(QStringLiteral("blues"), services);
+        trigger(*edit, ListEditor::importActionName);
+        QCOMPARE(textBox(*edit)->toPlainText(), QStringLiteral("# Imported from theme.css\nfb2c36 --color-red-500 oklch(63.7% 0.237 25.331)\n"
+                                                              "000000 --veil rgb(0 0 0 / 50%) (50 % opaque)\n0000ff blue\n"));
+        trigger(*edit, ListEditor::exportActionName);
+        QCOMPARE(services.messages(), QStringList());
+        QVERIFY(contents(elsewhere.filePath(QStringLiteral("out.css"))).contains("  --color-red-500: oklch(63.7% 0.237 25.331);\n"));
+        trigger(*edit, ListEditor::exportActionName);
+        QCOMPARE(services.messages(), QStringList{QStringLiteral("1 color has alpha; GIMP palettes have none: written opaque.")});
+        QVERIFY(contents(elsewhere.filePath(QStringLiteral("out.gpl"))).contains("  0   0   0\t--veil rgb(0 0 0 / 50%) (50 % opaque)\n"));
+    }
+
     // Where the file dialog swapped the suggested name's extension for the last part of the
     // tokens' ("blues.json"), the tokens' own extension is written; a name typed stays.
     void exportOffersTheTokensOwnName()
