@@ -429,7 +429,10 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
             return fail(writeFailure());
         if (colors == 0)
             return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
-        tellAlpha(*format, Palettes::colorsOf(TextCodec::decodeText(*bytes)).entries);
+        // Every alpha a written value gives needs a "/" (modern), "a(" (rgba(), hsla()) or a "#";
+        // a list without any is read no second time.
+        if (bytes->contains('/') || bytes->contains("a(") || bytes->contains('#'))
+            tellAlpha(*format, Palettes::colorsOf(TextCodec::decodeText(*bytes)).entries);
         return 0;
     }
     const QString text = TextCodec::decodeText(*bytes);

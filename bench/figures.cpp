@@ -657,8 +657,8 @@ Figure exportTailwindFigure(TestFolder &folder)
 }
 
 // The command line's conversion, as a build pipeline runs it: the program started, the GIMP
-// palette of 32768 colors on its standard output, the program ended; the reference is cat of
-// the palette's bytes.
+// palette of 32768 colors on its standard output, the program ended; the reference, the floor of
+// any Qt program, starts a QCoreApplication and writes the palette's bytes.
 Figure cliExportFigure(TestFolder &folder)
 {
     const QString list = folder.filePath(bigList + QStringLiteral(".vtrl"));
@@ -678,9 +678,9 @@ Figure cliExportFigure(TestFolder &folder)
     }
     const Measure::Pair times = Measure::alternate(
         21, {}, [&] { run(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
-        [&] { run(QStringLiteral("cat"), {palette}); });
-    return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times.product, times.reference, 3.45,
-            QStringLiteral("vantrel --export gpl of 32768 colors, start to exit; reference: cat of the palette")};
+        [&] { run(QStringLiteral(VANTREL_QT_CORE_CAT), {palette}); });
+    return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times.product, times.reference, 1.32,
+            QStringLiteral("vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that starts and writes the palette")};
 }
 
 Figure exportGplFigure(TestFolder &folder)

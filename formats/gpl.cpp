@@ -233,8 +233,11 @@ class GimpRows : public ColorSink
 public:
     static constexpr qsizetype pieceSize = 64 * 1024;
 
-    explicit GimpRows(const std::function<bool(QByteArrayView)> &write)
+    // The head, where given, goes before the first row: a list without colors writes nothing.
+    // A failed hand-over stops the rows.
+    explicit GimpRows(const std::function<bool(QByteArrayView)> &write, const QByteArray &head = QByteArray())
         : m_write(write)
+        , m_head(head)
     {
     }
 
@@ -242,12 +245,16 @@ public:
 
     bool appendColor(QStringView code, QStringView description) override
     {
+        if (!headFirst())
+            return false;
         char *at = putGimpRow(m_out.room(13 + printableBytesPerUnit * description.size()), ColorCode::toRgb(code));
         at = putPrintable(at, description);
         return wrote(at);
     }
     bool appendColorBytes(QRgb color, QByteArrayView description, TextCodec::Encoding encoding) override
     {
+        if (!headFirst())
+            return false;
         char *at = putGimpRow(m_out.room(13 + 3 * description.size()), color);
         at = putPrintableBytes(at, description, encoding);
         return wrote(at);
@@ -256,6 +263,13 @@ public:
     bool finish() { return m_failed ? false : handOver(); }
 
 private:
+    // The head is handed over on its own, before the first row.
+    bool headFirst()
+    {
+        if (colors == 0 && !m_head.isEmpty() && !m_failed)
+            m_failed = !m_write(m_head);
+        return !m_failed;
+    }
     bool wrote(char *at)
     {
         *at++ = '\n';
@@ -273,6 +287,7 @@ private:
     }
 
     const std::function<bool(QByteArrayView)> &m_write;
+    QByteArray m_head;
     // A piece and some rows more: the same buffer every time, grown only for a row longer than
     // that.
     ByteBuffer m_out{pieceSize + 4096};
@@ -333,7 +348,13 @@ QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std
 qsizetype writeGimpPaletteOfList(QByteArrayView list, const QString &listName,
                                  const std::function<bool(QByteArrayView)> &write)
 {
-    // The head names the columns of the list's last column line, so that line is found first.
+    // The head names the columns of the list's last column line, so that line is found first;
+    // a list without an "=" has none, and is read once, the head going before its first row.
+    if (!list.contains('=')) {
+        GimpRows rows(write, gimpHead(listName, std::nullopt));
+        readColorList(list, rows);
+        return rows.finish() ? rows.colors : 0;
+    }
     ColorCount count;
     const ColorListRead read = readColorList(list, count);
     if (read.colors == 0 || !write(gimpHead(listName, read.columns)))
