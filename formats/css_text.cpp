@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Palettes {
@@ -486,6 +487,14 @@ public:
         return found == m_byName->cend() ? nullptr : &m_lines[m_firstLine + *found];
     }
 
+    // A line of the table given another color and text; its old text, which the table's view of
+    // its name may share, is kept aside.
+    void renew(Line &line, QRgb color, QString text)
+    {
+        m_aside.append(std::exchange(line.text, std::move(text)));
+        line.color = color;
+    }
+
 private:
     static constexpr int queueLength = 16;
 
@@ -707,8 +716,7 @@ Imported readText(const QByteArray &bytes)
         // value says.
         if (written && inSupports(selectors) && description.startsWith(u"--")) {
             if (Line *earlier = lines.lastNamed(description)) {
-                earlier->text = oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString()));
-                earlier->color = found->color;
+                lines.renew(*earlier, found->color, oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString())));
                 i = found->end - 1;
                 continue;
             }

@@ -755,6 +755,10 @@ private slots:
         // A stylesheet of the same shape by hand: its later value is the written one.
         QCOMPARE(described(readText(":root { --a: #fb2c36; }\n@supports (color: oklch(0 0 0)) { :root { --a: oklch(63.7% 0.237 25.331); } }\n")),
                  QStringList{QStringLiteral("fb2c36|--a oklch(63.7% 0.237 25.331)")});
+        // Declared once more after that, the same color once; then the next.
+        QCOMPARE(described(readText(":root{--a:#fb2c36}\n@supports (color: oklch(0 0 0)){:root{--a: oklch(63.7% 0.237 25.331)}}\n"
+                                    ":root{--a:#fb2c36; --b: #000}\n")),
+                 (QStringList{QStringLiteral("fb2c36|--a oklch(63.7% 0.237 25.331)"), QStringLiteral("000000|--b")}));
         // Radix's shape: its own sRGB fallback, then the P3 color, which CSS maps to other digits.
         QCOMPARE(described(readText(":root, .light { --blue-4: #d5efff; --blue-9: #0090ff; }\n@supports (color: color(display-p3 1 1 1)) {\n"
                                     "  @media (color-gamut: p3) { :root, .light { --blue-4: color(display-p3 0.853 0.932 1); } }\n}\n")),
