@@ -803,14 +803,14 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
     const QString group = groupName(listName);
     // The colors with a written value go out in its own space: its components, as many digits as
     // they need.
-    QHash<qsizetype, QByteArray> inOwnSpace;
+    QList<QByteArray> inOwnSpace(entries.size()); // empty where the color has none
     qsizetype size = 64 + jsonSize(group);
     for (qsizetype n = 0; n < entries.size(); ++n) {
         size += 160 + jsonSize(names[n]) + jsonSize(entries[n].description);
         const QStringView written = described[n].written;
-        if (const QByteArray object = written.isEmpty() ? QByteArray() : colorObjectOf(written); !object.isEmpty()) {
-            size += object.size();
-            inOwnSpace.insert(n, object);
+        if (!written.isEmpty()) {
+            inOwnSpace[n] = colorObjectOf(written);
+            size += inOwnSpace[n].size();
         }
     }
     QByteArray out(size, Qt::Uninitialized);
@@ -822,9 +822,9 @@ QByteArray designTokens(const QList<Entry> &entries, const QString &listName)
         const QRgb color = entries[n].color;
         w.put(",\n    ");
         w.jsonString(names[n]);
-        if (const auto own = inOwnSpace.constFind(n); own != inOwnSpace.cend()) {
+        if (const QByteArray &own = inOwnSpace[n]; !own.isEmpty()) {
             w.put(": {\n      \"$value\": {");
-            w.put(std::string_view(own->constData(), size_t(own->size())));
+            w.put(std::string_view(own.constData(), size_t(own.size())));
             w.put(", \"hex\": \"#");
         } else {
             w.put(": {\n      \"$value\": {\"colorSpace\": \"srgb\", \"components\": [");
