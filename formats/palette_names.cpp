@@ -115,13 +115,27 @@ bool isOrRepeats(QStringView property, QStringView name)
             && std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
 }
 
+// A name an export gives a color whose description gives none: "color-N" (N its place), and that
+// followed by "-2", "-3" … where another color took it first.
+bool isPlaceName(QStringView property)
+{
+    if (!property.startsWith(u"color-"))
+        return false;
+    const QStringView rest = property.sliced(6);
+    const qsizetype dash = rest.indexOf(u'-');
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    return dash < 0 ? digits(rest) : digits(rest.first(dash)) && digits(rest.sliced(dash + 1));
+}
+
 } // namespace
 
 bool isNamedAfter(QStringView property, const QString &noted, std::optional<QRgb> color)
 {
     const QString description = (color ? WrittenValue::split(noted, *color).name : ColorFormats::withoutNotes(noted)).toString();
     const QString css = propertyName(description);
-    if (isOrRepeats(property, css) || (css.isEmpty() && isOrRepeats(property, u"color")))
+    if (isOrRepeats(property, css) || (css.isEmpty() && isPlaceName(property)))
         return true;
     if (!property.startsWith(u"color-"))
         return false;
@@ -130,7 +144,7 @@ bool isNamedAfter(QStringView property, const QString &noted, std::optional<QRgb
     const bool ascii = std::all_of(description.cbegin(), description.cend(), [](QChar c) { return c.unicode() < 0x80; });
     const QString tailwind = ascii && !description.startsWith(u"--color-") ? css : tailwindName(description);
     const QStringView rest = property.sliced(6);
-    return isOrRepeats(rest, tailwind) || (tailwind.isEmpty() && isOrRepeats(rest, u"color"));
+    return isOrRepeats(rest, tailwind) || (tailwind.isEmpty() && isPlaceName(rest));
 }
 
 } // namespace Palettes

@@ -706,6 +706,12 @@ private slots:
         QStringList tailwindDescribed = expectedDescribed;
         tailwindDescribed.last() = QStringLiteral("123456|pa  x\tb");
         QCOMPARE(described(readText(write(Format::Tailwind, entries, QString(), std::nullopt))), tailwindDescribed);
+        // A color without a name of its own goes out under its place's, "color-2-2" where another
+        // color took "color-2", and comes back without one (found by the fuzzer).
+        const QList<Entry> placed = {{0xff010101, QStringLiteral("color-2")}, {0xff020202, QString()}};
+        const QStringList placedDescribed = {QStringLiteral("010101|color-2"), QStringLiteral("020202|")};
+        QCOMPARE(described(readTokens(write(Format::Tokens, placed, QStringLiteral("list"), std::nullopt))), placedDescribed);
+        QCOMPARE(described(readText(write(Format::Tailwind, placed, QString(), std::nullopt))), placedDescribed);
         // Valid JSON, whatever the descriptions hold.
         QJsonParseError error;
         QJsonDocument::fromJson(write(Format::Tokens, entries, QStringLiteral("li\"st"), std::nullopt), &error);
