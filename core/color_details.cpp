@@ -14,18 +14,14 @@ namespace {
 
 // A written value, what the swatch shows of it, and, where the color lies outside sRGB and
 // today's browsers, which clip each channel, show other digits, those.
-QString writtenLine(QRgb color, QStringView written)
+QString writtenLine(QRgb color, const WrittenValue::Described &described)
 {
     const QString code = ColorCode::fromRgb(color);
-    const std::optional<CssColor::InSpace> value = CssColor::inSpace(written);
-    ColorSpaces::Coords coords = value ? value->coords : ColorSpaces::Coords {};
-    for (size_t k = 0; k < 3; ++k) {
-        if (value && value->missing[k])
-            coords[k] = 0;
-    }
-    if (!value || !ColorSpaces::toRgb(value->space, coords).outside)
+    const QString written = described.written.toString();
+    const std::optional<CssColor::InSpace> value = described.outside ? CssColor::inSpace(written) : std::nullopt;
+    if (!value)
         return QCoreApplication::translate("ColorDetails", "%1 · shown as %2").arg(written, code);
-    const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(value->space, ColorSpaces::Space::Srgb, coords));
+    const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(value->space, ColorSpaces::Space::Srgb, value->resolved()));
     if (clipped == color)
         return QCoreApplication::translate("ColorDetails", "%1 · shown as %2 (CSS gamut mapping)").arg(written, code);
     return QCoreApplication::translate("ColorDetails", "%1 · shown as %2 (CSS gamut mapping) · browsers today: %3 (clipped)")
@@ -39,8 +35,8 @@ QString colorDetails(QRgb color, QStringView description, std::optional<QRgb> pr
     QStringList lines;
     if (!description.isEmpty())
         lines << description.toString();
-    if (const QStringView written = WrittenValue::split(description, color).written; !written.isEmpty())
-        lines << writtenLine(color, written);
+    if (const WrittenValue::Described described = WrittenValue::split(description, color); !described.written.isEmpty())
+        lines << writtenLine(color, described);
     for (const ColorFormats::Format format : ColorFormats::allFormats)
         lines << ColorFormats::formatted(color, format);
     const QStringList names = ColorFormats::cssNames(color);

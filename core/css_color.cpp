@@ -716,6 +716,16 @@ std::optional<Color> color(QStringView text)
     return found && found->end == text.size() ? found : std::nullopt;
 }
 
+ColorSpaces::Coords InSpace::resolved() const
+{
+    ColorSpaces::Coords values = coords;
+    for (size_t k = 0; k < 3; ++k) {
+        if (missing[k])
+            values[k] = 0;
+    }
+    return values;
+}
+
 std::optional<InSpace> inSpace(QStringView text)
 {
     Parser parser(text, 0);

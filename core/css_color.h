@@ -42,6 +42,9 @@ struct InSpace
     std::array<bool, 3> missing {};
     double alpha = 1;
     bool alphaGiven = false;
+
+    // The coordinates as CSS computes with them: a missing one is 0.
+    ColorSpaces::Coords resolved() const;
 };
 std::optional<InSpace> inSpace(QStringView text);
 // The CSS of a color in a space with the shortest numbers that read back to its own:

@@ -71,8 +71,7 @@ Line labLine(const QString &name, double L, double a, double b)
         const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Lab, ColorSpaces::Space::Srgb, {L, a, b}));
         return colorLine(clipped, name + QStringLiteral(" (from LAB)"));
     }
-    const QString described = name.isEmpty() ? written : name + u' ' + written;
-    return colorLine(css->rgb, withNotes(described, ColorFormats::colorNotes(1, css->outside)));
+    return colorLine(css->rgb, withNotes(joined(name, written), ColorFormats::colorNotes(1, css->outside)));
 }
 
 // A written value of the CIE or OK Lab families as a LAB swatch's three numbers: L (0 to 1), a, b
@@ -84,12 +83,7 @@ std::optional<std::array<float, 3>> labSwatch(QStringView written, QRgb color)
     using ColorSpaces::Space;
     if (!value || (value->space != Space::Lab && value->space != Space::Lch && value->space != Space::Oklab && value->space != Space::Oklch))
         return std::nullopt;
-    ColorSpaces::Coords coords = value->coords;
-    for (size_t k = 0; k < 3; ++k) {
-        if (value->missing[k])
-            coords[k] = 0;
-    }
-    const ColorSpaces::Coords lab = ColorSpaces::convert(value->space, Space::Lab, coords);
+    const ColorSpaces::Coords lab = ColorSpaces::convert(value->space, Space::Lab, value->resolved());
     const std::array<float, 3> swatch {float(lab[0] / 100), float(lab[1]), float(lab[2])};
     if (labLine(QString(), double(swatch[0]) * 100, swatch[1], swatch[2]).color != color)
         return std::nullopt;

@@ -353,14 +353,6 @@ bool inSupports(const QStringList &selectors)
     return std::any_of(selectors.cbegin(), selectors.cend(), [](const QString &block) { return block.startsWith(u"@supports"); });
 }
 
-// Two parts of a description with a space between them, either of which may be empty.
-QString joined(const QString &first, const QString &second)
-{
-    if (first.isEmpty() || second.isEmpty())
-        return first.isEmpty() ? second : first;
-    return first + u' ' + second;
-}
-
 QString simplified(QStringView text)
 {
     return text.toString().simplified();

@@ -105,7 +105,6 @@ struct Components
     bool numbers = true;
     ColorSpaces::Coords coords {};
     std::array<bool, 3> missing {};
-    bool none = false;
 };
 
 // What the members of an object say of it, each name's first member counting, as the format
@@ -142,7 +141,8 @@ struct Facts
         const bool eightBits = std::all_of(components->coords.cbegin(), components->coords.cend(), [](double c) {
             return std::abs(c * 255 - std::round(c * 255)) < 0.05;
         });
-        if (space->space == ColorSpaces::Space::Srgb && color.alpha == 1 && eightBits && !components->none)
+        const bool none = std::find(components->missing.cbegin(), components->missing.cend(), true) != components->missing.cend();
+        if (space->space == ColorSpaces::Space::Srgb && color.alpha == 1 && eightBits && !none)
             return QString();
         const QString text = CssColor::cssText({space->space, components->coords, components->missing, color.alpha, alpha.has_value()});
         const std::optional<CssColor::Color> css = CssColor::color(text);
@@ -237,12 +237,7 @@ public:
             pathOf(token, '-', description);
             const QString notes = ColorFormats::colorNotes(color->alpha, color->outside);
             // The written value after the name, before the notes.
-            const auto line = [&](const QString &named) {
-                QString text = named;
-                if (!color->written.isEmpty())
-                    text = text.isEmpty() ? color->written : text + u' ' + color->written;
-                sink.line(colorLineOf(color->rgb, withNotes(text, notes)));
-            };
+            const auto line = [&](const QString &named) { sink.line(colorLineOf(color->rgb, withNotes(joined(named, color->written), notes))); };
             if (token.described) {
                 const QString given = utf16(bytes(token.description));
                 if (isNamedAfter(utf16(bytes(token.name)), given, color->rgb)) {
@@ -384,7 +379,7 @@ private:
                 items.coords[size_t(items.count)] = number;
             } else if (kind == Json::Kind::String && text == "none") {
                 if (items.count < 3)
-                    items.missing[size_t(items.count)] = items.none = true;
+                    items.missing[size_t(items.count)] = true;
             } else {
                 items.numbers = false;
             }

@@ -35,6 +35,9 @@ QString printable(const QString &text);
 
 // A description with its notes (ColorFormats::colorNotes).
 QString withNotes(const QString &description, const QString &notes);
+// Two parts of a description with a space between them, either of which may be empty (a name and
+// its written value, or what withNotes joins).
+QString joined(const QString &first, const QString &second);
 
 struct Imported
 {

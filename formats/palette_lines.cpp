@@ -99,16 +99,21 @@ QString printable(const QString &text)
 }
 
 
-// One allocation for the two parts and the space between them.
 QString withNotes(const QString &description, const QString &notes)
 {
-    if (description.isEmpty() || notes.isEmpty())
-        return description.isEmpty() ? notes : description;
+    return joined(description, notes);
+}
+
+// One allocation for the two parts and the space between them.
+QString joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() ? second : first;
     QString both;
-    both.reserve(description.size() + 1 + notes.size());
-    both += description;
+    both.reserve(first.size() + 1 + second.size());
+    both += first;
     both += u' ';
-    both += notes;
+    both += second;
     return both;
 }
 
