@@ -323,34 +323,12 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
     return read.bytes;
 }
 
-} // namespace
-
-namespace {
-
 // What --export reads as a color list as it stands: a color list or plain hex, standard input,
 // or a file without an extension; any other file is imported first.
 bool isColorListInput(const QString &file)
 {
     return file == u"-" || QFileInfo(file).suffix().isEmpty() || Palettes::kindOf(file) == Palettes::Kind::ColorList;
 }
-
-// The name an imported palette's export takes: its file's without the extension that names its
-// format ("theme" of theme.tokens.json and of theme.css).
-QString exportedName(const QString &file)
-{
-    QString name = QFileInfo(file).fileName();
-    for (const Palettes::FileFormat &format : Palettes::fileFormats()) {
-        for (const QString &extension : QString::fromLatin1(format.extensions).split(u' ')) {
-            if (name.endsWith(u'.' + extension, Qt::CaseInsensitive) && name.size() > extension.size() + 1)
-                return name.chopped(extension.size() + 1);
-        }
-    }
-    return QFileInfo(file).completeBaseName();
-}
-
-} // namespace
-
-namespace {
 
 // A file whose extension names no format, and whose first bytes are a picture's: Qt's image
 // readers, in the window's program, decode it.
@@ -365,14 +343,10 @@ bool looksLikePicture(const QString &file)
     return !TextCodec::isText(head) || head.startsWith("BM");
 }
 
-} // namespace
-
-namespace {
-
 // Colors written opaque are told on standard error; the export still succeeds.
-void tellAlpha(Palettes::Format format, const QList<Palettes::Entry> &entries)
+void tellAlpha(const QString &note)
 {
-    if (const QString note = Palettes::alphaNote(format, entries); !note.isEmpty())
+    if (!note.isEmpty())
         fail(note);
 }
 
@@ -416,7 +390,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
         bytes = imported.lines;
-        name = exportedName(command.file);
+        name = Palettes::withoutFormatExtension(QFileInfo(command.file).fileName());
     }
     // A GIMP palette is written out as the list is read.
     if (*format == Palettes::Format::Gpl) {
@@ -429,10 +403,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
             return fail(writeFailure());
         if (colors == 0)
             return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
-        // Every alpha a written value gives needs a "/" (modern), "a(" (rgba(), hsla()) or a "#";
-        // a list without any is read no second time.
-        if (bytes->contains('/') || bytes->contains("a(") || bytes->contains('#'))
-            tellAlpha(*format, Palettes::colorsOf(TextCodec::decodeText(*bytes)).entries);
+        tellAlpha(Palettes::alphaNoteOfList(*format, *bytes));
         return 0;
     }
     const QString text = TextCodec::decodeText(*bytes);
@@ -443,6 +414,6 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
     if (!writeOut(Palettes::exported(*format, colors, title, name)))
         return fail(writeFailure());
-    tellAlpha(*format, colors.entries);
+    tellAlpha(Palettes::alphaNote(*format, colors.entries));
     return 0;
 }

@@ -195,6 +195,25 @@ QString alphaNote(Format format, const QList<Entry> &entries)
     return QCoreApplication::translate("Palettes", "%1 colors have alpha; %2 have none: written opaque.").arg(withAlpha).arg(files);
 }
 
+QString alphaNoteOfList(Format format, QByteArrayView list)
+{
+    // Every alpha a written value gives needs a "/" (modern), "a(" (rgba(), hsla()) or a "#".
+    if (!list.contains('/') && !list.contains("a(") && !list.contains('#'))
+        return QString();
+    return alphaNote(format, colorsOf(TextCodec::decodeText(list.toByteArray())).entries);
+}
+
+QString withoutFormatExtension(const QString &fileName)
+{
+    for (const FileFormat &row : table) {
+        for (const QString &extension : extensionsOf(row)) {
+            if (fileName.endsWith(u'.' + extension, Qt::CaseInsensitive) && fileName.size() > extension.size() + 1)
+                return fileName.chopped(extension.size() + 1);
+        }
+    }
+    return QFileInfo(fileName).completeBaseName();
+}
+
 QList<Format> exportFormats()
 {
     QList<Format> formats;

@@ -168,6 +168,11 @@ QList<Format> exportFormats();
 // What an export in a format that holds no alpha says of the colors whose written value has one
 // ("12 colors have alpha; GIMP palettes have none: written opaque."); "" where none has.
 QString alphaNote(Format format, const QList<Entry> &entries);
+// The same of a color list's bytes, read only where a written value with an alpha can be in them.
+QString alphaNoteOfList(Format format, QByteArrayView list);
+// A file name without the extension that names its format ("theme" of theme.tokens.json and of
+// theme.css); without its last extension where none does.
+QString withoutFormatExtension(const QString &fileName);
 std::optional<Format> formatOfName(const QString &name);
 QString name(Format format);
 QString extension(Format format);
