@@ -104,7 +104,7 @@ void MainWindow::connectControls()
     // Ctrl+C in the code box with nothing selected copies its color as Clip would.
     connect(codeEdit, &CodeEdit::copyRequested, this, [this] {
         if (const std::optional<QRgb> color = ColorFormats::parsePasted(codeEdit->text()))
-            m_services.setClipboardText(ColorFormats::formatted(*color, m_settings.clipFormat()));
+            m_services.setClipboardText(clipOf(ColorCode::fromRgb(*color)));
     });
     previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(previewStrip, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
@@ -186,9 +186,9 @@ void MainWindow::previewCode(QString written)
             codeEdit->setText(ColorCode::fromRgb(pasted->color));
         }
     }
-    m_written = written;
     previewStrip->setNote(note);
     const QString code = codeEdit->text().toLower();
+    m_written = {code, written};
     if (ColorCode::isColorCode(code)) {
         previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());
         swatchGrid->setPreviewColor(previewStrip->color());
@@ -207,8 +207,8 @@ void MainWindow::clipToggled(bool checked)
 
 QString MainWindow::clipOf(const QString &code) const
 {
-    if (m_settings.preferWritten() && !m_written.isEmpty())
-        return m_written;
+    if (m_settings.preferWritten() && !m_written.value.isEmpty() && code.toLower() == m_written.code)
+        return m_written.value;
     return ColorFormats::clipText(code, m_settings.clipFormat());
 }
 

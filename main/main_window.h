@@ -111,7 +111,8 @@ private:
     void editNewText(ListEditor &editor);
     // Previews the code box's text; written is the value as written of the swatch it came from.
     void previewCode(QString written);
-    // What Clip copies of a code: its written value, where one is preferred, or the chosen format.
+    // What Clip copies of a code: the previewed one's written value, where one is preferred, or
+    // the chosen format.
     QString clipOf(const QString &code) const;
     QString writtenOf(int index) const;
     // What a swatch's copy and drag carry: as Clip would copy its color.
@@ -127,7 +128,13 @@ private:
     ColorTable m_table;
     Settings m_settings;
     QString m_title; // the caption without a simulation's words
-    QString m_written; // the previewed color's value as written: its swatch's, or the text as typed
+    // The previewed code and its value as written (its swatch's, or the text as typed), which
+    // Clip copies for that code alone.
+    struct Written
+    {
+        QString code;
+        QString value;
+    } m_written;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
     TableView m_tableView;
     Mode m_mode = Mode::Files;

@@ -753,6 +753,20 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Home);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("oklch(63.7% 0.237 25.331)"));
+        // After a click the focus is in the code box, whose Ctrl+C copies as Clip does; a code
+        // typed over the swatch's is that code's alone.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QTRY_VERIFY(codeBox(window.get())->hasFocus());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("color(display-p3 1 0 0)"));
+        codeBox(window.get())->setText(QStringLiteral("00ff00"));
+        auto *clip = child<QCheckBox>(window.get(), MainWindow::clipCheckName);
+        clip->click();
+        clip->click();
+        QCOMPARE(clipboard(), QStringLiteral("00ff00"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("00ff00"));
     }
 };
 
