@@ -29,11 +29,12 @@ HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &
                        const QString &date, const QString &text, double textWidth, const QString &more, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    // Some twenty looks in the first two seconds after it shows.
+    // A look every tenth of a second for the first ten seconds after it shows: a window manager
+    // under load may tell its frame late.
     m_frameTimer.setInterval(100);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] {
         settleFrame();
-        if (++m_frameLooks >= 20)
+        if (++m_frameLooks >= 100)
             m_frameTimer.stop();
     });
     setObjectName(QStringLiteral("helpWindow"));
