@@ -414,6 +414,6 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
     if (!writeOut(Palettes::exported(*format, colors, title, name)))
         return fail(writeFailure());
-    tellAlpha(Palettes::alphaNote(*format, colors.entries));
+    tellAlpha(Palettes::exportNote(*format, colors.entries));
     return 0;
 }

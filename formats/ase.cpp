@@ -1,6 +1,8 @@
 // Adobe Swatch Exchange files (.ase), version 1, read and written.
 #include "palette_lines.h"
 
+#include "big_endian.h"
+
 #include "color_formats.h"
 #include "color_spaces.h"
 #include "css_color.h"
@@ -20,59 +22,6 @@ namespace Palettes {
 namespace {
 
 // ---- Adobe Swatch Exchange
-
-// The big-endian reading of an ASE file: its numbers through QDataStream, its place in the bytes
-// to check each block's length against.
-class BigEndian
-{
-public:
-    explicit BigEndian(const QByteArray &bytes)
-        : m_size(bytes.size())
-        , m_in(bytes)
-    {
-        m_in.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    }
-
-    bool has(qsizetype n) const { return n >= 0 && at() + n <= m_size; }
-    qsizetype at() const { return qsizetype(m_in.device()->pos()); }
-    bool atEnd() const { return at() == m_size; }
-    quint16 u16() { return take<quint16>(); }
-    quint32 u32() { return take<quint32>(); }
-    float f32() { return take<float>(); }
-    QByteArray bytes(qsizetype n)
-    {
-        QByteArray part(std::clamp<qsizetype>(n, 0, m_size - at()), Qt::Uninitialized);
-        m_in.readRawData(part.data(), int(part.size()));
-        return part;
-    }
-
-private:
-    template<typename T>
-    T take()
-    {
-        T value {};
-        m_in >> value;
-        return value;
-    }
-
-    qsizetype m_size;
-    QDataStream m_in;
-};
-
-// A LAB swatch (CIE L*a*b*, D50, as ASE keeps it) as its written value, lab() with the digits of
-// the file's 32-bit numbers, mapped into sRGB as CSS maps it; the old "(from LAB)" note only
-// where lab() would not read back.
-Line labLine(const QString &name, double L, double a, double b)
-{
-    const auto asFloat = [](double value) { return QString::number(value, 'g', 7).toDouble(); };
-    const QString written = CssColor::cssText({ColorSpaces::Space::Lab, {asFloat(L), asFloat(a), asFloat(b)}, {}, 1, false});
-    const std::optional<CssColor::Color> css = CssColor::color(written);
-    if (!css) {
-        const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Lab, ColorSpaces::Space::Srgb, {L, a, b}));
-        return colorLine(clipped, name + QStringLiteral(" (from LAB)"));
-    }
-    return colorLine(css->rgb, withNotes(joined(name, written), ColorFormats::colorNotes(1, css->outside)));
-}
 
 // A written value of the CIE or OK Lab families as a LAB swatch's three numbers: L (0 to 1), a, b
 // in CIE L*a*b* D50; none for any other, and none where those numbers would not read back to the
@@ -102,10 +51,7 @@ std::optional<QString> aseName(BigEndian &in, qsizetype blockEnd)
     const qsizetype units = in.u16();
     if (in.at() + 2 * units > blockEnd)
         return std::nullopt;
-    const QByteArray raw = in.bytes(2 * units);
-    QString name;
-    for (qsizetype k = 0; k + 1 < raw.size(); k += 2)
-        name.append(QChar(char16_t(quint8(raw[k]) << 8 | quint8(raw[k + 1]))));
+    QString name = in.utf16(units);
     if (name.endsWith(QChar(0)))
         name.chop(1);
     return name;

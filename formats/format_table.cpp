@@ -29,6 +29,17 @@ constexpr FileFormat table[] = {
     {"Tailwind CSS theme", "css", "text/css", std::nullopt, Format::Tailwind, "tailwind"},
     {"LibreOffice color table", "soc", "application/x-libreoffice-soc", Kind::LibreOffice, std::nullopt, ""},
     {"Scribus color set", "xml", "application/xml", Kind::Text, std::nullopt, ""},
+    {"Photoshop swatches", "aco", "application/x-photoshop-aco", Kind::Aco, Format::Aco, "aco"},
+    {"Photoshop color table", "act", "application/x-photoshop-act", Kind::Act, Format::Act, "act"},
+    {"JASC palette", "pal", "application/x-jasc-palette", Kind::Pal, Format::Jasc, "jasc"},
+    {"RIFF palette", "pal", "application/x-riff-palette", Kind::Pal, std::nullopt, ""},
+    {"Paint.NET palette", "txt", "text/plain", Kind::Text, Format::PaintNet, "paintnet"},
+    {"Sketch palette", "sketchpalette", "application/json", Kind::Sketch, Format::Sketch, "sketch"},
+    {"SCSS variables", "scss", "text/x-scss", Kind::Text, Format::Scss, "scss"},
+    {"Less variables", "less", "text/x-less", Kind::Text, Format::Less, "less"},
+    {"Android color resources", "xml", "application/xml", std::nullopt, Format::Android, "android"},
+    {"SwiftUI colors", "swift", "text/x-swift", std::nullopt, Format::Swift, "swift"},
+    {"Flutter colors", "dart", "text/x-dart", std::nullopt, Format::Flutter, "flutter"},
     {"Stylesheet or other text", "scss less html svg js json txt", "text/plain", Kind::Text, std::nullopt, ""},
     {"Picture", "png jpg jpeg gif webp bmp", "image/png", Kind::Picture, std::nullopt, ""},
 };
@@ -84,9 +95,22 @@ Kind kindOf(const QString &fileName)
     return Kind::Text;
 }
 
+bool isBinary(Kind kind)
+{
+    return kind == Kind::Ase || kind == Kind::Aco || kind == Kind::Act || kind == Kind::Picture;
+}
+
 Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pictures)
 {
     switch (kindOf(fileName)) {
+    case Kind::Aco:
+        return readAco(bytes);
+    case Kind::Act:
+        return readAct(bytes);
+    case Kind::Pal:
+        return readPal(bytes);
+    case Kind::Sketch:
+        return readSketch(bytes);
     case Kind::Gpl:
         return readGpl(bytes);
     case Kind::Ase:
@@ -123,6 +147,12 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
         if (scribus.refusal.isEmpty())
             return scribus;
     }
+    // A text of AARRGGBB lines is a Paint.NET palette (its alpha first, which CSS puts last).
+    if (fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+        Imported paintNet = readPaintNet(bytes);
+        if (paintNet.refusal.isEmpty())
+            return paintNet;
+    }
     // A file without an extension may be a color list.
     if (QFileInfo(fileName).suffix().isEmpty()) {
         Imported list = readColorList(bytes);
@@ -156,6 +186,7 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
     listed.refusal = imported.refusal;
     listed.leftOut = imported.leftOut;
     listed.tooDeep = imported.tooDeep;
+    listed.otherSpaces = imported.otherSpaces;
     if (!imported.refusal.isEmpty())
         return listed;
     listed.colors = std::count_if(imported.lines.cbegin(), imported.lines.cend(), [](const Line &line) { return !line.comment; });
@@ -163,24 +194,34 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
     return listed;
 }
 
-QString alphaNote(Format format, const QList<Entry> &entries)
+namespace {
+
+// What the formats that hold no alpha call their files, in a note; "" for those that hold it.
+QString filesWithoutAlpha(Format format)
 {
-    QString files;
     switch (format) {
     case Format::Gpl:
-        files = QCoreApplication::translate("Palettes", "GIMP palettes");
-        break;
+        return QCoreApplication::translate("Palettes", "GIMP palettes");
     case Format::Ase:
-        files = QCoreApplication::translate("Palettes", "Adobe Swatch Exchange files");
-        break;
+        return QCoreApplication::translate("Palettes", "Adobe Swatch Exchange files");
     case Format::Hex:
-        files = QCoreApplication::translate("Palettes", "plain hex files");
-        break;
-    case Format::Css:
-    case Format::Tokens:
-    case Format::Tailwind:
+        return QCoreApplication::translate("Palettes", "plain hex files");
+    case Format::Aco:
+        return QCoreApplication::translate("Palettes", "Photoshop swatches");
+    case Format::Act:
+        return QCoreApplication::translate("Palettes", "Photoshop color tables");
+    case Format::Jasc:
+        return QCoreApplication::translate("Palettes", "JASC palettes");
+    default:
         return QString();
     }
+}
+
+QString alphaNote(Format format, const QList<Entry> &entries)
+{
+    const QString files = filesWithoutAlpha(format);
+    if (files.isEmpty())
+        return QString();
     const qsizetype withAlpha = std::count_if(entries.cbegin(), entries.cend(), [](const Entry &entry) {
         const QStringView written = WrittenValue::split(entry.description, entry.color).written;
         if (written.isEmpty())
@@ -193,6 +234,39 @@ QString alphaNote(Format format, const QList<Entry> &entries)
     if (withAlpha == 1)
         return QCoreApplication::translate("Palettes", "1 color has alpha; %1 have none: written opaque.").arg(files);
     return QCoreApplication::translate("Palettes", "%1 colors have alpha; %2 have none: written opaque.").arg(withAlpha).arg(files);
+}
+
+} // namespace
+
+std::optional<qsizetype> mostColors(Format format)
+{
+    switch (format) {
+    case Format::Aco:
+        return 65535;
+    case Format::Act:
+        return 256;
+    case Format::PaintNet:
+        return 96;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString exportNote(Format format, const QList<Entry> &entries)
+{
+    QStringList notes;
+    const std::optional<qsizetype> most = mostColors(format);
+    if (most && entries.size() > *most) {
+        const QString files = format == Format::Aco   ? QCoreApplication::translate("Palettes", "Photoshop swatches")
+                            : format == Format::Act ? QCoreApplication::translate("Palettes", "Photoshop color tables")
+                                                    : QCoreApplication::translate("Palettes", "Paint.NET palettes");
+        notes << QCoreApplication::translate("Palettes", "%1 hold %2 colors: the first %2 of %3 are written.")
+                     .arg(files).arg(*most).arg(entries.size());
+    }
+    const QString alpha = alphaNote(format, most ? entries.first(std::min(*most, entries.size())) : entries);
+    if (!alpha.isEmpty())
+        notes << alpha;
+    return notes.join(u'\n');
 }
 
 QString alphaNoteOfList(Format format, QByteArrayView list)
@@ -315,6 +389,26 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
         return swatchExchange(entries);
     case Format::Hex:
         return plainHex(entries);
+    case Format::Aco:
+        return photoshopSwatches(entries);
+    case Format::Act:
+        return photoshopColorTable(entries);
+    case Format::Jasc:
+        return jascPalette(entries);
+    case Format::PaintNet:
+        return paintNetPalette(entries);
+    case Format::Sketch:
+        return sketchPalette(entries);
+    case Format::Scss:
+        return scssVariables(entries);
+    case Format::Less:
+        return lessVariables(entries);
+    case Format::Android:
+        return androidColors(entries);
+    case Format::Swift:
+        return swiftColors(entries);
+    case Format::Flutter:
+        return flutterColors(entries, listName);
     }
     return QByteArray();
 }

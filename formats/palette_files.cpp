@@ -59,7 +59,7 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     // A text in UTF-16 says so with its byte order mark; the readers take UTF-8.
     QByteArray text = bytes;
     const Palettes::Kind kind = Palettes::kindOf(name);
-    if (kind != Palettes::Kind::Ase && kind != Palettes::Kind::Picture && (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))) {
+    if (!Palettes::isBinary(kind) && (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))) {
         QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
     }
@@ -82,6 +82,13 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
                   .arg(listed.tooDeep).arg(quotedPath(name)).arg(Palettes::maxAliasDepth);
         result.message = {result.message.text.isEmpty() ? deep : result.message.text + u'\n' + deep, false};
     }
+    if (listed.otherSpaces > 0) {
+        const QString spaces = listed.otherSpaces == 1
+            ? QCoreApplication::translate("PaletteFiles", "1 swatch of %1 is in a color space that is not read, and is left out.").arg(quotedPath(name))
+            : QCoreApplication::translate("PaletteFiles", "%1 swatches of %2 are in color spaces that are not read, and are left out.")
+                  .arg(listed.otherSpaces).arg(quotedPath(name));
+        result.message = {result.message.text.isEmpty() ? spaces : result.message.text + u'\n' + spaces, false};
+    }
     return result;
 }
 
@@ -95,7 +102,7 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
         files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
         return {files.writeFailureMessage(error, path), true};
-    return {Palettes::alphaNote(format, colors.entries), false};
+    return {Palettes::exportNote(format, colors.entries), false};
 }
 
 } // namespace PaletteFiles

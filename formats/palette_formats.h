@@ -9,6 +9,7 @@
 #include "written_value.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -46,13 +47,19 @@ struct Imported
     QString refusal;            // why the file was not taken as its format; empty when it was
     QList<int> leftOut;         // the lines (from 1) that look like colors of the format and are not
     int tooDeep = 0;            // tokens whose aliases go deeper than the reader follows, left out
+    int otherSpaces = 0;        // swatches in color spaces that are not read (Pantone, Toyo …), left out
 };
 
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
 // color list (.vtrl, .hex), design tokens (.tokens, .tokens.json; a .json file may hold them
-// too), a LibreOffice color table (.soc), a picture (.png, .jpg, .jpeg, .gif, .webp, .bmp), or
-// any other text (a Scribus color set is an .xml).
-enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Picture, Text };
+// too), a LibreOffice color table (.soc), Photoshop swatches (.aco) and color tables (.act), a
+// JASC or RIFF palette (.pal), a Sketch palette (.sketchpalette), a picture (.png, .jpg, .jpeg,
+// .gif, .webp, .bmp), or any other text (a Scribus color set is an .xml, a Paint.NET palette a
+// .txt).
+enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Aco, Act, Pal, Sketch, Picture, Text };
+// Whether a kind's files are bytes that are not text (a UTF-16 byte order mark at their start is
+// no text's).
+bool isBinary(Kind kind);
 Kind kindOf(const QString &fileName);
 // Whether a file's extension names a format of the table.
 bool namesAFormat(const QString &fileName);
@@ -81,6 +88,22 @@ Imported readTokens(const QByteArray &bytes);
 // Adobe Swatch Exchange, version 1: RGB, Gray, CMYK and LAB swatches; groups as comments. A file
 // whose lengths do not agree with its size is refused whole.
 Imported readAse(const QByteArray &bytes);
+// Photoshop swatches (.aco): the names of the version 2 section where it is whole, else the
+// colors of version 1; RGB, HSB, CMYK (as "(from CMYK)"), Lab (as lab()) and grayscale; other
+// color spaces are left out and counted.
+Imported readAco(const QByteArray &bytes);
+// A Photoshop color table (.act): 256 RGB triplets, and in its 772-byte form the number of colors
+// used and the transparent one's place, which is left out.
+Imported readAct(const QByteArray &bytes);
+// A JASC palette (text: "JASC-PAL", "0100", the count, then "R G B" rows) or a RIFF palette
+// (binary: "RIFF", "PAL ", a data chunk of entries), by its first bytes.
+Imported readPal(const QByteArray &bytes);
+// A Paint.NET palette: text whose every line that is not empty or a ";" comment is eight hex
+// digits AARRGGBB; refused where any other line is, so that the file is read as text instead.
+Imported readPaintNet(const QByteArray &bytes);
+// A Sketch palette (.sketchpalette, JSON): version 1.4's colors of components from 0 to 1, and the
+// older versions' hex strings.
+Imported readSketch(const QByteArray &bytes);
 // LibreOffice color tables (.soc): each draw:color with its draw:name, in order, repeats kept.
 Imported readLibreOffice(const QByteArray &bytes);
 // Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.
@@ -114,6 +137,7 @@ struct ListText
     QString refusal;
     QList<int> leftOut;
     int tooDeep = 0;
+    int otherSpaces = 0;
 };
 ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const QString &sourceName,
                          bool columnsAsComment = false, PictureReader pictures = nullptr);
@@ -146,7 +170,7 @@ ListColors colorsOf(const QString &text);
 // off), before its end line: the list's own title; "" when it has none.
 QString titleOf(const QString &text);
 
-enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind };
+enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind, Aco, Act, Jasc, PaintNet, Sketch, Scss, Less, Android, Swift, Flutter };
 
 // One row a file format: what the file dialogs, the command line, its help and the manual say
 // of it. A format is a file of its own (its reader, its writer) and a row here.
@@ -165,9 +189,13 @@ std::span<const FileFormat> fileFormats();
 // as the command line names them; and the extension a file of the format gets ("tokens.json"
 // for tokens, "css" for a Tailwind theme).
 QList<Format> exportFormats();
-// What an export in a format that holds no alpha says of the colors whose written value has one
-// ("12 colors have alpha; GIMP palettes have none: written opaque."); "" where none has.
-QString alphaNote(Format format, const QList<Entry> &entries);
+// What an export says of what its format could not take: the colors whose written value has an
+// alpha, in a format that holds none ("12 colors have alpha; GIMP palettes have none: written
+// opaque."), and the colors past what a format holds ("Photoshop color tables hold 256 colors:
+// the first 256 of 300 are written."); "" where all went in.
+QString exportNote(Format format, const QList<Entry> &entries);
+// The number of colors a format holds, or none where it holds any number.
+std::optional<qsizetype> mostColors(Format format);
 // The same of a color list's bytes, read only where a written value with an alpha can be in them.
 QString alphaNoteOfList(Format format, QByteArrayView list);
 // A file name without the extension that names its format ("theme" of theme.tokens.json and of
@@ -204,8 +232,17 @@ QString propertyName(const QString &description);
 QString tailwindName(const QString &description);
 // The names each color of a list gets in an export, unique: made by the rule from the
 // description, or color-N (N the color's place, from 1) where nothing is left; a name already
-// given gets "-2", "-3" ...
-QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &));
+// given gets "-2", "-3" ... (the separator before the number as the language of the names wants it)
+QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &),
+                        QStringView separator = u"-");
+// A description's letters without their accents, ASCII letters and digits as lower-case words
+// joined by "-" (what a Tailwind name is made of); "" when nothing of it is left.
+QString asciiName(QStringView description);
+// Words joined by "-" (as propertyName and asciiName give them) as a name in code: kebab-case as
+// they are, snake_case, or camelCase; one that starts with a digit or is one of the language's
+// keywords gets "color" before it ("color-500", "color_new", "colorDefault").
+enum class NameCase { Kebab, Snake, Camel };
+QString codeName(const QString &words, NameCase nameCase, const std::initializer_list<const char *> &keywords = {});
 // Each entry's description split once (WrittenValue::split), for an export to read as it writes.
 QList<WrittenValue::Described> describedOf(const QList<Entry> &entries);
 // Whether a property (without its "--") is a name the exports would give a color so described

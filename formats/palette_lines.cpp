@@ -4,7 +4,9 @@
 
 #include "color_code.h"
 #include "color_formats.h"
+#include "color_spaces.h"
 #include "conversions.h"
+#include "css_color.h"
 
 
 #include <QCoreApplication>
@@ -68,6 +70,21 @@ Line commentLine(QStringView text)
 int channel(double value)
 {
     return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+}
+
+// A Lab swatch (CIE L*a*b*, D50, as ASE and ACO keep it) as its written value, lab() with the digits of
+// the file's 32-bit numbers, mapped into sRGB as CSS maps it; the old "(from LAB)" note only
+// where lab() would not read back.
+Line labLine(const QString &name, double L, double a, double b)
+{
+    const auto asFloat = [](double value) { return QString::number(value, 'g', 7).toDouble(); };
+    const QString written = CssColor::cssText({ColorSpaces::Space::Lab, {asFloat(L), asFloat(a), asFloat(b)}, {}, 1, false});
+    const std::optional<CssColor::Color> css = CssColor::color(written);
+    if (!css) {
+        const QRgb clipped = ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Lab, ColorSpaces::Space::Srgb, {L, a, b}));
+        return colorLine(clipped, name + QStringLiteral(" (from LAB)"));
+    }
+    return colorLine(css->rgb, withNotes(joined(name, written), ColorFormats::colorNotes(1, css->outside)));
 }
 
 Line colorLineOf(QRgb color, QString description)

@@ -17,6 +17,9 @@ QString oneLine(QStringView text);
 Line colorLine(QRgb color, QStringView description);
 Line colorLine(QRgb color, QString &&description);
 Line commentLine(QStringView text);
+// A swatch of CIE L*a*b* (D50, L from 0 to 100) named name, as its written value lab() with the
+// digits of the file's 32-bit numbers and mapped into sRGB as CSS maps it.
+Line labLine(const QString &name, double L, double a, double b);
 // A channel of 0 to 1 (clamped) as 0 to 255.
 int channel(double value);
 // An import refused, for why.
@@ -38,6 +41,9 @@ void appendListLine(QString &text, const Line &line);
 ListText gplAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment);
 ListText tokensAsColorList(const QByteArray &bytes, const QString &sourceName, bool columnsAsComment);
 
+// A RIFF palette, which readPal hands on.
+Imported readRiffPalette(const QByteArray &bytes);
+
 // The writers, one a format.
 QByteArray gimpPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
 QByteArray cssCustomProperties(const QList<Entry> &entries);
@@ -45,6 +51,33 @@ QByteArray tailwindTheme(const QList<Entry> &entries);
 QByteArray designTokens(const QList<Entry> &entries, const QString &listName);
 QByteArray swatchExchange(const QList<Entry> &entries);
 QByteArray plainHex(const QList<Entry> &entries);
+QByteArray photoshopSwatches(const QList<Entry> &entries);
+QByteArray photoshopColorTable(const QList<Entry> &entries);
+QByteArray jascPalette(const QList<Entry> &entries);
+QByteArray paintNetPalette(const QList<Entry> &entries);
+QByteArray sketchPalette(const QList<Entry> &entries);
+QByteArray scssVariables(const QList<Entry> &entries);
+QByteArray lessVariables(const QList<Entry> &entries);
+QByteArray androidColors(const QList<Entry> &entries);
+QByteArray swiftColors(const QList<Entry> &entries);
+QByteArray flutterColors(const QList<Entry> &entries, const QString &listName);
+
+// A color as the code formats write it: its unique name, made by the language's rule, its alpha
+// (its written value's, else 1) and its description without its written value and notes.
+struct CodeColor
+{
+    QString name;
+    QRgb color;
+    double alpha;
+    QString description;
+};
+QList<CodeColor> codeColors(const QList<Entry> &entries, QString (*rule)(const QString &), QStringView separator);
+// A color as SCSS and Less write it: "#rrggbb", or rgba() where it has an alpha; and as Android
+// and Flutter write it, "AARRGGBB".
+QByteArray scssColor(const CodeColor &color);
+QByteArray argbHex(const CodeColor &color);
+// A channel of 0 to 1, or an alpha, as few decimals as give it back ("0.502", "1").
+QByteArray fraction(double value);
 // Custom properties in a block ("@theme", ":root"): each name after its prefix, made by the rule,
 // and the description in a comment wherever the property alone would not give it back.
 QByteArray customProperties(const QList<Entry> &entries, const QList<WrittenValue::Described> &described, const QStringList &names,

@@ -60,20 +60,57 @@ QString propertyName(const QString &description)
     return nameMadeOf(description, false);
 }
 
-QString tailwindName(const QString &description)
+QString asciiName(QStringView description)
 {
-    QStringView rest(description);
-    if (rest.startsWith(u"--color-"))
-        rest = rest.sliced(8);
     QString plain;
-    for (const QChar c : rest.toString().normalized(QString::NormalizationForm_D)) {
+    for (const QChar c : description.toString().normalized(QString::NormalizationForm_D)) {
         if (c.category() != QChar::Mark_NonSpacing)
             plain += c;
     }
     return nameMadeOf(plain, true);
 }
 
-QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &))
+QString tailwindName(const QString &description)
+{
+    QStringView rest(description);
+    if (rest.startsWith(u"--color-"))
+        rest = rest.sliced(8);
+    return asciiName(rest);
+}
+
+QString codeName(const QString &words, NameCase nameCase, const std::initializer_list<const char *> &keywords)
+{
+    if (words.isEmpty())
+        return words;
+    QString name;
+    if (nameCase == NameCase::Camel) {
+        bool capital = false;
+        for (const QChar c : words) {
+            if (c == u'-') {
+                capital = true;
+                continue;
+            }
+            name += capital ? c.toUpper() : c;
+            capital = false;
+        }
+    } else {
+        name = words;
+        if (nameCase == NameCase::Snake)
+            name.replace(u'-', u'_');
+    }
+    const bool keyword = std::any_of(keywords.begin(), keywords.end(), [&](const char *word) { return name == QLatin1String(word); });
+    // No name starts with a digit or is a word of the language: both take "color" before them.
+    if (keyword || name.front().isDigit()) {
+        const QString prefix = QStringLiteral("color");
+        if (nameCase == NameCase::Camel)
+            name = prefix + name.front().toUpper() + name.sliced(1);
+        else
+            name = prefix + (nameCase == NameCase::Snake ? u'_' : u'-') + name;
+    }
+    return name;
+}
+
+QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString (*rule)(const QString &), QStringView separator)
 {
     QStringList names;
     names.reserve(described.size());
@@ -83,10 +120,10 @@ QStringList uniqueNames(const QList<WrittenValue::Described> &described, QString
     for (qsizetype n = 0; n < described.size(); ++n) {
         QString name = rule(described[n].name.toString());
         if (name.isEmpty())
-            name = QStringLiteral("color-") + QString::number(n + 1);
+            name = rule(QStringLiteral("color ") + QString::number(n + 1));
         const QString base = name;
         for (int repeat = 2; taken.contains(name); ++repeat)
-            name = base + u'-' + QString::number(repeat);
+            name = base + separator.toString() + QString::number(repeat);
         names << std::move(name);
         taken.insert(names.last());
     }
@@ -100,6 +137,22 @@ QList<WrittenValue::Described> describedOf(const QList<Entry> &entries)
     for (const Entry &entry : entries)
         described.append(WrittenValue::split(entry.description, entry.color));
     return described;
+}
+
+QList<CodeColor> codeColors(const QList<Entry> &entries, QString (*rule)(const QString &), QStringView separator)
+{
+    const QList<WrittenValue::Described> described = describedOf(entries);
+    const QStringList names = uniqueNames(described, rule, separator);
+    QList<CodeColor> colors;
+    colors.reserve(entries.size());
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        colors.append({names[n], entries[n].color, described[n].alpha, printable(described[n].name.toString())});
+    return colors;
+}
+
+QByteArray fraction(double value)
+{
+    return QByteArray::number(value, 'g', 4);
 }
 
 namespace {

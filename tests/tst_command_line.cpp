@@ -94,6 +94,18 @@ private slots:
                                               "{\"colorSpace\": \"srgb\", \"components\": [0.0549, 1, 0], \"hex\": \"#0eff00\"},\n"
                                               "      \"$description\": \"bright\"\n    }\n  }\n}\n");
         QTest::newRow("tailwind") << "tailwind" << QByteArray("@theme {\n  --color-bright: #0eff00; /* bright */\n}\n");
+        QTest::newRow("jasc") << "jasc" << QByteArray("JASC-PAL\r\n0100\r\n1\r\n14 255 0\r\n");
+        QTest::newRow("scss") << "scss" << QByteArray("$bright: #0eff00; // bright\n\n$palette: (\n  \"bright\": $bright\n);\n");
+        QTest::newRow("less") << "less" << QByteArray("@bright: #0eff00; // bright\n");
+        QTest::newRow("android") << "android"
+                                 << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n"
+                                               "    <color name=\"bright\">#FF0EFF00</color>\n</resources>\n");
+        QTest::newRow("swift") << "swift"
+                               << QByteArray("import SwiftUI\n\nextension Color {\n    /// bright\n"
+                                             "    static let bright = Color(red: 0.0549, green: 1, blue: 0)\n}\n");
+        QTest::newRow("flutter") << "flutter"
+                                 << QByteArray("import 'dart:ui';\n\nclass GreensPalette {\n  GreensPalette._();\n\n"
+                                               "  /// bright\n  static const Color bright = Color(0xFF0EFF00);\n}\n");
     }
 
     void exportFormats()
@@ -336,7 +348,7 @@ private slots:
         QTest::newRow("a folder to export") << QStringList{QStringLiteral("--export"), QStringLiteral("gpl"), QStringLiteral("/tmp")} << 1
                                             << QByteArray("vantrel: /tmp: not a regular file\n");
         QTest::newRow("unknown format") << QStringList{QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("x.vtrl")} << 1
-                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens or tailwind");
+                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens, tailwind, aco, act, jasc, paintnet, sketch, scss, less, android, swift or flutter");
         // What Qt does not take is refused by name where Qt has taken its own; a slip of the keys
         // for one of the program's options, and an option not its own in a conversion, at once.
         const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};

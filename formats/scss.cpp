@@ -1,0 +1,43 @@
+// SCSS variables (.scss), written: a variable a color and a map of them all, for @each.
+#include "palette_lines.h"
+
+namespace Palettes {
+
+namespace {
+
+// kebab-case; Sass takes letters of every script in a name.
+QString scssName(const QString &description)
+{
+    return codeName(propertyName(description), NameCase::Kebab);
+}
+
+} // namespace
+
+// A color with alpha as rgba(), which every Sass compiler reads.
+QByteArray scssColor(const CodeColor &color)
+{
+    if (color.alpha < 1)
+        return "rgba(" + QByteArray::number(qRed(color.color)) + ", " + QByteArray::number(qGreen(color.color)) + ", "
+             + QByteArray::number(qBlue(color.color)) + ", " + fraction(color.alpha) + ')';
+    return '#' + QByteArray::number(color.color & 0xffffff, 16).rightJustified(6, '0');
+}
+
+QByteArray scssVariables(const QList<Entry> &entries)
+{
+    const QList<CodeColor> colors = codeColors(entries, scssName, u"-");
+    QByteArray bytes;
+    for (const CodeColor &color : colors) {
+        bytes += '$' + color.name.toUtf8() + ": " + scssColor(color) + ';';
+        if (!color.description.isEmpty())
+            bytes += " // " + color.description.toUtf8();
+        bytes += '\n';
+    }
+    // Its keys quoted, so that a name such as "red" stays a name and not a color.
+    bytes += "\n$palette: (\n";
+    for (qsizetype n = 0; n < colors.size(); ++n)
+        bytes += "  \"" + colors[n].name.toUtf8() + "\": $" + colors[n].name.toUtf8() + (n + 1 < colors.size() ? ",\n" : "\n");
+    bytes += ");\n";
+    return bytes;
+}
+
+} // namespace Palettes
