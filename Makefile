@@ -49,9 +49,9 @@ $(ASAN_BUILD)/CMakeCache.txt:
 FUZZ_BUILD   = build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS      = fuzz_color_list fuzz_color_table fuzz_conversions fuzz_editor_text fuzz_help_file \
-               fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml fuzz_palette_picture \
+               fuzz_palette_gpl fuzz_palette_text fuzz_palette_ase fuzz_palette_tokens fuzz_palette_xml fuzz_palette_exchange fuzz_palette_picture \
                fuzz_palette_round_trip_gpl fuzz_palette_round_trip_ase fuzz_palette_round_trip_css \
-               fuzz_palette_round_trip_tokens fuzz_palette_round_trip_tailwind
+               fuzz_palette_round_trip_tokens fuzz_palette_round_trip_tailwind fuzz_palette_round_trip_exchange
 
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)

@@ -20,6 +20,10 @@
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cmath>
@@ -35,6 +39,12 @@ QByteArray json(const char *text)
     return QByteArray(text).replace('\'', '"');
 }
 
+
+// Texts separated by "|".
+QStringList split(const char *texts)
+{
+    return QString::fromUtf8(texts).split(u'|');
+}
 
 // CRC-32 as PNG chunks carry it.
 quint32 crc32(const QByteArray &bytes)
@@ -1155,6 +1165,267 @@ private slots:
         QCOMPARE(imported.lines.isEmpty(), !message.isEmpty());
         if (message.isEmpty())
             QVERIFY(imported.lines.startsWith("# Imported from " + name.toUtf8() + '\n'));
+    }
+
+    // Photoshop swatches laid out as Adobe's file format document gives them: version 1's colors,
+    // then version 2's, with names; each color space's numbers read as it defines them.
+    void photoshopSwatches()
+    {
+        struct Swatch
+        {
+            quint16 space;
+            std::array<quint16, 4> values;
+            QString name;
+        };
+        const QList<Swatch> swatches = {
+            {0, {65535, 32896, 0, 0}, QStringLiteral("Orange")},
+            {1, {21845, 65535, 65535, 0}, QStringLiteral("HSB green")}, // a third of the turn
+            {2, {65535, 0, 65535, 65535}, QStringLiteral("Magenta ink")}, // 0 is full ink
+            {7, {5000, quint16(qint16(-2000)), 3000, 0}, QStringLiteral("Olive")},
+            {8, {10000, 0, 0, 0}, QStringLiteral("Paper")},
+            {3, {12, 0, 0, 0}, QStringLiteral("A Pantone")},
+        };
+        const auto section = [&](quint16 version, qsizetype count) {
+            QByteArray bytes = AseBytes::be16(version) + AseBytes::be16(quint16(count));
+            for (const Swatch &swatch : swatches.first(count)) {
+                bytes += AseBytes::be16(swatch.space);
+                for (const quint16 value : swatch.values)
+                    bytes += AseBytes::be16(value);
+                if (version == 2) {
+                    bytes += AseBytes::be32(quint32(swatch.name.size() + 1));
+                    for (const QChar c : swatch.name)
+                        bytes += AseBytes::be16(c.unicode());
+                    bytes += AseBytes::be16(0);
+                }
+            }
+            return bytes;
+        };
+        const QByteArray v1 = section(1, swatches.size()), v2 = section(2, swatches.size());
+        const Imported both = read(QStringLiteral("x.aco"), v1 + v2);
+        QCOMPARE(both.refusal, QString());
+        QCOMPARE(listed(both), QStringLiteral("ff8000 Orange\n00ff00 HSB green\nff00ff Magenta ink (from CMYK)\n"
+                                              "618041 Olive lab(50 -20 30)\nffffff Paper\n"));
+        QCOMPARE(both.otherSpaces, 1);
+        // Version 1 alone has no names; a version 2 that breaks off leaves version 1's colors.
+        QCOMPARE(listed(readAco(v1)), QStringLiteral("ff8000\n00ff00\nff00ff (from CMYK)\n618041 lab(50 -20 30)\nffffff\n"));
+        QCOMPARE(listed(readAco(v1 + v2.chopped(3))), listed(readAco(v1)));
+        QCOMPARE(listed(readAco(v2)), listed(both));
+        QCOMPARE(readAco(v1.chopped(1)).refusal, QStringLiteral("is not a whole Photoshop swatches file"));
+        QCOMPARE(readAco("8BPS").refusal, QStringLiteral("is not a Photoshop swatches file"));
+        // The message that counts what was left out.
+        QTemporaryDir dir;
+        put(dir.filePath(QStringLiteral("brand.aco")), v1 + v2);
+        FileServices files(dir.path());
+        QCOMPARE(PaletteFiles::importFile(files, dir.filePath(QStringLiteral("brand.aco"))).message.text,
+                 QStringLiteral("1 swatch of \"brand.aco\" is in a color space that is not read, and is left out."));
+    }
+
+    void binaryAndTextPalettes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("refusal");
+        QByteArray table(768, '\0');
+        table.replace(0, 9, QByteArray::fromHex("ff000000ff000000ff"));
+        QTest::newRow("ACT of 256") << "t.act" << table
+                                    << QStringLiteral("ff0000\n00ff00\n0000ff\n") + QStringLiteral("000000\n").repeated(253) << QString();
+        // The longer form: three colors used, the second transparent.
+        QTest::newRow("ACT of 3") << "t.act" << table + QByteArray::fromHex("00030001") << QStringLiteral("ff0000\n0000ff\n") << QString();
+        QTest::newRow("ACT of another size") << "t.act" << table.chopped(1) << QString() << QStringLiteral("is not a Photoshop color table");
+        QTest::newRow("JASC") << "t.pal" << QByteArray("JASC-PAL\r\n0100\r\n4\r\n255 0 0\r\n0 128 0 255\r\nbad\r\n1 2 3\r\n9 9 9\r\n")
+                              << QStringLiteral("ff0000\n008000\n010203\n") << QString();
+        QTest::newRow("JASC of another version") << "t.pal" << QByteArray("JASC-PAL\n0200\n1\n1 2 3\n") << QString()
+                                                 << QStringLiteral("is a JASC palette of a version other than 0100");
+        QTest::newRow("not JASC") << "t.pal" << QByteArray("GIMP Palette\n") << QString() << QStringLiteral("is not a JASC palette");
+        // A RIFF form, a chunk before the data chunk, then the entries: red, green, blue, flags.
+        const auto le32 = [](quint32 v) { return QByteArray::fromHex(QByteArray::number(qToBigEndian(v), 16).rightJustified(8, '0')); };
+        const QByteArray data = QByteArray::fromHex("000302001020300040506000");
+        const QByteArray chunks = "LIST" + le32(3) + "abc" + QByteArray(1, '\0') + "data" + le32(quint32(data.size())) + data;
+        QTest::newRow("RIFF") << "t.pal" << "RIFF" + le32(quint32(4 + chunks.size())) + "PAL " + chunks << QStringLiteral("102030\n405060\n")
+                              << QString();
+        QTest::newRow("RIFF cut short") << "t.pal" << "RIFF" + le32(99) + "PAL " + chunks.chopped(5) << QString()
+                                        << QStringLiteral("is not a whole RIFF palette");
+        QTest::newRow("Paint.NET") << "t.txt" << QByteArray("; paint.net Palette File\n;a comment\n\nFFFF0000\n8000ff00\n00123456\n")
+                                   << QStringLiteral("ff0000\n00ff00 (50 % opaque)\n") << QString();
+        // Any other text file is text, as before.
+        QTest::newRow("other .txt") << "t.txt" << QByteArray("FFFF0000\n:root { --brand: #123456; }\n") << QStringLiteral("123456 --brand\n") << QString();
+        QTest::newRow("Sketch 1.4") << "t.sketchpalette"
+                                    << json("{'compatibleVersion': '1.4', 'colors': [{'red': 1, 'green': 0.502, 'blue': 0, 'alpha': 1},"
+                                            " {'red': 0, 'green': 0, 'blue': 1, 'alpha': 0.25}, {'red': 'x'}, {'red': 0, 'green': 0, 'blue': 0, 'alpha': 0}]}")
+                                    << QStringLiteral("ff8000\n0000ff (25 % opaque)\n") << QString();
+        QTest::newRow("Sketch 1.0") << "t.sketchpalette" << json("{'colors': ['#FF8000', '#00f', 'red']}") << QStringLiteral("ff8000\n0000ff\n")
+                                    << QString();
+        QTest::newRow("not Sketch") << "t.sketchpalette" << json("{'colours': []}") << QString() << QStringLiteral("is not a Sketch palette");
+    }
+
+    void binaryAndTextPalettes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, lines);
+        QFETCH(QString, refusal);
+        const Imported imported = read(name, bytes);
+        QCOMPARE(imported.refusal, refusal);
+        if (refusal.isEmpty())
+            QCOMPARE(listed(imported), lines);
+    }
+
+    // Written in each palette format and read back: the same codes; names where the format keeps
+    // them; alpha where it keeps that; and a note for what it could not take.
+    void exchangeRoundTrips()
+    {
+        const QList<Entry> entries = {{0xffc0ffc0, QStringLiteral("pale green")}, {0xff000000, QString()},
+                                      {0xff0eff00, QString::fromUtf8("grün \U0001F600")},
+                                      {0xffff0000, QStringLiteral("veil rgb(255 0 0 / 50%) (50 % opaque)")}};
+        QStringList codes;
+        for (const Entry &entry : entries)
+            codes << ColorCode::fromRgb(entry.color);
+        const auto back = [](Format format, const QList<Entry> &written) {
+            return read(QStringLiteral("x.") + extension(format), write(format, written, QStringLiteral("list"), std::nullopt));
+        };
+        for (const Format format : {Format::Aco, Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch}) {
+            const Imported imported = back(format, entries);
+            QStringList read;
+            for (const Line &line : imported.lines)
+                read << ColorCode::fromRgb(line.color);
+            QCOMPARE(read.first(std::min<qsizetype>(read.size(), codes.size())), codes);
+        }
+        // Photoshop swatches keep whole descriptions; Paint.NET and Sketch palettes keep alpha.
+        QString described;
+        for (const Entry &entry : entries)
+            described += ColorCode::fromRgb(entry.color) + (entry.description.isEmpty() ? QString() : u' ' + entry.description) + u'\n';
+        QCOMPARE(listed(back(Format::Aco, entries)), described);
+        QCOMPARE(back(Format::PaintNet, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
+        QCOMPARE(back(Format::Sketch, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
+        QCOMPARE(exportNote(Format::Aco, entries), QStringLiteral("1 color has alpha; Photoshop swatches have none: written opaque."));
+        QCOMPARE(exportNote(Format::PaintNet, entries), QString());
+        // Formats that hold a number of colors take the first of them, and say so.
+        QList<Entry> many;
+        for (int n = 0; n < 300; ++n)
+            many.append({qRgb(n % 256, n / 256, 7), QString()});
+        QCOMPARE(back(Format::Act, many).lines.size(), 256);
+        QCOMPARE(back(Format::Act, many).lines.last().color, qRgb(255, 0, 7));
+        QCOMPARE(back(Format::PaintNet, many).lines.size(), 96);
+        QCOMPARE(exportNote(Format::Act, many), QStringLiteral("Photoshop color tables hold 256 colors: the first 256 of 300 are written."));
+        QCOMPARE(exportNote(Format::PaintNet, many), QStringLiteral("Paint.NET palettes hold 96 colors: the first 96 of 300 are written."));
+        QCOMPARE(exportNote(Format::Jasc, many), QString());
+        QCOMPARE(back(Format::Jasc, many).lines.size(), 300);
+    }
+
+    // Names in code as each language wants them: unique, never a keyword, never a digit first.
+    void codeNames_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<QStringList>("names");
+        const QStringList descriptions = {QStringLiteral("Brand Red"), QStringLiteral("500"), QString(), QStringLiteral("brand red"),
+                                          QString::fromUtf8("Grün"), QStringLiteral("new"), QStringLiteral("default"),
+                                          QStringLiteral("red"), QStringLiteral("import")};
+        QTest::newRow("scss") << int(Format::Scss) << descriptions
+                              << split("brand-red|color-500|color-3|brand-red-2|grün|new|default|red|import");
+        QTest::newRow("less") << int(Format::Less) << descriptions
+                              << split("brand-red|color-500|color-3|brand-red-2|grun|new|default|red|color-import");
+        QTest::newRow("android") << int(Format::Android) << descriptions
+                                 << split("brand_red|color_500|color_3|brand_red_2|grun|color_new|color_default|red|color_import");
+        QTest::newRow("swift") << int(Format::Swift) << descriptions
+                               << split("brandRed|color500|color3|brandRed2|grun|new|colorDefault|colorRed|colorImport");
+        QTest::newRow("flutter") << int(Format::Flutter) << descriptions
+                                 << split("brandRed|color500|color3|brandRed2|grun|colorNew|colorDefault|red|colorImport");
+    }
+
+    void codeNames()
+    {
+        QFETCH(int, format);
+        QFETCH(QStringList, descriptions);
+        QFETCH(QStringList, names);
+        QList<Entry> entries;
+        for (const QString &description : descriptions)
+            entries.append({0xff102030, description});
+        const QString code = QString::fromUtf8(write(Format(format), entries, QStringLiteral("brand"), std::nullopt));
+        // The name each declaration gives, in order.
+        static const QRegularExpression declared(QStringLiteral("^(?:\\$|@|    <color name=\"|    static let |  static const Color )([^:\" =]+)"),
+                                                 QRegularExpression::MultilineOption);
+        QStringList found;
+        for (const QRegularExpressionMatch &match : declared.globalMatch(code))
+            found << match.captured(1);
+        if (Format(format) == Format::Scss)
+            found.removeLast(); // the map
+        QCOMPARE(found, names);
+    }
+
+    // Each code export as its own compiler or reader takes it: Sass and Less compile it, Android's
+    // resource rules hold, Swift and Dart declarations are well formed.
+    void codeExportsCompile()
+    {
+        const QList<Entry> entries = {{0xffff0000, QStringLiteral("Brand Red")}, {0xff00ff00, QStringLiteral("red")},
+                                      {0xffff0000, QStringLiteral("veil rgb(255 0 0 / 50%) (50 % opaque)")},
+                                      {0xff123456, QString::fromUtf8("Grün // */ \"x\"")}, {0xff000000, QStringLiteral("2nd")}};
+        QTemporaryDir dir;
+        const auto compile = [&](const QString &program, const QStringList &arguments, const QByteArray &input, const QString &name) {
+            put(dir.filePath(name), input);
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            // Debian's Node finds its packages there; a Node of another origin is told so.
+            environment.insert(QStringLiteral("NODE_PATH"), QStringLiteral("/usr/share/nodejs"));
+            process.setProcessEnvironment(environment);
+            process.setWorkingDirectory(dir.path());
+            process.start(program, arguments + QStringList {name});
+            process.waitForFinished(60000);
+            return std::pair {process.exitCode() == 0 && process.exitStatus() == QProcess::NormalExit,
+                              QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+        };
+        if (QStandardPaths::findExecutable(QStringLiteral("sassc")).isEmpty()) {
+            qWarning("sassc is not installed (tools/install-deps installs it): the SCSS export is not compiled");
+        } else {
+            put(dir.filePath(QStringLiteral("_colors.scss")), write(Format::Scss, entries, QString(), std::nullopt));
+            const auto [ok, css] = compile(QStringLiteral("sassc"), {}, "@import 'colors';\n.a { color: $brand-red; border-color: $color-2nd; }\n"
+                                                                      "@each $name, $color in $palette { .c-#{$name} { color: $color; } }\n",
+                                           QStringLiteral("use.scss"));
+            QVERIFY2(ok, qPrintable(css));
+            for (const char *rule : {".a {\n  color: #ff0000;\n  border-color: #000000; }", ".c-red {\n  color: #00ff00; }",
+                                     ".c-veil {\n  color: rgba(255, 0, 0, 0.5); }", ".c-grün-x {\n  color: #123456; }"})
+                QVERIFY2(css.contains(QString::fromUtf8(rule)), qPrintable(css));
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("lessc")).isEmpty()) {
+            qWarning("lessc is not installed (tools/install-deps installs node-less): the Less export is not compiled");
+        } else {
+            put(dir.filePath(QStringLiteral("colors.less")), write(Format::Less, entries, QString(), std::nullopt));
+            const auto [ok, css] = compile(QStringLiteral("lessc"), {}, "@import 'colors';\n.a { color: @brand-red; background: @veil; border-color: @grun-x; }\n",
+                                           QStringLiteral("use.less"));
+            QVERIFY2(ok, qPrintable(css));
+            QVERIFY2(css.contains(QStringLiteral(".a {\n  color: #ff0000;\n  background: rgba(255, 0, 0, 0.5);\n  border-color: #123456;\n}")), qPrintable(css));
+        }
+        // Android: a resources element of colors, each name [a-z][a-z0-9_]* and unique, each
+        // value #AARRGGBB.
+        QXmlStreamReader xml(write(Format::Android, entries, QString(), std::nullopt));
+        QStringList names, values;
+        static const QRegularExpression resourceName(QStringLiteral("^[a-z][a-z0-9_]*$")), argb(QStringLiteral("^#[0-9A-F]{8}$"));
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"resources")
+                continue;
+            QCOMPARE(xml.name(), u"color");
+            names << xml.attributes().value(QLatin1String("name")).toString();
+            values << xml.readElementText();
+            QVERIFY2(resourceName.match(names.last()).hasMatch(), qPrintable(names.last()));
+            QVERIFY(argb.match(values.last()).hasMatch());
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(values, (split("#FFFF0000|#FF00FF00|#80FF0000|#FF123456|#FF000000")));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        // Swift and Dart: every line a declaration of the shape each language has, or a comment
+        // that ends with its line.
+        static const QRegularExpression swiftLine(QStringLiteral(
+            "^(import SwiftUI|extension Color \\{|\\}|    /// [^\\n]*|    static let [a-zA-Z][a-zA-Z0-9]* = Color\\(red: [0-9.e-]+, green: "
+            "[0-9.e-]+, blue: [0-9.e-]+(, opacity: [0-9.e-]+)?\\)|)$"));
+        for (const QString &line : QString::fromUtf8(write(Format::Swift, entries, QString(), std::nullopt)).split(u'\n'))
+            QVERIFY2(swiftLine.match(line).hasMatch(), qPrintable(line));
+        static const QRegularExpression dartLine(QStringLiteral(
+            "^(import 'dart:ui';|class [A-Z][a-zA-Z0-9]* \\{|  [A-Z][a-zA-Z0-9]*\\._\\(\\);|\\}|  /// [^\\n]*|"
+            "  static const Color [a-z][a-zA-Z0-9]* = Color\\(0x[0-9A-F]{8}\\);|)$"));
+        for (const QString &line : QString::fromUtf8(write(Format::Flutter, entries, QStringLiteral("2024 brand"), std::nullopt)).split(u'\n'))
+            QVERIFY2(dartLine.match(line).hasMatch(), qPrintable(line));
+        QVERIFY(write(Format::Flutter, entries, QStringLiteral("2024 brand"), std::nullopt).contains("class Palette2024Brand {"));
     }
 
     void bigFiles()

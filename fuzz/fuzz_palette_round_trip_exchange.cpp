@@ -1,0 +1,58 @@
+// Any bytes as a color list, written in each exchanged palette format and read back: the same
+// codes (as many as the format holds), Photoshop swatches the same names too; and the code
+// exports well formed: Android's resources parse, with names of its rules, each once.
+#include "round_trip_check.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+
+QStringList codesOf(const Palettes::Imported &imported)
+{
+    return codes(rows(imported));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const Palettes::ListColors list = listOf(data, size);
+    if (list.entries.isEmpty())
+        return 0;
+    using Palettes::Format;
+    const QStringList expected = rows(list.entries, Ends::Kept);
+    const Palettes::Imported aco = Palettes::readAco(Palettes::write(Format::Aco, list.entries, QString(), std::nullopt));
+    require(rows(aco) == expected.first(std::min<qsizetype>(expected.size(), 65535)), "Photoshop swatches keep codes and names");
+    for (const Format format : {Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch}) {
+        const QByteArray bytes = Palettes::write(format, list.entries, QString(), std::nullopt);
+        const Palettes::Imported back = format == Format::Act        ? Palettes::readAct(bytes)
+                                        : format == Format::Jasc     ? Palettes::readPal(bytes)
+                                        : format == Format::PaintNet ? Palettes::readPaintNet(bytes)
+                                                                     : Palettes::readSketch(bytes);
+        const qsizetype held = std::min(expected.size(), Palettes::mostColors(format).value_or(expected.size()));
+        QStringList codesBack = codesOf(back);
+        // A color table is black past its colors; a fully transparent color is left out of those
+        // that keep alpha, as by every reader.
+        if (format == Format::Act)
+            codesBack = codesBack.first(held);
+        if (format == Format::Act || format == Format::Jasc)
+            require(codesBack == codes(expected).first(held), "an exchanged palette keeps the codes");
+        else
+            require(codesBack.size() <= held, "an exchanged palette keeps no more than it holds");
+    }
+    QXmlStreamReader xml(Palettes::write(Format::Android, list.entries, QString(), std::nullopt));
+    static const QRegularExpression resourceName(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    QSet<QString> names;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"resources")
+            continue;
+        const QString name = xml.attributes().value(QLatin1String("name")).toString();
+        require(resourceName.match(name).hasMatch() && !names.contains(name), "an Android name of its rules, once");
+        names.insert(name);
+        xml.skipCurrentElement();
+    }
+    require(!xml.hasError() && names.size() == list.entries.size(), "Android's resources parse, a color each");
+    return 0;
+}
