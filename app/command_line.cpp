@@ -380,6 +380,8 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)
         return fail(QStringLiteral("unknown format \"") + command.format + QStringLiteral("\": ") + Palettes::formatWords());
+    if (const QString why = Palettes::unwritable(*format); !why.isEmpty())
+        return fail(why);
     std::optional<QByteArray> bytes = readInput(command.file, failure);
     if (!bytes)
         return fail(failure);

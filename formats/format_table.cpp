@@ -5,6 +5,7 @@
 #include "css_color.h"
 #include "written_value.h"
 #include "text_codec.h"
+#include "zip_archive.h"
 
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ constexpr FileFormat table[] = {
     {"RIFF palette", "pal", "application/x-riff-palette", Kind::Pal, std::nullopt, ""},
     {"Paint.NET palette", "txt", "text/plain", Kind::Text, Format::PaintNet, "paintnet"},
     {"Sketch palette", "sketchpalette", "application/json", Kind::Sketch, Format::Sketch, "sketch"},
+    {"Krita palette", "kpl", "application/x-krita-palette", Kind::Krita, Format::Krita, "krita"},
+    {"Procreate swatches", "swatches", "application/zip", Kind::Procreate, Format::Procreate, "procreate"},
     {"SCSS variables", "scss", "text/x-scss", Kind::Text, Format::Scss, "scss"},
     {"Less variables", "less", "text/x-less", Kind::Text, Format::Less, "less"},
     {"Android color resources", "xml", "application/xml", std::nullopt, Format::Android, "android"},
@@ -97,7 +100,8 @@ Kind kindOf(const QString &fileName)
 
 bool isBinary(Kind kind)
 {
-    return kind == Kind::Ase || kind == Kind::Aco || kind == Kind::Act || kind == Kind::Picture;
+    return kind == Kind::Ase || kind == Kind::Aco || kind == Kind::Act || kind == Kind::Krita || kind == Kind::Procreate
+        || kind == Kind::Picture;
 }
 
 Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pictures)
@@ -111,6 +115,10 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
         return readPal(bytes);
     case Kind::Sketch:
         return readSketch(bytes);
+    case Kind::Krita:
+        return readKrita(bytes);
+    case Kind::Procreate:
+        return readProcreate(bytes);
     case Kind::Gpl:
         return readGpl(bytes);
     case Kind::Ase:
@@ -252,9 +260,23 @@ std::optional<qsizetype> mostColors(Format format)
     }
 }
 
+QString unwritable(Format format)
+{
+    if ((format == Format::Krita || format == Format::Procreate) && !ZipArchive::available())
+        return QCoreApplication::translate("Palettes", "%1 need libzip to be written (Debian's package libzip4), which is missing.")
+            .arg(format == Format::Krita ? QCoreApplication::translate("Palettes", "Krita palettes")
+                                         : QCoreApplication::translate("Palettes", "Procreate swatches"));
+    return QString();
+}
+
 QString exportNote(Format format, const QList<Entry> &entries)
 {
     QStringList notes;
+    // Procreate keeps 30 swatches a palette: more go into several.
+    constexpr qsizetype procreateSet = 30;
+    if (format == Format::Procreate && entries.size() > procreateSet)
+        notes << QCoreApplication::translate("Palettes", "Procreate palettes hold 30 colors: written as %1 palettes in one file.")
+                     .arg((entries.size() + procreateSet - 1) / procreateSet);
     const std::optional<qsizetype> most = mostColors(format);
     if (most && entries.size() > *most) {
         const QString files = format == Format::Aco   ? QCoreApplication::translate("Palettes", "Photoshop swatches")
@@ -399,6 +421,10 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
         return paintNetPalette(entries);
     case Format::Sketch:
         return sketchPalette(entries);
+    case Format::Krita:
+        return kritaPalette(entries, listName, columns);
+    case Format::Procreate:
+        return procreateSwatches(entries, listName);
     case Format::Scss:
         return scssVariables(entries);
     case Format::Less:

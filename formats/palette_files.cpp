@@ -98,6 +98,8 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return {QStringLiteral("The text holds no colors to export."), false};
+    if (const QString why = Palettes::unwritable(format); !why.isEmpty())
+        return {why, true};
     const FileError error =
         files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())

@@ -53,10 +53,11 @@ struct Imported
 // What kind of file a name says: a GIMP palette (.gpl), an Adobe Swatch Exchange file (.ase), a
 // color list (.vtrl, .hex), design tokens (.tokens, .tokens.json; a .json file may hold them
 // too), a LibreOffice color table (.soc), Photoshop swatches (.aco) and color tables (.act), a
-// JASC or RIFF palette (.pal), a Sketch palette (.sketchpalette), a picture (.png, .jpg, .jpeg,
+// JASC or RIFF palette (.pal), a Sketch palette (.sketchpalette), a Krita palette (.kpl),
+// Procreate swatches (.swatches), a picture (.png, .jpg, .jpeg,
 // .gif, .webp, .bmp), or any other text (a Scribus color set is an .xml, a Paint.NET palette a
 // .txt).
-enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Aco, Act, Pal, Sketch, Picture, Text };
+enum class Kind { Gpl, Ase, ColorList, Tokens, LibreOffice, Aco, Act, Pal, Sketch, Krita, Procreate, Picture, Text };
 // Whether a kind's files are bytes that are not text (a UTF-16 byte order mark at their start is
 // no text's).
 bool isBinary(Kind kind);
@@ -104,6 +105,12 @@ Imported readPaintNet(const QByteArray &bytes);
 // A Sketch palette (.sketchpalette, JSON): version 1.4's colors of components from 0 to 1, and the
 // older versions' hex strings.
 Imported readSketch(const QByteArray &bytes);
+// A Krita palette (.kpl, a ZIP archive): its color set's name (as a comment), its columns, each
+// entry's name and color (RGB, Lab, CMYK as "(from CMYK)", gray), its groups as comments.
+Imported readKrita(const QByteArray &bytes);
+// Procreate swatches (.swatches, a ZIP archive): each palette's swatches of hue, saturation and
+// brightness, empty slots left out.
+Imported readProcreate(const QByteArray &bytes);
 // LibreOffice color tables (.soc): each draw:color with its draw:name, in order, repeats kept.
 Imported readLibreOffice(const QByteArray &bytes);
 // Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.
@@ -170,7 +177,7 @@ ListColors colorsOf(const QString &text);
 // off), before its end line: the list's own title; "" when it has none.
 QString titleOf(const QString &text);
 
-enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind, Aco, Act, Jasc, PaintNet, Sketch, Scss, Less, Android, Swift, Flutter };
+enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind, Aco, Act, Jasc, PaintNet, Sketch, Krita, Procreate, Scss, Less, Android, Swift, Flutter };
 
 // One row a file format: what the file dialogs, the command line, its help and the manual say
 // of it. A format is a file of its own (its reader, its writer) and a row here.
@@ -194,6 +201,8 @@ QList<Format> exportFormats();
 // opaque."), and the colors past what a format holds ("Photoshop color tables hold 256 colors:
 // the first 256 of 300 are written."); "" where all went in.
 QString exportNote(Format format, const QList<Entry> &entries);
+// Why a format cannot be written here ("Krita palettes need libzip …"); "" where it can.
+QString unwritable(Format format);
 // The number of colors a format holds, or none where it holds any number.
 std::optional<qsizetype> mostColors(Format format);
 // The same of a color list's bytes, read only where a written value with an alpha can be in them.

@@ -56,6 +56,8 @@ QByteArray photoshopColorTable(const QList<Entry> &entries);
 QByteArray jascPalette(const QList<Entry> &entries);
 QByteArray paintNetPalette(const QList<Entry> &entries);
 QByteArray sketchPalette(const QList<Entry> &entries);
+QByteArray kritaPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
+QByteArray procreateSwatches(const QList<Entry> &entries, const QString &listName);
 QByteArray scssVariables(const QList<Entry> &entries);
 QByteArray lessVariables(const QList<Entry> &entries);
 QByteArray androidColors(const QList<Entry> &entries);

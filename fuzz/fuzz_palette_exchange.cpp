@@ -1,5 +1,5 @@
 // The readers of the palettes designers exchange (Photoshop swatches and color tables, JASC and
-// RIFF palettes, Paint.NET and Sketch palettes) on any bytes: what they make reads back through
+// RIFF palettes, Paint.NET, Sketch and Krita palettes, Procreate swatches) on any bytes: what they make reads back through
 // the color list reader.
 #include "palette_check.h"
 
@@ -11,5 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkImported(Palettes::readPal(bytes));
     checkImported(Palettes::readPaintNet(bytes));
     checkImported(Palettes::readSketch(bytes));
+    checkImported(Palettes::readKrita(bytes));
+    checkImported(Palettes::readProcreate(bytes));
     return 0;
 }

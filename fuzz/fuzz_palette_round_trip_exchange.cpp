@@ -1,5 +1,6 @@
 // Any bytes as a color list, written in each exchanged palette format and read back: the same
-// codes (as many as the format holds), Photoshop swatches the same names too; and the code
+// codes (as many as the format holds), Photoshop swatches and Krita palettes the same names
+// too; and the code
 // exports well formed: Android's resources parse, with names of its rules, each once.
 #include "round_trip_check.h"
 
@@ -25,21 +26,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList expected = rows(list.entries, Ends::Kept);
     const Palettes::Imported aco = Palettes::readAco(Palettes::write(Format::Aco, list.entries, QString(), std::nullopt));
     require(rows(aco) == expected.first(std::min<qsizetype>(expected.size(), 65535)), "Photoshop swatches keep codes and names");
-    for (const Format format : {Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch}) {
+    const Palettes::Imported krita = Palettes::readKrita(Palettes::write(Format::Krita, list.entries, QStringLiteral("list"), list.columns));
+    QStringList inXml = expected;
+    for (QString &row : inXml)
+        row.replace(QChar(0xfffe), QChar::ReplacementCharacter).replace(QChar(0xffff), QChar::ReplacementCharacter);
+    require(rows(krita) == inXml, "a Krita palette keeps codes and names (XML's two noncharacters as stand-ins)");
+    require(krita.columns == list.columns.value_or(16), "a Krita palette keeps the column count");
+    for (const Format format : {Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch, Format::Procreate}) {
         const QByteArray bytes = Palettes::write(format, list.entries, QString(), std::nullopt);
         const Palettes::Imported back = format == Format::Act        ? Palettes::readAct(bytes)
                                         : format == Format::Jasc     ? Palettes::readPal(bytes)
                                         : format == Format::PaintNet ? Palettes::readPaintNet(bytes)
-                                                                     : Palettes::readSketch(bytes);
+                                        : format == Format::Sketch   ? Palettes::readSketch(bytes)
+                                                                     : Palettes::readProcreate(bytes);
         const qsizetype held = std::min(expected.size(), Palettes::mostColors(format).value_or(expected.size()));
         QStringList codesBack = codesOf(back);
+        if (format == Format::Procreate)
+            require(codesBack.size() <= expected.size(), "Procreate swatches keep no more than they were given");
         // A color table is black past its colors; a fully transparent color is left out of those
         // that keep alpha, as by every reader.
         if (format == Format::Act)
             codesBack = codesBack.first(held);
         if (format == Format::Act || format == Format::Jasc)
             require(codesBack == codes(expected).first(held), "an exchanged palette keeps the codes");
-        else
+        else if (format != Format::Procreate)
             require(codesBack.size() <= held, "an exchanged palette keeps no more than it holds");
     }
     QXmlStreamReader xml(Palettes::write(Format::Android, list.entries, QString(), std::nullopt));

@@ -348,7 +348,7 @@ private slots:
         QTest::newRow("a folder to export") << QStringList{QStringLiteral("--export"), QStringLiteral("gpl"), QStringLiteral("/tmp")} << 1
                                             << QByteArray("vantrel: /tmp: not a regular file\n");
         QTest::newRow("unknown format") << QStringList{QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("x.vtrl")} << 1
-                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens, tailwind, aco, act, jasc, paintnet, sketch, scss, less, android, swift or flutter");
+                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens, tailwind, aco, act, jasc, paintnet, sketch, krita, procreate, scss, less, android, swift or flutter");
         // What Qt does not take is refused by name where Qt has taken its own; a slip of the keys
         // for one of the program's options, and an option not its own in a conversion, at once.
         const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};

@@ -5,6 +5,7 @@
 #include "palette_files.h"
 #include "palette_formats.h"
 #include "text_codec.h"
+#include "zip_archive.h"
 
 #include "color_formats.h"
 #include "color_list.h"
@@ -1284,11 +1285,12 @@ private slots:
         const auto back = [](Format format, const QList<Entry> &written) {
             return read(QStringLiteral("x.") + extension(format), write(format, written, QStringLiteral("list"), std::nullopt));
         };
-        for (const Format format : {Format::Aco, Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch}) {
+        for (const Format format : {Format::Aco, Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch, Format::Krita, Format::Procreate}) {
             const Imported imported = back(format, entries);
             QStringList read;
             for (const Line &line : imported.lines)
-                read << ColorCode::fromRgb(line.color);
+                if (!line.comment)
+                    read << ColorCode::fromRgb(line.color);
             QCOMPARE(read.first(std::min<qsizetype>(read.size(), codes.size())), codes);
         }
         // Photoshop swatches keep whole descriptions; Paint.NET and Sketch palettes keep alpha.
@@ -1296,6 +1298,9 @@ private slots:
         for (const Entry &entry : entries)
             described += ColorCode::fromRgb(entry.color) + (entry.description.isEmpty() ? QString() : u' ' + entry.description) + u'\n';
         QCOMPARE(listed(back(Format::Aco, entries)), described);
+        QCOMPARE(listed(back(Format::Krita, entries)), QStringLiteral("Col=16\n# Name: list\n") + described);
+        QCOMPARE(back(Format::Procreate, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
+        QCOMPARE(read(QStringLiteral("x.kpl"), write(Format::Krita, entries, QStringLiteral("list"), 8)).columns, std::optional<int>(8));
         QCOMPARE(back(Format::PaintNet, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
         QCOMPARE(back(Format::Sketch, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
         QCOMPARE(exportNote(Format::Aco, entries), QStringLiteral("1 color has alpha; Photoshop swatches have none: written opaque."));
@@ -1310,6 +1315,10 @@ private slots:
         QCOMPARE(exportNote(Format::Act, many), QStringLiteral("Photoshop color tables hold 256 colors: the first 256 of 300 are written."));
         QCOMPARE(exportNote(Format::PaintNet, many), QStringLiteral("Paint.NET palettes hold 96 colors: the first 96 of 300 are written."));
         QCOMPARE(exportNote(Format::Jasc, many), QString());
+        QCOMPARE(exportNote(Format::Procreate, many), QStringLiteral("Procreate palettes hold 30 colors: written as 10 palettes in one file."));
+        const Imported sets = back(Format::Procreate, many);
+        QCOMPARE(sets.lines.size(), 300 + 10);
+        QCOMPARE(sets.lines.at(31).text, QStringLiteral("Palette: list 2"));
         QCOMPARE(back(Format::Jasc, many).lines.size(), 300);
     }
 
@@ -1426,6 +1435,48 @@ private slots:
         for (const QString &line : QString::fromUtf8(write(Format::Flutter, entries, QStringLiteral("2024 brand"), std::nullopt)).split(u'\n'))
             QVERIFY2(dartLine.match(line).hasMatch(), qPrintable(line));
         QVERIFY(write(Format::Flutter, entries, QStringLiteral("2024 brand"), std::nullopt).contains("class Palette2024Brand {"));
+    }
+
+    // Krita's and Procreate's ZIP palettes, made here as their formats describe them.
+    void archivePalettes()
+    {
+        QVERIFY2(ZipArchive::available(), "libzip4 is installed by tools/install-deps");
+        const QByteArray colorSet =
+            "<?xml version=\"1.0\"?>\n<ColorSet version=\"1.0\" name=\"Brand\" columns=\"4\" rows=\"2\">\n"
+            " <ColorSetEntry name=\"Red\" id=\"1\" spot=\"false\" bitdepth=\"U8\"><RGB space=\"sRGB-elle-V2-srgbtrc.icc\" r=\"1\" g=\"0\" b=\"0\"/>"
+            "<Position row=\"0\" column=\"0\"/></ColorSetEntry>\n"
+            " <Group name=\"Inks\" rows=\"1\">\n"
+            "  <ColorSetEntry name=\"Cyan\"><CMYK c=\"1\" m=\"0\" y=\"0\" k=\"0\"/></ColorSetEntry>\n"
+            "  <ColorSetEntry name=\"Mid\"><Lab L=\"50\" a=\"0\" b=\"0\"/></ColorSetEntry>\n"
+            " </Group>\n"
+            " <ColorSetEntry name=\"Paper\"><Gray g=\"1\"/></ColorSetEntry>\n"
+            " <ColorSetEntry name=\"Odd\"><XYZ x=\"0.5\" y=\"0.5\" z=\"0.5\"/></ColorSetEntry>\n"
+            "</ColorSet>\n";
+        const auto zip = [](const QList<std::pair<QString, QByteArray>> &files) { return *ZipArchive::write(files, true); };
+        const Imported krita = read(QStringLiteral("b.kpl"), zip({{QStringLiteral("mimetype"), "krita/x-colorset"}, {QStringLiteral("colorset.xml"), colorSet}}));
+        QCOMPARE(krita.refusal, QString());
+        QCOMPARE(listed(krita), QStringLiteral("Col=4\n# Name: Brand\nff0000 Red\n# Group: Inks\n00ffff Cyan (from CMYK)\n777777 Mid lab(50 0 0)\n"
+                                               "# End of group\nffffff Paper\n"));
+        QCOMPARE(krita.columns, std::optional<int>(4));
+        QCOMPARE(krita.otherSpaces, 1);
+        QCOMPARE(read(QStringLiteral("b.kpl"), zip({{QStringLiteral("mimetype"), "x"}})).refusal, QStringLiteral("is not a Krita palette"));
+        QCOMPARE(read(QStringLiteral("b.kpl"), colorSet).refusal, QStringLiteral("is not a ZIP archive that can be read"));
+        QVERIFY(read(QStringLiteral("b.kpl"), zip({{QStringLiteral("colorset.xml"), colorSet.chopped(20)}}))
+                    .refusal.startsWith(QStringLiteral("is not a whole Krita palette: ")));
+        // A file that inflates past what an import takes is refused before it is inflated: 65 MB
+        // of blanks in an archive of some 64 KB.
+        const QByteArray bomb = zip({{QStringLiteral("mimetype"), "krita/x-colorset"}, {QStringLiteral("colorset.xml"), QByteArray(PaletteFiles::maxImportBytes + (1 << 20), ' ')}});
+        QVERIFY(bomb.size() < 1 << 20);
+        QCOMPARE(read(QStringLiteral("b.kpl"), bomb).refusal, QStringLiteral("holds a file larger than the 64 MB an import may take"));
+
+        const QByteArray swatches = json("[{'name': 'Sunset', 'swatches': [{'hue': 0, 'saturation': 1, 'brightness': 1, 'alpha': 1, 'colorSpace': 0},"
+                                         " null, {'hue': 0.5, 'saturation': 0.5, 'brightness': 0.5, 'alpha': 0.5}]},"
+                                         " {'name': 'Night', 'swatches': [{'hue': 0.6667, 'saturation': 1, 'brightness': 0.5}]}]");
+        const Imported procreate = read(QStringLiteral("s.swatches"), zip({{QStringLiteral("Swatches.json"), swatches}}));
+        QCOMPARE(procreate.refusal, QString());
+        QCOMPARE(listed(procreate), QStringLiteral("# Palette: Sunset\nff0000\n408080 (50 % opaque)\n# Palette: Night\n000080\n"));
+        QCOMPARE(read(QStringLiteral("s.swatches"), zip({{QStringLiteral("other.json"), swatches}})).refusal,
+                 QStringLiteral("is not a Procreate swatches file"));
     }
 
     void bigFiles()
