@@ -96,15 +96,16 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QCoreApplication::translate("CommandLine",
-                                                                      "Write FILE (a GIMP palette, a stylesheet or any text, an Adobe "
-                                                                      "Swatch Exchange file, design tokens, a LibreOffice or Scribus "
-                                                                      "palette, or a picture: its dominant colors) to standard output "
-                                                                      "as a color list."),
+                                                                      "Write FILE (a GIMP, Krita, JASC or Paint.NET palette, Photoshop "
+                                                                      "swatches, a stylesheet or any text, an Adobe Swatch Exchange "
+                                                                      "file, design tokens, any other palette the manual lists, or a "
+                                                                      "picture: its dominant colors) to standard output as a color list."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption exportOption(QStringLiteral("export"),
                                           //: FORMAT's words follow: gpl, css, … or tailwind.
                                           QCoreApplication::translate("CommandLine", "Write the colors of LIST (a color list, or any file --import "
-                                                                                     "reads) to standard output in FORMAT: %1.")
+                                                                                     "reads) to standard output in FORMAT: %1. xcode makes a "
+                                                                                     "folder instead: --export xcode LIST NAME.xcassets.")
                                               .arg(Palettes::formatWords()),
                                           QStringLiteral("FORMAT"));
     parser.addOption(help);
@@ -176,10 +177,15 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
         command.file = parser.value(importOption);
         command.text = QStringLiteral("--import takes one file and nothing else");
     } else if (parser.isSet(exportOption)) {
-        command.action = positional.size() == 1 ? CommandLine::Action::Export : CommandLine::Action::Error;
         command.format = parser.value(exportOption);
         command.file = positional.value(0);
-        command.text = QStringLiteral("--export takes a format and one color list");
+        // A format of folders is made in the folder named after the list, not on standard output.
+        const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
+        const bool folder = format && Palettes::isFolder(*format);
+        command.action = positional.size() == (folder ? 2 : 1) ? CommandLine::Action::Export : CommandLine::Action::Error;
+        command.folder = positional.value(1);
+        command.text = folder ? QCoreApplication::translate("CommandLine", "--export %1 takes a color list and the folder to make").arg(command.format)
+                              : QStringLiteral("--export takes a format and one color list");
     } else if (positional.size() > 1) {
         command.action = CommandLine::Action::Error;
         command.text = QStringLiteral("one folder or list at most: ") + positional.at(1);
@@ -412,6 +418,13 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
         return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+    if (Palettes::isFolder(*format)) {
+        const FileError error = FileServices(FileServices::currentFolder()).writeFolder(command.folder, Palettes::folderFiles(*format, colors.entries));
+        if (error.failed())
+            return fail(command.folder + QStringLiteral(": ") + error.description);
+        tellAlpha(Palettes::exportNote(*format, colors.entries));
+        return 0;
+    }
     // Only design tokens take the list's title.
     const QString title = *format == Palettes::Format::Tokens ? Palettes::titleOf(text) : QString();
     if (!writeOut(Palettes::exported(*format, colors, title, name)))

@@ -17,6 +17,7 @@ struct CommandLine
     QString text;   // the help or version text to print, or the error
     QString file;   // --import's file, --export's list
     QString format; // --export's format
+    QString folder; // the folder --export of a folder format makes
     // For the window: the folder or list named (a list shows first), and --library. A folder or
     // list named goes before --library, so that the menu entry opens the list a file manager
     // hands it.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -122,6 +123,41 @@ FileError saveFileByBytes(const QByteArray &target, const QByteArray &bytes)
     return {};
 }
 
+// Writes a new file whole, or gives the error that stopped it.
+int writeNewFile(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return lastErrorOr(EIO);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int number = n < 0 ? lastErrorOr(EIO) : ENOSPC;
+            ::close(fd);
+            return number;
+        }
+        done += n;
+    }
+    if (::fsync(fd) != 0) {
+        const int number = lastErrorOr(EIO);
+        ::close(fd);
+        return number;
+    }
+    return ::close(fd) == 0 ? 0 : lastErrorOr(EIO);
+}
+
+// A path inside a folder: parts that are names, none of them "." or "..".
+bool staysInside(const QString &relative)
+{
+    if (relative.isEmpty() || relative.startsWith(u'/'))
+        return false;
+    const QStringList parts = relative.split(u'/');
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) { return part.isEmpty() || part == u"." || part == u".."; });
+}
+
 } // namespace
 
 FileError FileError::fromErrno(int number)
@@ -233,6 +269,54 @@ FileError FileServices::writeTo(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return FileError::fromErrno(ENOENT);
     return saveFile(QFile::decodeName(nativePath(path)), bytes);
+}
+
+FileError FileServices::writeFolder(const QString &path, const QList<std::pair<QString, QByteArray>> &files)
+{
+    if (path.isEmpty())
+        return FileError::fromErrno(ENOENT);
+    if (!std::all_of(files.cbegin(), files.cend(), [](const auto &file) { return staysInside(file.first); }))
+        return FileError::fromErrno(EINVAL);
+    QByteArray target = nativePath(path);
+    while (target.size() > 1 && target.endsWith('/'))
+        target.chop(1);
+    struct stat info;
+    if (::lstat(target.constData(), &info) == 0)
+        return FileError::fromErrno(EEXIST);
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray building = parentOf(target) + "/." + target.sliced(slash + 1) + ".XXXXXX";
+    if (!::mkdtemp(building.data()))
+        return FileError::fromErrno(lastErrorOr(EIO));
+    // A folder made as any other the user makes: mkdtemp's is for its owner alone.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    int number = ::chmod(building.constData(), 0777 & ~mask) == 0 ? 0 : lastErrorOr(EIO);
+    for (const auto &[relative, bytes] : files) {
+        const QByteArray inside = building + '/' + QFile::encodeName(relative);
+        // Its folders first, each made once.
+        for (qsizetype at = building.size() + 1; number == 0 && (at = inside.indexOf('/', at)) >= 0; ++at) {
+            if (::mkdir(inside.left(at).constData(), 0777) != 0 && errno != EEXIST)
+                number = lastErrorOr(EIO);
+        }
+        if (number == 0)
+            number = writeNewFile(inside, bytes);
+        if (number != 0)
+            break;
+    }
+    if (number == 0 && ::renameat2(AT_FDCWD, building.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+        number = lastErrorOr(EIO);
+        // A file system without RENAME_NOREPLACE: renamed where the name is still free (an empty
+        // folder made in between would be replaced, a full one not).
+        if ((number == EINVAL || number == ENOSYS) && ::lstat(target.constData(), &info) != 0)
+            number = ::rename(building.constData(), target.constData()) == 0 ? 0 : lastErrorOr(EIO);
+        if (number == ENOTEMPTY)
+            number = EEXIST;
+    }
+    if (number != 0) {
+        QDir(QFile::decodeName(building)).removeRecursively();
+        return FileError::fromErrno(number);
+    }
+    return {};
 }
 
 FileError FileServices::remove(const QString &path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // A failed file operation: the platform's error number and its description.
@@ -59,6 +62,11 @@ public:
     virtual FileError write(const QString &path, const QByteArray &bytes);
     // Writes a file at a place the user chose, anywhere, atomically like write.
     virtual FileError writeTo(const QString &path, const QByteArray &bytes);
+    // Makes a folder of files (each a path inside it and its bytes) at a place the user chose: it
+    // is built beside it under a hidden name and renamed into place whole, so that a failed write
+    // leaves nothing. A name that is taken fails with EEXIST; a path that would leave the folder
+    // with EINVAL.
+    virtual FileError writeFolder(const QString &path, const QList<std::pair<QString, QByteArray>> &files);
     virtual FileError remove(const QString &path);
     // Never replaces an existing file: a taken target fails with EEXIST. A rename to the same
     // name, or to the same file in another letter case, is done in place.

@@ -401,8 +401,9 @@ void ListEditor::exportText()
     const bool json = tokens && (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) || path.endsWith(QStringLiteral(".tokens"), Qt::CaseInsensitive));
     if (!json && !path.endsWith(u'.' + extension, Qt::CaseInsensitive)) {
         path += u'.' + extension;
-        // The dialog asked about the name as typed; the file written is this one.
-        if (m_files.exists(path)
+        // The dialog asked about the name as typed; the file written is this one. (A folder is
+        // never written over: its export says that the name is taken.)
+        if (!(format && Palettes::isFolder(*format)) && m_files.exists(path)
             && m_services.message(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
                                   Services::YesNoQuestion)
                    != QMessageBox::Yes)

@@ -43,6 +43,7 @@ constexpr FileFormat table[] = {
     {"Android color resources", "xml", "application/xml", std::nullopt, Format::Android, "android"},
     {"SwiftUI colors", "swift", "text/x-swift", std::nullopt, Format::Swift, "swift"},
     {"Flutter colors", "dart", "text/x-dart", std::nullopt, Format::Flutter, "flutter"},
+    {"Xcode asset catalog", "xcassets", "inode/directory", std::nullopt, Format::Xcode, "xcode"},
     {"Stylesheet or other text", "scss less html svg js json txt", "text/plain", Kind::Text, std::nullopt, ""},
     {"Picture", "png jpg jpeg gif webp bmp", "image/png", Kind::Picture, std::nullopt, ""},
 };
@@ -260,6 +261,16 @@ std::optional<qsizetype> mostColors(Format format)
     }
 }
 
+bool isFolder(Format format)
+{
+    return format == Format::Xcode;
+}
+
+QList<std::pair<QString, QByteArray>> folderFiles(Format format, const QList<Entry> &entries)
+{
+    return format == Format::Xcode ? xcodeAssetCatalog(entries) : QList<std::pair<QString, QByteArray>>();
+}
+
 QString unwritable(Format format)
 {
     if ((format == Format::Krita || format == Format::Procreate) && !ZipArchive::available())
@@ -435,6 +446,8 @@ QByteArray write(Format format, const QList<Entry> &entries, const QString &list
         return swiftColors(entries);
     case Format::Flutter:
         return flutterColors(entries, listName);
+    case Format::Xcode:
+        break;
     }
     return QByteArray();
 }

@@ -100,8 +100,10 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
         return {QStringLiteral("The text holds no colors to export."), false};
     if (const QString why = Palettes::unwritable(format); !why.isEmpty())
         return {why, true};
-    const FileError error =
-        files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
+    // A folder of files is made whole or not at all, and never over another.
+    const FileError error = Palettes::isFolder(format)
+        ? files.writeFolder(path, Palettes::folderFiles(format, colors.entries))
+        : files.writeTo(path, Palettes::exported(format, colors, Palettes::titleOf(text), listName));
     if (error.failed())
         return {files.writeFailureMessage(error, path), true};
     return {Palettes::exportNote(format, colors.entries), false};

@@ -177,7 +177,7 @@ ListColors colorsOf(const QString &text);
 // off), before its end line: the list's own title; "" when it has none.
 QString titleOf(const QString &text);
 
-enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind, Aco, Act, Jasc, PaintNet, Sketch, Krita, Procreate, Scss, Less, Android, Swift, Flutter };
+enum class Format { Gpl, Css, Ase, Hex, Tokens, Tailwind, Aco, Act, Jasc, PaintNet, Sketch, Krita, Procreate, Scss, Less, Android, Swift, Flutter, Xcode };
 
 // One row a file format: what the file dialogs, the command line, its help and the manual say
 // of it. A format is a file of its own (its reader, its writer) and a row here.
@@ -226,6 +226,10 @@ QString readTitles();
 // :root, Adobe Swatch Exchange (RGB, global swatches), plain hex (one rrggbb a line), design
 // tokens (one group named after the list) and a Tailwind CSS theme (@theme, --color-NAME).
 QByteArray write(Format format, const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
+// Whether a format is a folder of files (an Xcode asset catalog), which write gives no bytes of:
+// folderFiles gives its files, each a path inside the folder and its bytes.
+bool isFolder(Format format);
+QList<std::pair<QString, QByteArray>> folderFiles(Format format, const QList<Entry> &entries);
 // The colors of a color list text in a format; a token group is named by the list's title where
 // that is a single word or a kebab-case name, else by fileName.
 QByteArray exported(Format format, const ListColors &colors, const QString &title, const QString &fileName);

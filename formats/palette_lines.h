@@ -58,6 +58,7 @@ QByteArray paintNetPalette(const QList<Entry> &entries);
 QByteArray sketchPalette(const QList<Entry> &entries);
 QByteArray kritaPalette(const QList<Entry> &entries, const QString &listName, std::optional<int> columns);
 QByteArray procreateSwatches(const QList<Entry> &entries, const QString &listName);
+QList<std::pair<QString, QByteArray>> xcodeAssetCatalog(const QList<Entry> &entries);
 QByteArray scssVariables(const QList<Entry> &entries);
 QByteArray lessVariables(const QList<Entry> &entries);
 QByteArray androidColors(const QList<Entry> &entries);

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cerrno>
@@ -115,6 +118,29 @@ private slots:
         const Run run = vantrel({QStringLiteral("--export"), format, file(QStringLiteral("greens.vtrl"), "Col=2\n0EFF00 bright\n")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, out);
+    }
+
+    // An Xcode asset catalog is a folder the export makes, never over another.
+    void exportXcodeFolder()
+    {
+        const QString list = file(QStringLiteral("p3.vtrl"), "ff0b0c red color(display-p3 1 0 0) (outside sRGB)\n123456 Ink\n");
+        const QString catalog = m_dir.filePath(QStringLiteral("Brand.xcassets"));
+        const Run run = vantrel({QStringLiteral("--export"), QStringLiteral("xcode"), list, catalog});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(QFileInfo::exists(catalog + QStringLiteral("/Contents.json")));
+        QFile red(catalog + QStringLiteral("/red.colorset/Contents.json"));
+        QVERIFY(red.open(QIODevice::ReadOnly));
+        const QJsonObject color = QJsonDocument::fromJson(red.readAll()).object()[QStringLiteral("colors")][0][QStringLiteral("color")].toObject();
+        QCOMPARE(color[QStringLiteral("color-space")].toString(), QStringLiteral("display-p3"));
+        QCOMPARE(color[QStringLiteral("components")][QStringLiteral("red")].toString(), QStringLiteral("1.000"));
+        QFile ink(catalog + QStringLiteral("/ink.colorset/Contents.json"));
+        QVERIFY(ink.open(QIODevice::ReadOnly));
+        QVERIFY(ink.readAll().contains("\"green\" : \"0x34\""));
+        const Run again = vantrel({QStringLiteral("--export"), QStringLiteral("xcode"), list, catalog});
+        QCOMPARE(again.status, 1);
+        QVERIFY(again.err.startsWith("vantrel: " + catalog.toUtf8() + ": "));
+        QCOMPARE(vantrel({QStringLiteral("--export"), QStringLiteral("xcode"), list}).status, 2);
     }
 
     // A token group is named after the list's title where that is a name, else after its file.
@@ -348,7 +374,7 @@ private slots:
         QTest::newRow("a folder to export") << QStringList{QStringLiteral("--export"), QStringLiteral("gpl"), QStringLiteral("/tmp")} << 1
                                             << QByteArray("vantrel: /tmp: not a regular file\n");
         QTest::newRow("unknown format") << QStringList{QStringLiteral("--export"), QStringLiteral("pdf"), QStringLiteral("x.vtrl")} << 1
-                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens, tailwind, aco, act, jasc, paintnet, sketch, krita, procreate, scss, less, android, swift or flutter");
+                                        << QByteArray("vantrel: unknown format \"pdf\": gpl, css, ase, hex, tokens, tailwind, aco, act, jasc, paintnet, sketch, krita, procreate, scss, less, android, swift, flutter or xcode");
         // What Qt does not take is refused by name where Qt has taken its own; a slip of the keys
         // for one of the program's options, and an option not its own in a conversion, at once.
         const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};

@@ -105,6 +105,29 @@ private slots:
         QCOMPARE(files().rename(QString(), QStringLiteral("x.vtrl")).number, ENOENT);
     }
 
+    // A folder of files appears whole or not at all, and never over another.
+    void writeFolder()
+    {
+        const QList<std::pair<QString, QByteArray>> catalog = {{QStringLiteral("Contents.json"), "{}"},
+                                                               {QStringLiteral("red.colorset/Contents.json"), "r"},
+                                                               {QStringLiteral("red.colorset/notes/a"), "n"}};
+        QVERIFY(!files().writeFolder(QStringLiteral("Blues.xcassets"), catalog).failed());
+        QCOMPARE(contents(at(QStringLiteral("Blues.xcassets/red.colorset/notes/a"))), QByteArray("n"));
+        QCOMPARE(contents(at(QStringLiteral("Blues.xcassets/Contents.json"))), QByteArray("{}"));
+        // Taken: nothing changes.
+        QCOMPARE(files().writeFolder(QStringLiteral("Blues.xcassets"), {{QStringLiteral("Contents.json"), "new"}}).number, EEXIST);
+        QCOMPARE(contents(at(QStringLiteral("Blues.xcassets/Contents.json"))), QByteArray("{}"));
+        // A write that fails half way (the same file twice) leaves nothing behind, not even the
+        // hidden folder it was built in.
+        QCOMPARE(files().writeFolder(QStringLiteral("Half.xcassets"), {{QStringLiteral("a"), "1"}, {QStringLiteral("a"), "2"}}).number, EEXIST);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {QStringLiteral("Blues.xcassets")});
+        // No path leaves the folder.
+        for (const QString &bad : {QStringLiteral("../out"), QStringLiteral("/etc/x"), QStringLiteral("a//b"), QStringLiteral("./a")})
+            QCOMPARE(files().writeFolder(QStringLiteral("Bad.xcassets"), {{bad, "x"}}).number, EINVAL);
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral("Bad.xcassets"))));
+        QDir(at(QStringLiteral("Blues.xcassets"))).removeRecursively();
+    }
+
     void remove()
     {
         put(at(QStringLiteral("a.vtrl")), "a");

@@ -1,3 +1,4 @@
+#include "palette_formats.h"
 #include "list_editor.h"
 
 #include "color_list.h"
@@ -991,6 +992,12 @@ private slots:
         QTest::newRow("what Save writes") << "GIMP palette (*.gpl)" << "nbsp.gpl" << QByteArray();
         QTest::newRow("tailwind") << "Tailwind CSS theme (*.css)" << "theme.css"
                                   << QByteArray("@theme {\n  --color-blue: #0000ff; /* blue */\n  --color-navy: #000080; /* navy */\n}\n");
+        QTest::newRow("scss") << "SCSS variables (*.scss)" << "_blues.scss"
+                              << QByteArray("$blue: #0000ff; // blue\n$navy: #000080; // navy\n\n$palette: (\n  \"blue\": $blue,\n  \"navy\": $navy\n);\n");
+        QTest::newRow("jasc") << "JASC palette (*.pal)" << "blues" << QByteArray("JASC-PAL\r\n0100\r\n2\r\n0 0 255\r\n0 0 128\r\n");
+        QTest::newRow("android") << "Android color resources (*.xml)" << "colors.xml"
+                                 << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n    <color name=\"blue\">#FF0000FF</color>\n"
+                                               "    <color name=\"navy\">#FF000080</color>\n</resources>\n");
     }
 
     void exportWritesTheColors()
@@ -1014,10 +1021,38 @@ private slots:
         QCOMPARE(services.messages(), QStringList());
         QCOMPARE(services.prompts.first().kind, ScriptedServices::SaveFile);
         QVERIFY(services.prompts.first().text.endsWith(QStringLiteral("/blues.gpl")));
-        const QString target = file.contains(u'.') ? file : file + QStringLiteral(".css");
+        const QString target = file.contains(u'.') ? file : file + u'.' + filter.section(QStringLiteral("*."), 1).chopped(1);
         QCOMPARE(contents(elsewhere.filePath(target)), written);
         QCOMPARE(m_folder->contents(QStringLiteral("blues.vtrl")), list);
         QVERIFY(edit->isVisible());
+    }
+
+    // Palettes in binary formats and archives, and a folder of files: an Xcode asset catalog is
+    // made where the name is free, and never over a folder that is there.
+    void exportBinaryFormatsAndFolders()
+    {
+        m_folder->put(QStringLiteral("blues.vtrl"), "0000ff blue\n000080 navy\n");
+        QTemporaryDir elsewhere;
+        ScriptedServices services;
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("blues.aco")), QStringLiteral("Photoshop swatches (*.aco)")});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("blues.kpl")), QStringLiteral("Krita palette (*.kpl)")});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("Blues")), QStringLiteral("Xcode asset catalog (*.xcassets)")});
+        services.saveFiles.enqueue({elsewhere.filePath(QStringLiteral("Blues.xcassets")), QStringLiteral("Xcode asset catalog (*.xcassets)")});
+        auto edit = open(QStringLiteral("blues"), services);
+        for (int n = 0; n < 3; ++n)
+            trigger(*edit, ListEditor::exportActionName);
+        QCOMPARE(services.messages(), QStringList());
+        for (const char *name : {"blues.aco", "blues.kpl"}) {
+            const Palettes::Imported back = Palettes::read(QString::fromLatin1(name), contents(elsewhere.filePath(QString::fromLatin1(name))));
+            QCOMPARE(back.refusal, QString());
+            QCOMPARE(back.lines.last().text, QStringLiteral("navy"));
+        }
+        QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("Blues.xcassets/navy.colorset/Contents.json"))));
+        trigger(*edit, ListEditor::exportActionName);
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY(services.messages().first().contains(QStringLiteral("When writing \"Blues.xcassets\"")));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList {QStringLiteral("Blues.xcassets"), QStringLiteral("blues.aco"), QStringLiteral("blues.kpl")}));
     }
 
     // Colors written as oklch() or with an alpha come in with their written values, go out as
