@@ -1051,8 +1051,9 @@ private slots:
         trigger(*edit, ListEditor::exportActionName);
         QCOMPARE(services.messages().size(), 1);
         QVERIFY(services.messages().first().contains(QStringLiteral("When writing \"Blues.xcassets\"")));
-        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList {QStringLiteral("Blues.xcassets"), QStringLiteral("blues.aco"), QStringLiteral("blues.kpl")}));
+        QStringList left = QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList {QStringLiteral("Blues.xcassets"), QStringLiteral("blues.aco"), QStringLiteral("blues.kpl")}));
     }
 
     // Colors written as oklch() or with an alpha come in with their written values, go out as
