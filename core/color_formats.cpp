@@ -21,13 +21,6 @@ int roundedHalfUp(long long numerator, long long denominator)
     return int((2 * numerator + denominator) / (2 * denominator));
 }
 
-struct Hsl
-{
-    int hue;
-    int saturation;
-    int lightness;
-};
-
 // Worked out in whole numbers, so that a value on a rounding edge is rounded as it should be.
 Hsl toHsl(QRgb color)
 {
@@ -407,6 +400,11 @@ QString formatted(QRgb color, Format format)
         break;
     }
     return modernForm(color, format, decimals(format));
+}
+
+Hsl hslOf(QRgb color)
+{
+    return toHsl(color);
 }
 
 QString example(Format format)

@@ -30,6 +30,14 @@ QString formatted(QRgb color, Format format);
 using Decimals = std::array<int, 3>;
 Decimals decimals(Format format);
 QString formatted(QRgb color, Format format, const Decimals &decimals);
+// The hue (0 to 359), saturation and lightness (0 to 100) hsl() writes, each rounded half up.
+struct Hsl
+{
+    int hue;
+    int saturation;
+    int lightness;
+};
+Hsl hslOf(QRgb color);
 // The format's example: c0ffc0 in it.
 QString example(Format format);
 // The name of a format as settings keep it, and back (nullopt for a name not known).

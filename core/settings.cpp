@@ -2,12 +2,16 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString clipFormatKey = QStringLiteral("clip/format");
 const QString windowGeometryKey = QStringLiteral("window/geometry");
 const QString keepReadableKey = QStringLiteral("view/keepSwatchesReadable");
 const QString preferWrittenKey = QStringLiteral("clip/preferWritten");
+const QString clipCopyFormatKey = QStringLiteral("clip/copyFormat");
+const QString copyFormatsKey = QStringLiteral("copyFormats");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -20,6 +24,37 @@ void Settings::read()
     m_windowGeometry = settings.value(windowGeometryKey).toByteArray();
     m_keepReadable = settings.value(keepReadableKey, false).toBool();
     m_preferWritten = settings.value(preferWrittenKey, false).toBool();
+    m_clipCopyFormat = settings.value(clipCopyFormatKey).toString();
+    // A list of name and pattern pairs; a pair that is not whole is left out.
+    const QStringList pairs = settings.value(copyFormatsKey).toStringList();
+    m_copyFormats.clear();
+    for (qsizetype k = 0; k + 1 < pairs.size(); k += 2)
+        m_copyFormats.append({pairs[k], pairs[k + 1]});
+}
+
+void Settings::setCopyFormats(const QList<CopyFormat> &formats)
+{
+    if (formats == m_copyFormats)
+        return;
+    m_copyFormats = formats;
+    QStringList pairs;
+    for (const CopyFormat &format : formats)
+        pairs << format.name << format.pattern;
+    write(copyFormatsKey, pairs);
+}
+
+QString Settings::clipCopyFormat() const
+{
+    const bool known = std::any_of(m_copyFormats.cbegin(), m_copyFormats.cend(), [this](const CopyFormat &f) { return f.name == m_clipCopyFormat; });
+    return known ? m_clipCopyFormat : QString();
+}
+
+void Settings::setClipCopyFormat(const QString &name)
+{
+    if (name == m_clipCopyFormat)
+        return;
+    m_clipCopyFormat = name;
+    write(clipCopyFormatKey, name);
 }
 
 void Settings::setKeepSwatchesReadable(bool keep)
@@ -48,6 +83,7 @@ void Settings::setWindowGeometry(const QByteArray &geometry)
 
 void Settings::setClipFormat(ColorFormats::Format format)
 {
+    setClipCopyFormat(QString());
     if (format == m_clipFormat)
         return;
     m_clipFormat = format;

@@ -3,7 +3,16 @@
 #include "color_formats.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QVariant>
+
+// A copy format of the user's own: its name in the menus and its pattern ("--{name}: {hex};").
+struct CopyFormat
+{
+    QString name;
+    QString pattern;
+    friend bool operator==(const CopyFormat &, const CopyFormat &) = default;
+};
 
 // What the program keeps across runs, in its settings file (QSettings, organization and
 // application "Vantrel", under $XDG_CONFIG_HOME). Read once at start; written when a value
@@ -13,9 +22,17 @@ class Settings
 public:
     void read();
 
-    // What Clip copies: the six digits unless the user chose another format.
+    // What Clip copies: the six digits unless the user chose another format; choosing one ends
+    // Clip's copying by a copy format of the user's.
     ColorFormats::Format clipFormat() const { return m_clipFormat; }
     void setClipFormat(ColorFormats::Format format);
+
+    // The user's copy formats, in the order the menus show them: none at first. Clip copies by
+    // the one named clipCopyFormat() where that is one of them ("" for the format above).
+    QList<CopyFormat> copyFormats() const { return m_copyFormats; }
+    void setCopyFormats(const QList<CopyFormat> &formats);
+    QString clipCopyFormat() const;
+    void setClipCopyFormat(const QString &name);
 
     // The main window's place and size as QWidget::saveGeometry() gives them; empty at first.
     QByteArray windowGeometry() const { return m_windowGeometry; }
@@ -35,6 +52,8 @@ private:
     static void write(const QString &key, const QVariant &value);
 
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
+    QList<CopyFormat> m_copyFormats;
+    QString m_clipCopyFormat;
     bool m_keepReadable = false;
     bool m_preferWritten = false;
     QByteArray m_windowGeometry;

@@ -1,6 +1,9 @@
 #include "color_menu.h"
 
 #include "contrast.h"
+#include "copy_templates.h"
+
+#include <iterator>
 
 #include <QActionGroup>
 
@@ -42,6 +45,7 @@ std::unique_ptr<ColorMenu> ColorMenu::forPreview(QRgb color, ColorFormats::Forma
 ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, const QList<Against> &against,
                      std::optional<ColorVision::Deficiency> simulation, QWidget *parent)
     : QMenu(parent)
+    , m_color(color)
 {
     const auto addCopy = [this](QMenu *menu, const QString &text) {
         connect(menu->addAction(QStringLiteral("Copy ") + text), &QAction::triggered, this, [this, text] { emit copyChosen(text); });
@@ -53,10 +57,10 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
     QMenu *more = addMenu(QStringLiteral("More formats"));
     for (const ColorFormats::Format format : ColorFormats::moreFormats)
         addCopy(more, ColorFormats::formatted(color, format));
-    addSeparator();
+    m_afterMoreFormats = addSeparator();
 
     QMenu *formats = m_clipFormats = addMenu(QStringLiteral("Clip copies as"));
-    auto *group = new QActionGroup(formats);
+    auto *group = m_clipGroup = new QActionGroup(formats);
     for (const ColorFormats::Format format : ColorFormats::allFormats) {
         if (format == ColorFormats::moreFormats[0])
             formats->addSeparator();
@@ -104,6 +108,41 @@ void ColorMenu::addPreferWritten(bool prefer)
     m_clipFormats->addSeparator();
     QAction *item = addCheckable(m_clipFormats, tr("Prefer the value as written"), prefer);
     connect(item, &QAction::toggled, this, &ColorMenu::preferWrittenToggled);
+}
+
+void ColorMenu::addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat)
+{
+    auto *copyAs = new QMenu(tr("Copy as"), this);
+    insertMenu(m_afterMoreFormats, copyAs);
+    const auto addForm = [&](const CopyFormat &form) {
+        const QString text = CopyTemplates::filled(form.pattern, m_color, description);
+        //: A copy format's name, then the text it copies: "SCSS variable: $brand: #c0ffc0;".
+        QAction *item = copyAs->addAction(tr("%1: %2").arg(form.name, text));
+        connect(item, &QAction::triggered, this, [this, text] { emit copyChosen(text); });
+    };
+    for (const CopyFormat &form : CopyTemplates::codeForms())
+        addForm(form);
+    if (!own.isEmpty())
+        copyAs->addSeparator();
+    for (const CopyFormat &form : own)
+        addForm(form);
+    copyAs->addSeparator();
+    connect(copyAs->addAction(tr("Edit Copy Formats...")), &QAction::triggered, this, &ColorMenu::editCopyFormatsChosen);
+
+    if (own.isEmpty())
+        return;
+    // Clip copies by one of them instead of the format checked above them (one group: checking
+    // one unchecks that).
+    QAction *firstAfter = m_clipFormats->actions().value(qsizetype(std::size(ColorFormats::allFormats)) + 1); // past the formats and their separator
+    m_clipFormats->insertSeparator(firstAfter);
+    for (const CopyFormat &form : own) {
+        auto *item = new QAction(form.name, m_clipFormats);
+        item->setCheckable(true);
+        m_clipGroup->addAction(item);
+        item->setChecked(form.name == clipCopyFormat);
+        m_clipFormats->insertAction(firstAfter, item);
+        connect(item, &QAction::triggered, this, [this, name = form.name] { emit clipCopyFormatChosen(name); });
+    }
 }
 
 void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against)

@@ -2,9 +2,11 @@
 
 #include "color_formats.h"
 #include "color_vision.h"
+#include "settings.h"
 #include "swatch_view.h"
 
 #include <QList>
+#include <QActionGroup>
 #include <QMenu>
 #include <QRgb>
 
@@ -48,6 +50,10 @@ public:
     void addCopyAsWritten(const QString &written);
     // "Prefer the value as written", at the end of "Clip copies as".
     void addPreferWritten(bool prefer);
+    // "Copy as", after "More formats": the color as code (SCSS, Flutter, Android) and by each of
+    // the user's copy formats, its description giving the names, then "Edit Copy Formats...";
+    // the user's formats also in "Clip copies as", the one Clip copies by checked.
+    void addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat);
 
 signals:
     void copyChosen(const QString &text);
@@ -60,11 +66,16 @@ signals:
     void repeatsHiddenToggled(bool hidden);
     void keepReadableToggled(bool keep);
     void preferWrittenToggled(bool prefer);
+    void clipCopyFormatChosen(const QString &name);
+    void editCopyFormatsChosen();
     // Make a scale: false for 11 steps (50 ... 950), true for 12 (1 ... 12).
     void scaleChosen(bool twelve);
 
 private:
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);
 
+    QRgb m_color;
     QMenu *m_clipFormats = nullptr;
+    QActionGroup *m_clipGroup = nullptr;
+    QAction *m_afterMoreFormats = nullptr;
 };

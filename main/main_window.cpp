@@ -8,6 +8,8 @@
 #include "color_cube.h"
 #include "color_drops.h"
 #include "color_menu.h"
+#include "copy_formats_dialog.h"
+#include "copy_templates.h"
 #include "color_scales.h"
 #include "filter_bar.h"
 #include "fitting_label.h"
@@ -173,7 +175,7 @@ void MainWindow::previewTypedCode()
     previewCode(QString());
 }
 
-void MainWindow::previewCode(QString written)
+void MainWindow::previewCode(QString written, const QString &description)
 {
     // What web authors paste (#c0ffc0, rgb(), a CSS name, a color with an alpha) becomes the six
     // digits first; what they leave out the preview says, and the text as typed is its value
@@ -188,7 +190,7 @@ void MainWindow::previewCode(QString written)
     }
     previewStrip->setNote(note);
     const QString code = codeEdit->text().toLower();
-    m_written = {code, written};
+    m_written = {code, written, description};
     if (ColorCode::isColorCode(code)) {
         previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());
         swatchGrid->setPreviewColor(previewStrip->color());
@@ -207,9 +209,12 @@ void MainWindow::clipToggled(bool checked)
 
 QString MainWindow::clipOf(const QString &code) const
 {
-    if (m_settings.preferWritten() && !m_written.value.isEmpty() && code.toLower() == m_written.code)
-        return m_written.value;
-    return ColorFormats::clipText(code, m_settings.clipFormat());
+    const QString lower = code.toLower();
+    if (!ColorCode::isColorCode(lower))
+        return ColorFormats::clipText(code, m_settings.clipFormat());
+    const bool previewed = lower == m_written.code;
+    return CopyTemplates::clipOfColor(ColorCode::toRgb(lower), previewed ? m_written.description : QString(),
+                                      previewed ? m_written.value : QString(), CopyTemplates::clipChoice(m_settings));
 }
 
 QString MainWindow::writtenOf(int index) const
@@ -237,7 +242,7 @@ void MainWindow::showSwatchMenu(int index, QPoint globalPos)
         m_settings.setKeepSwatchesReadable(keep);
         layOutSwatches();
     });
-    showColorMenu(*menu, globalPos);
+    showColorMenu(*menu, globalPos, m_table.description(index));
 }
 
 // Only the preview strip's menu chooses a simulation or makes a scale.
@@ -251,10 +256,13 @@ void MainWindow::showPreviewMenu(QPoint pos)
 }
 
 // What every color's menu does: copy, choose Clip's format, show the contrast badges, preview.
-void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos)
+void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description)
 {
     connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
     connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
+    menu.addCopyFormats(description, m_settings.copyFormats(), m_settings.clipCopyFormat());
+    connect(&menu, &ColorMenu::clipCopyFormatChosen, this, [this](const QString &name) { m_settings.setClipCopyFormat(name); });
+    connect(&menu, &ColorMenu::editCopyFormatsChosen, this, &MainWindow::editCopyFormats, Qt::QueuedConnection);
     menu.addPreferWritten(m_settings.preferWritten());
     connect(&menu, &ColorMenu::preferWrittenToggled, this, [this](bool prefer) { m_settings.setPreferWritten(prefer); });
     connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
@@ -277,6 +285,13 @@ void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
                        : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
 }
 
+void MainWindow::editCopyFormats()
+{
+    CopyFormatsDialog dialog(m_settings.copyFormats(), m_services, this);
+    if (m_services.execModal(dialog) == QDialog::Accepted)
+        m_settings.setCopyFormats(dialog.formats());
+}
+
 void MainWindow::copySwatch(int index)
 {
     m_services.setClipboardText(clipOfSwatch(index));
@@ -284,8 +299,7 @@ void MainWindow::copySwatch(int index)
 
 QString MainWindow::clipOfSwatch(int index) const
 {
-    const QString written = m_settings.preferWritten() ? writtenOf(index) : QString();
-    return written.isEmpty() ? ColorFormats::formatted(m_table.rgb(index), m_settings.clipFormat()) : written;
+    return CopyTemplates::clipOfColor(m_table.rgb(index), m_table.description(index), writtenOf(index), CopyTemplates::clipChoice(m_settings));
 }
 
 // A swatch carries its color, and its code as Clip would copy it.
@@ -377,7 +391,7 @@ void MainWindow::mixColor()
 void MainWindow::swatchClicked(int index)
 {
     codeEdit->setText(m_table.code(index));
-    previewCode(writtenOf(index));
+    previewCode(writtenOf(index), m_table.description(index));
     codeEdit->setFocus();
 }
 

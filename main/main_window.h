@@ -103,16 +103,19 @@ private:
     void showListColors(const ColorListFile &file, bool anotherList);
     void showSwatchMenu(int index, QPoint globalPos);
     void showPreviewMenu(QPoint pos);
-    void showColorMenu(ColorMenu &menu, QPoint globalPos);
+    void showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description = QString());
+    // Edit Copy Formats...: the user's own, kept in the settings.
+    void editCopyFormats();
     // The order and the repeats, with the filter: what the grid shows of the table, and it laid out.
     void applyView();
     void showView();
     void makeScale(bool twelve);
     void editNewText(ListEditor &editor);
-    // Previews the code box's text; written is the value as written of the swatch it came from.
-    void previewCode(QString written);
+    // Previews the code box's text; written is the value as written of the swatch it came from,
+    // description its description.
+    void previewCode(QString written, const QString &description = QString());
     // What Clip copies of a code: the previewed one's written value, where one is preferred, or
-    // the chosen format.
+    // the chosen format or copy format.
     QString clipOf(const QString &code) const;
     QString writtenOf(int index) const;
     // What a swatch's copy and drag carry: as Clip would copy its color.
@@ -134,6 +137,7 @@ private:
     {
         QString code;
         QString value;
+        QString description; // its swatch's, which names it in a copy format
     } m_written;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
     TableView m_tableView;

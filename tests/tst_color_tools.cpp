@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDrag>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -41,6 +44,8 @@ const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 25
                                         "More formats/Copy lch(90.67% 52.82 196.45)|"
                                         "More formats/Copy hwb(180 0% 0%)|"
                                         "More formats/Copy color(display-p3 0.4584 0.9853 0.9925)|"
+                                        "Copy as|Copy as/SCSS variable: $aqua: #00ffff;|Copy as/Flutter color: Color(0xFF00FFFF)|"
+                                        "Copy as/Android color: <color name=\"aqua\">#FF00FFFF</color>|Copy as/-|Copy as/Edit Copy Formats...|"
                                         "-|Clip copies as|Clip copies as/c0ffc0|"
                                         "Clip copies as/#c0ffc0|Clip copies as/rgb(192, 255, 192)|"
                                         "Clip copies as/hsl(120, 100%, 88%)|Clip copies as/-|"
@@ -179,8 +184,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("copied");
         for (const QString &item : aquaMenu.split(u'|')) {
-            if (item.startsWith(QStringLiteral("Copy ")))
+            if (item.startsWith(QStringLiteral("Copy ")) && !item.startsWith(QStringLiteral("Copy as")))
                 QTest::newRow(qPrintable(item)) << item << item.mid(5);
+            else if (item.startsWith(QStringLiteral("Copy as/")) && item.contains(QStringLiteral(": ")))
+                QTest::newRow(qPrintable(item)) << item << item.section(QStringLiteral(": "), 1);
         }
     }
 
@@ -193,6 +200,54 @@ private slots:
         choose(services, child<SwatchGrid>(window.get(), MainWindow::swatchGridName), 0, item);
         QCOMPARE(clipboard(), copied);
         QCOMPARE(preview(window.get()), QColor(0xc0, 0xff, 0xc0));
+    }
+
+    // Copy formats of the user's own: added in Edit Copy Formats..., kept for the next start, in
+    // "Copy as" and "Clip copies as"; a pattern with a field that is none is refused by name.
+    void ownCopyFormats()
+    {
+        ScriptedServices services;
+        // The first time a field is misspelt: the dialog says which and stays; then it is mended.
+        services.modalActions.enqueue([&services](QDialog &dialog) {
+            auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("copyFormats"));
+            clickCentre(dialog.findChild<QPushButton *>(QStringLiteral("add")));
+            QCOMPARE(table->rowCount(), 1);
+            table->item(0, 0)->setText(QStringLiteral("Property"));
+            table->item(0, 1)->setText(QStringLiteral("--{name}: #{colour};"));
+            auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            clickCentre(ok);
+            QVERIFY(dialog.isVisible());
+            QVERIFY(services.messages().last().startsWith(QStringLiteral("{colour} in \"Property\" is not a field. The fields are {hex}, {HEX}, ")));
+            table->item(0, 1)->setText(QStringLiteral("--{name}: #{hex}; {{r={r}}}"));
+            clickCentre(ok);
+            QVERIFY(!dialog.isVisible());
+        });
+        {
+            const auto window = openOnColors(services);
+            choose(services, child<SwatchGrid>(window.get(), MainWindow::swatchGridName), 0, QStringLiteral("Copy as/Edit Copy Formats..."));
+            QTRY_COMPARE(services.modalsShown, 1);
+        }
+        QVERIFY(contents(settingsFile()).contains("Property"));
+        // The next start: the format is offered for the swatch, under its name, and Clip copies by it.
+        const auto window = openOnColors(services);
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        choose(services, grid, 1, QStringLiteral("Copy as/Property: --navy: #000080; {r=0}"));
+        QCOMPARE(clipboard(), QStringLiteral("--navy: #000080; {r=0}"));
+        QVERIFY(services.menus.last().items.contains(QStringLiteral("Clip copies as/Property")));
+        choose(services, grid, 0, QStringLiteral("Clip copies as/Property"));
+        clickCentre(child<QCheckBox>(window.get(), MainWindow::clipCheckName));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(clipboard(), QStringLiteral("--navy: #000080; {r=0}"));
+        rightClick(grid, 1);
+        QCOMPARE(services.menus.last().checked, (QStringList {QStringLiteral("Clip copies as/Property"), QStringLiteral("View/As in the file")}));
+        // A code typed has no name of its own.
+        codeBox(window.get())->setText(QStringLiteral("#c0ffc0"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+        QCOMPARE(clipboard(), QStringLiteral("--color: #c0ffc0; {r=192}"));
+        // A format chosen above them ends it.
+        choose(services, grid, 0, QStringLiteral("Clip copies as/#c0ffc0"));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+        QCOMPARE(clipboard(), QStringLiteral("#000080"));
     }
 
     // The format chosen is what Clip copies, for a click, for Try and for Ctrl+C, and it is kept

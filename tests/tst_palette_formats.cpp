@@ -6,6 +6,7 @@
 #include "palette_formats.h"
 #include "text_codec.h"
 #include "zip_archive.h"
+#include "copy_templates.h"
 
 #include "color_formats.h"
 #include "color_list.h"
@@ -1477,6 +1478,31 @@ private slots:
         QCOMPARE(listed(procreate), QStringLiteral("# Palette: Sunset\nff0000\n408080 (50 % opaque)\n# Palette: Night\n000080\n"));
         QCOMPARE(read(QStringLiteral("s.swatches"), zip({{QStringLiteral("other.json"), swatches}})).refusal,
                  QStringLiteral("is not a Procreate swatches file"));
+    }
+
+    // Copy formats: each field of a pattern filled, braces doubled for braces, and the first field
+    // that is none told.
+    void copyFormats()
+    {
+        using CopyTemplates::filled;
+        QCOMPARE(filled(QStringLiteral("{hex} {HEX} {r},{g},{b} {h} {s}% {l}%"), 0xffc0ffc0, QString()),
+                 QStringLiteral("c0ffc0 C0FFC0 192,255,192 120 100% 88%"));
+        QCOMPARE(filled(QStringLiteral("{{{hex}}} {rgb} {oklch}"), 0xffc0ffc0, QString()),
+                 QStringLiteral("{c0ffc0} rgb(192, 255, 192) ") + ColorFormats::formatted(0xffc0ffc0, ColorFormats::Format::Oklch));
+        // Names without the written value and notes, as the code exports make them.
+        QCOMPARE(filled(QStringLiteral("{name} {snake_name} {camelName} | {description}"), 0xfffb2c36,
+                        QStringLiteral("Brand Red oklch(63.7% 0.237 25.331)")),
+                 QStringLiteral("brand-red brand_red brandRed | Brand Red oklch(63.7% 0.237 25.331)"));
+        QCOMPARE(filled(QStringLiteral("{name}"), 0xff000000, QStringLiteral("500")), QStringLiteral("color-500"));
+        QCOMPARE(filled(QStringLiteral("{name}"), 0xff000000, QString()), QStringLiteral("color"));
+        QCOMPARE(filled(QStringLiteral("{nope} {hex"), 0xff000000, QString()), QStringLiteral("{nope} {hex"));
+        using CopyTemplates::unknownField;
+        QCOMPARE(unknownField(QStringLiteral("--{name}: #{hex}; {{x}} }")), std::nullopt);
+        QCOMPARE(unknownField(QStringLiteral("{hex} {colour} {nope}")), std::optional<QString>(QStringLiteral("colour")));
+        QCOMPARE(unknownField(QStringLiteral("{}")), std::optional<QString>(QString()));
+        QCOMPARE(unknownField(QStringLiteral("#{hex")), std::optional<QString>(QString()));
+        for (const QString &field : CopyTemplates::fields())
+            QCOMPARE(unknownField(field), std::nullopt);
     }
 
     void bigFiles()
