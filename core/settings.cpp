@@ -49,12 +49,12 @@ QString Settings::clipCopyFormat() const
     return known ? m_clipCopyFormat : QString();
 }
 
-void Settings::setClipCopyFormat(const QString &name)
+void Settings::setClipCopyFormat(const QString &formatName)
 {
-    if (name == m_clipCopyFormat)
+    if (formatName == m_clipCopyFormat)
         return;
-    m_clipCopyFormat = name;
-    write(clipCopyFormatKey, name);
+    m_clipCopyFormat = formatName;
+    write(clipCopyFormatKey, formatName);
 }
 
 void Settings::setKeepSwatchesReadable(bool keep)

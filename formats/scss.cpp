@@ -5,10 +5,10 @@ namespace Palettes {
 
 namespace {
 
-// kebab-case; Sass takes letters of every script in a name.
+// kebab-case; Sass takes letters of every script in a name. "palette" is the map's.
 QString scssName(const QString &description)
 {
-    return codeName(propertyName(description), NameCase::Kebab);
+    return codeName(propertyName(description), NameCase::Kebab, {"palette"});
 }
 
 } // namespace

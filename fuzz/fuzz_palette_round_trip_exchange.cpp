@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <tuple>
+
 namespace {
 
 QStringList codesOf(const Palettes::Imported &imported)
@@ -64,5 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         xml.skipCurrentElement();
     }
     require(!xml.hasError() && names.size() == list.entries.size(), "Android's resources parse, a color each");
+    // The other code: each color a declaration of its language's shape, each name once.
+    static const QRegularExpression scss(QStringLiteral("^\\$([^\\s:$\"]+): (#[0-9a-f]{6}|rgba\\([0-9, .e-]+\\));( // [^\\n]*)?$"));
+    static const QRegularExpression less(QStringLiteral("^@([a-z][a-z0-9-]*): (#[0-9a-f]{6}|rgba\\([0-9, .e-]+\\));( // [^\\n]*)?$"));
+    static const QRegularExpression swift(QStringLiteral("^    static let ([a-z][a-zA-Z0-9]*) = Color\\(red: [0-9.e-]+, green: [0-9.e-]+, blue: [0-9.e-]+(, opacity: [0-9.e-]+)?\\)$"));
+    static const QRegularExpression dart(QStringLiteral("^  static const Color ([a-z][a-zA-Z0-9]*) = Color\\(0x[0-9A-F]{8}\\);$"));
+    for (const auto &[format, declaration, start] : {std::tuple {Format::Scss, &scss, u'$'}, std::tuple {Format::Less, &less, u'@'},
+                                                     std::tuple {Format::Swift, &swift, u's'}, std::tuple {Format::Flutter, &dart, u's'}}) {
+        QSet<QString> declared;
+        for (const QString &line : QString::fromUtf8(Palettes::write(format, list.entries, QStringLiteral("list"), std::nullopt)).split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.startsWith(start) || (start == u's' && !trimmed.startsWith(QStringLiteral("static "))) || line == u"$palette: (")
+                continue;
+            const QRegularExpressionMatch match = declaration->match(line);
+            require(match.hasMatch() && !declared.contains(match.captured(1)), "a declaration of the language's shape, a name once");
+            declared.insert(match.captured(1));
+        }
+        require(declared.size() == list.entries.size(), "a declaration a color");
+    }
     return 0;
 }

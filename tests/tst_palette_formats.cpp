@@ -1331,17 +1331,17 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const QStringList descriptions = {QStringLiteral("Brand Red"), QStringLiteral("500"), QString(), QStringLiteral("brand red"),
                                           QString::fromUtf8("Grün"), QStringLiteral("new"), QStringLiteral("default"),
-                                          QStringLiteral("red"), QStringLiteral("import")};
+                                          QStringLiteral("red"), QStringLiteral("import"), QStringLiteral("palette")};
         QTest::newRow("scss") << int(Format::Scss) << descriptions
-                              << split("brand-red|color-500|color-3|brand-red-2|grün|new|default|red|import");
+                              << split("brand-red|color-500|color-3|brand-red-2|grün|new|default|red|import|color-palette");
         QTest::newRow("less") << int(Format::Less) << descriptions
-                              << split("brand-red|color-500|color-3|brand-red-2|grun|new|default|red|color-import");
+                              << split("brand-red|color-500|color-3|brand-red-2|grun|new|default|red|color-import|palette");
         QTest::newRow("android") << int(Format::Android) << descriptions
-                                 << split("brand_red|color_500|color_3|brand_red_2|grun|color_new|color_default|red|color_import");
+                                 << split("brand_red|color_500|color_3|brand_red_2|grun|color_new|color_default|red|color_import|palette");
         QTest::newRow("swift") << int(Format::Swift) << descriptions
-                               << split("brandRed|color500|color3|brandRed2|grun|new|colorDefault|colorRed|colorImport");
+                               << split("brandRed|color500|color3|brandRed2|grun|new|colorDefault|colorRed|colorImport|palette");
         QTest::newRow("flutter") << int(Format::Flutter) << descriptions
-                                 << split("brandRed|color500|color3|brandRed2|grun|colorNew|colorDefault|red|colorImport");
+                                 << split("brandRed|color500|color3|brandRed2|grun|colorNew|colorDefault|red|colorImport|palette");
     }
 
     void codeNames()
@@ -1360,7 +1360,7 @@ private slots:
         for (const QRegularExpressionMatch &match : declared.globalMatch(code))
             found << match.captured(1);
         if (Format(format) == Format::Scss)
-            found.removeLast(); // the map
+            found.removeLast(); // the map's own "$palette: ("
         QCOMPARE(found, names);
     }
 
