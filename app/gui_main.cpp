@@ -3,7 +3,7 @@
 #include "file_services.h"
 #include "handover.h"
 #include "main_window.h"
-#include "services.h"
+#include "picking_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,7 +56,7 @@ int showWindow(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
                                                  QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
     FileServices files(place.folder);
-    QtServices services;
+    PickingServices services;
     MainWindow window(files, services);
     window.setFirstList(place.list);
     window.start();

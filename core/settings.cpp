@@ -12,6 +12,7 @@ const QString keepReadableKey = QStringLiteral("view/keepSwatchesReadable");
 const QString preferWrittenKey = QStringLiteral("clip/preferWritten");
 const QString clipCopyFormatKey = QStringLiteral("clip/copyFormat");
 const QString copyFormatsKey = QStringLiteral("copyFormats");
+const QString recentKey = QStringLiteral("recent/colors");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -25,11 +26,42 @@ void Settings::read()
     m_keepReadable = settings.value(keepReadableKey, false).toBool();
     m_preferWritten = settings.value(preferWrittenKey, false).toBool();
     m_clipCopyFormat = settings.value(clipCopyFormatKey).toString();
+    // Six digits each; anything else is left out.
+    m_recent.clear();
+    for (const QString &code : settings.value(recentKey).toStringList()) {
+        bool ok = false;
+        const uint value = code.toUInt(&ok, 16);
+        if (ok && code.size() == 6 && m_recent.size() < maxRecent && !m_recent.contains(0xff000000 | value))
+            m_recent.append(0xff000000 | value);
+    }
     // A list of name and pattern pairs; a pair that is not whole is left out.
     const QStringList pairs = settings.value(copyFormatsKey).toStringList();
     m_copyFormats.clear();
     for (qsizetype k = 0; k + 1 < pairs.size(); k += 2)
         m_copyFormats.append({pairs[k], pairs[k + 1]});
+}
+
+void Settings::addRecentColor(QRgb color)
+{
+    color |= 0xff000000;
+    if (!m_recent.isEmpty() && m_recent.first() == color)
+        return;
+    m_recent.removeAll(color);
+    m_recent.prepend(color);
+    if (m_recent.size() > maxRecent)
+        m_recent.resize(maxRecent);
+    QStringList codes;
+    for (const QRgb recent : std::as_const(m_recent))
+        codes << QString::number(recent & 0xffffff, 16).rightJustified(6, u'0');
+    write(recentKey, codes);
+}
+
+void Settings::clearRecentColors()
+{
+    if (m_recent.isEmpty())
+        return;
+    m_recent.clear();
+    write(recentKey, QStringList());
 }
 
 void Settings::setCopyFormats(const QList<CopyFormat> &formats)

@@ -34,6 +34,13 @@ public:
     QString clipCopyFormat() const;
     void setClipCopyFormat(const QString &name);
 
+    // The last colors previewed (a pick, a code typed, a swatch clicked), newest first, each once,
+    // at most maxRecent.
+    static constexpr int maxRecent = 16;
+    QList<QRgb> recentColors() const { return m_recent; }
+    void addRecentColor(QRgb color);
+    void clearRecentColors();
+
     // The main window's place and size as QWidget::saveGeometry() gives them; empty at first.
     QByteArray windowGeometry() const { return m_windowGeometry; }
     void setWindowGeometry(const QByteArray &geometry);
@@ -53,6 +60,7 @@ private:
 
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
     QList<CopyFormat> m_copyFormats;
+    QList<QRgb> m_recent;
     QString m_clipCopyFormat;
     bool m_keepReadable = false;
     bool m_preferWritten = false;

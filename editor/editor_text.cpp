@@ -1,5 +1,7 @@
 #include "editor_text.h"
 
+#include "color_code.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -203,6 +205,37 @@ QByteArray splicedBytes(const QByteArray &original, qsizetype lineCount, qsizety
     bytes.append(between);
     bytes.append(original.constData() + tailStart, original.size() - tailStart);
     return bytes;
+}
+
+QByteArray withColorLine(const QByteArray &bytes, const QString &line)
+{
+    Text text = fromBytes(bytes);
+    QList<Line> &lines = text.lines;
+    qsizetype end = lines.size();
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (lines[k].text == u"****") {
+            end = k;
+            break;
+        }
+    }
+    qsizetype at = end;
+    for (qsizetype k = end - 1; k >= 0; --k) {
+        if (ColorCode::isColorCode(lines[k].text.first(std::min<qsizetype>(6, lines[k].text.size())).toLower())) {
+            at = k + 1;
+            break;
+        }
+    }
+    // An empty last line is where the file's final break leaves the text: the line goes before it.
+    if (at == lines.size() && at > 0 && lines.last().text.isEmpty() && lines.last().end == Break::None)
+        --at;
+    Line added {line, text.format.typed};
+    if (at == lines.size()) {
+        // After a last line without a break: that line gets one, the new line ends the file.
+        lines.last().end = text.format.typed;
+        added.end = Break::None;
+    }
+    lines.insert(at, added);
+    return toBytes(text);
 }
 
 } // namespace EditorText

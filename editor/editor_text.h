@@ -59,4 +59,10 @@ QByteArray toBytes(QStringView raw, const QList<Break> &ends, const Format &form
 QByteArray splicedBytes(const QByteArray &original, qsizetype lineCount, qsizetype head, qsizetype tail,
                         QStringView raw, const QList<Break> &ends, const Format &format);
 
+// A color list's bytes with one color line added after its last color line (a line whose first six
+// characters, lower-cased, are a color code) before its end line "****"; before the end line where
+// it has no color line, at the end where it has no end line either. The file's encoding, its line
+// breaks and its final break are kept; the new line ends as the file's first line does.
+QByteArray withColorLine(const QByteArray &bytes, const QString &line);
+
 } // namespace EditorText

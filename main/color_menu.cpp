@@ -1,11 +1,14 @@
 #include "color_menu.h"
 
+#include "color_code.h"
 #include "contrast.h"
 #include "copy_templates.h"
 
 #include <iterator>
 
 #include <QActionGroup>
+#include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -108,6 +111,34 @@ void ColorMenu::addPreferWritten(bool prefer)
     m_clipFormats->addSeparator();
     QAction *item = addCheckable(m_clipFormats, tr("Prefer the value as written"), prefer);
     connect(item, &QAction::toggled, this, &ColorMenu::preferWrittenToggled);
+}
+
+void ColorMenu::addPickItems(const QList<QRgb> &recent, bool canAddToList)
+{
+    QAction *first = actions().value(0);
+    QAction *pick = new QAction(tr("Pick from Screen"), this);
+    pick->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(pick, &QAction::triggered, this, &ColorMenu::pickChosen);
+    auto *recentMenu = new QMenu(tr("Recent"), this);
+    for (const QRgb color : recent) {
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor::fromRgb(color));
+        QAction *item = recentMenu->addAction(QIcon(swatch), ColorCode::fromRgb(color));
+        connect(item, &QAction::triggered, this, [this, color] { emit previewChosen(color); });
+    }
+    recentMenu->setEnabled(!recent.isEmpty());
+    QAction *clear = new QAction(tr("Clear Recent"), this);
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, &ColorMenu::clearRecentChosen);
+    insertAction(first, pick);
+    insertMenu(first, recentMenu);
+    insertAction(first, clear);
+    if (canAddToList) {
+        QAction *add = new QAction(tr("Add to List"), this);
+        connect(add, &QAction::triggered, this, &ColorMenu::addToListChosen);
+        insertAction(first, add);
+    }
+    insertSeparator(first);
 }
 
 void ColorMenu::addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat)

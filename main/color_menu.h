@@ -54,6 +54,10 @@ public:
     // the user's copy formats, its description giving the names, then "Edit Copy Formats...";
     // the user's formats also in "Clip copies as", the one Clip copies by checked.
     void addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat);
+    // The preview strip's picking items, first: "Pick from Screen" (Ctrl+Shift+P), "Recent" (each
+    // color a swatch and its code) and "Clear Recent", and "Add to List" where the list shown can
+    // take it.
+    void addPickItems(const QList<QRgb> &recent, bool canAddToList);
 
 signals:
     void copyChosen(const QString &text);
@@ -67,6 +71,9 @@ signals:
     void keepReadableToggled(bool keep);
     void preferWrittenToggled(bool prefer);
     void clipCopyFormatChosen(const QString &name);
+    void pickChosen();
+    void clearRecentChosen();
+    void addToListChosen();
     void editCopyFormatsChosen();
     // Make a scale: false for 11 steps (50 ... 950), true for 12 (1 ... 12).
     void scaleChosen(bool twelve);

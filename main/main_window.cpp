@@ -10,6 +10,7 @@
 #include "color_menu.h"
 #include "copy_formats_dialog.h"
 #include "copy_templates.h"
+#include "editor_text.h"
 #include "color_scales.h"
 #include "filter_bar.h"
 #include "fitting_label.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShortcut>
 
 namespace {
@@ -81,8 +83,15 @@ void MainWindow::connectControls()
     connect(showCodes, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
     connect(showDescriptions, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
     connect(clipCheck, &QCheckBox::clicked, this, &MainWindow::clipToggled);
-    connect(tryButton, &QPushButton::clicked, this, &MainWindow::previewTypedCode);
-    connect(codeEdit, &QLineEdit::returnPressed, this, &MainWindow::previewTypedCode);
+    // A code typed, a swatch clicked and a pick are kept among the recent colors.
+    const auto previewAndKeep = [this] {
+        previewTypedCode();
+        keepRecent();
+    };
+    connect(tryButton, &QPushButton::clicked, this, previewAndKeep);
+    connect(codeEdit, &QLineEdit::returnPressed, this, previewAndKeep);
+    auto *pick = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    connect(pick, &QShortcut::activated, this, &MainWindow::pickFromScreen);
     connect(setButton, &QPushButton::clicked, this, &MainWindow::mixColor);
     connect(helpButton, &QPushButton::clicked, this, &MainWindow::showHelp);
 
@@ -252,6 +261,11 @@ void MainWindow::showPreviewMenu(QPoint pos)
                                             swatchGrid->simulation(), this);
     connect(menu.get(), &ColorMenu::simulationChosen, this, &MainWindow::setSimulation);
     connect(menu.get(), &ColorMenu::scaleChosen, this, &MainWindow::makeScale);
+    const bool listShown = m_mode == Mode::Files && !m_lists->listName().isEmpty() && m_files.folderWritable();
+    menu->addPickItems(m_settings.recentColors(), listShown && ColorCode::isColorCode(codeEdit->text().toLower()));
+    connect(menu.get(), &ColorMenu::pickChosen, this, &MainWindow::pickFromScreen, Qt::QueuedConnection);
+    connect(menu.get(), &ColorMenu::clearRecentChosen, this, [this] { m_settings.clearRecentColors(); });
+    connect(menu.get(), &ColorMenu::addToListChosen, this, &MainWindow::addToList, Qt::QueuedConnection);
     showColorMenu(*menu, previewStrip->mapToGlobal(pos));
 }
 
@@ -283,6 +297,43 @@ void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
     setWindowTitle(deficiency == ColorVision::Deficiency::None
                        ? m_title
                        : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
+}
+
+void MainWindow::keepRecent()
+{
+    if (ColorCode::isColorCode(codeEdit->text().toLower()))
+        m_settings.addRecentColor(ColorCode::toRgb(codeEdit->text().toLower()));
+}
+
+// A color from anywhere on the screen, previewed as a swatch click previews it.
+void MainWindow::pickFromScreen()
+{
+    const CopyTemplates::ClipChoice clip = CopyTemplates::clipChoice(m_settings);
+    const Services::Pick pick = m_services.pickFromScreen([clip](QRgb color) { return CopyTemplates::clipOfColor(color, QString(), QString(), clip); });
+    if (pick.result == Services::Pick::Unavailable)
+        m_services.message(tr("This desktop offers no way to pick from the screen."), Services::Information);
+    if (pick.result != Services::Pick::Picked)
+        return;
+    codeEdit->setText(ColorCode::fromRgb(pick.color));
+    previewCode(QString());
+    keepRecent();
+}
+
+// The previewed color as a line of the list shown, after its last color, written as Save writes.
+void MainWindow::addToList()
+{
+    const QString path = m_lists->listName() + ColorCode::listSuffix;
+    const ReadResult read = m_files.readAll(path);
+    if (!read.complete()) {
+        showMessage(m_files.failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), Services::Warning);
+        return;
+    }
+    const QRgb color = previewStrip->color();
+    const QString written = m_written.code == ColorCode::fromRgb(color) ? m_written.value : QString();
+    const QString line = ColorCode::fromRgb(color) + u' ' + (written.isEmpty() ? ColorFormats::nearestCssName(color) : written);
+    const FileError error = m_files.write(path, EditorText::withColorLine(read.bytes, line));
+    if (error.failed())
+        showMessage(m_files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
 }
 
 void MainWindow::editCopyFormats()
@@ -392,6 +443,7 @@ void MainWindow::swatchClicked(int index)
 {
     codeEdit->setText(m_table.code(index));
     previewCode(writtenOf(index), m_table.description(index));
+    keepRecent();
     codeEdit->setFocus();
 }
 

@@ -106,6 +106,10 @@ private:
     void showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description = QString());
     // Edit Copy Formats...: the user's own, kept in the settings.
     void editCopyFormats();
+    // The code box's color among the recent colors.
+    void keepRecent();
+    void pickFromScreen();
+    void addToList();
     // The order and the repeats, with the filter: what the grid shows of the table, and it laid out.
     void applyView();
     void showView();

@@ -495,6 +495,88 @@ private slots:
 
     // Simulate, in the preview strip's menu: the swatches, the strip and the badges show the
     // colors as seen; codes, copies and the list stay real; the caption says so; not kept.
+    // Ctrl+Shift+P picks from the screen: the color is previewed as a swatch click previews it
+    // (Clip copies it), and kept among the recent colors of the strip's menu across starts; a
+    // cancel changes nothing, a desktop without a way says so.
+    void pickFromTheScreen()
+    {
+        ScriptedServices services;
+        services.picks.enqueue({Services::Pick::Picked, qRgb(0x1f, 0x5f, 0xa8), true});
+        services.picks.enqueue({Services::Pick::Cancelled, 0, false});
+        {
+            auto window = openOnColors(services);
+            auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+            const auto stripMenu = [&](const QString &choice) {
+                services.menuChoices.enqueue(choice);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(strip, &event);
+            };
+            clickCentre(child<QCheckBox>(window.get(), MainWindow::clipCheckName));
+            QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(codeBox(window.get())->text(), QStringLiteral("1f5fa8"));
+            QCOMPARE(preview(window.get()), QColor(0x1f, 0x5f, 0xa8));
+            QCOMPARE(clipboard(), QStringLiteral("1f5fa8"));
+            // The picker shows codes as Clip copies them.
+            QCOMPARE(services.pickCodes, QStringList {QStringLiteral("1f5fa8")});
+            // Cancelled: the preview stays.
+            stripMenu(QStringLiteral("Pick from Screen"));
+            QTRY_COMPARE(services.prompts.size(), 2);
+            QCOMPARE(codeBox(window.get())->text(), QStringLiteral("1f5fa8"));
+            // None left: no way on this desktop.
+            QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(services.messages(), QStringList {QStringLiteral("This desktop offers no way to pick from the screen.")});
+            // A swatch clicked and a code typed are recent colors too, newest first, each once.
+            auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+            QTest::mouseClick(grid, Qt::LeftButton, {}, swatchCentre(grid, 1));
+            codeBox(window.get())->setText(QStringLiteral("1f5fa8"));
+            QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+            stripMenu(QString());
+            const QStringList items = services.menus.last().items;
+            QCOMPARE(items.mid(0, 4), (QStringList {QStringLiteral("Pick from Screen"), QStringLiteral("Recent"), QStringLiteral("Recent/1f5fa8"),
+                                                    QStringLiteral("Recent/000080")}));
+            QCOMPARE(items.at(4), QStringLiteral("Clear Recent"));
+        }
+        // The next start: still there; one chosen is previewed; Clear Recent empties them.
+        auto window = openOnColors(services);
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+        const auto stripMenu = [&](const QString &choice) {
+            services.menuChoices.enqueue(choice);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(strip, &event);
+        };
+        stripMenu(QStringLiteral("Recent/000080"));
+        QCOMPARE(preview(window.get()), QColor(0, 0, 0x80));
+        stripMenu(QStringLiteral("Clear Recent"));
+        stripMenu(QString());
+        QVERIFY(services.menus.last().disabled.contains(QStringLiteral("Recent")));
+        QVERIFY(!services.menus.last().items.contains(QStringLiteral("Recent/000080")));
+    }
+
+    // Add to List writes the previewed color into the shown list after its last color, before its
+    // end line, in the file's own encoding and line breaks, described by its nearest CSS name; the
+    // grid shows it once the folder is read again.
+    void addToList()
+    {
+        ScriptedServices services;
+        m_folder = std::make_unique<TestFolder>();
+        m_folder->put(QStringLiteral("a.vtrl"), "caf\xe9 list\r\n00ffff aqua\r\n000080 navy\r\n****\r\nnotes\r\n");
+        auto window = openMain(m_folder->files(), services);
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+        codeBox(window.get())->setText(QStringLiteral("ff0001"));
+        QTest::keyClick(codeBox(window.get()), Qt::Key_Return);
+        services.menuChoices.enqueue(QStringLiteral("Add to List"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(strip, &event);
+        QTRY_COMPARE(m_folder->contents(QStringLiteral("a.vtrl")), QByteArray("caf\xe9 list\r\n00ffff aqua\r\n000080 navy\r\nff0001 red\r\n****\r\nnotes\r\n"));
+        auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
+        QTRY_COMPARE(spoken(grid, 2, QAccessible::Name).left(6), QStringLiteral("ff0001"));
+        // Not offered for a generated palette.
+        clickCentre(child<QAbstractButton>(window.get(), MainWindow::modeLabelName));
+        services.menuChoices.enqueue(QString());
+        QApplication::sendEvent(strip, &event);
+        QVERIFY(!services.menus.last().items.contains(QStringLiteral("Add to List")));
+    }
+
     void colorVisionSimulation()
     {
         ScriptedServices services;

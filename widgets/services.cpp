@@ -102,3 +102,8 @@ Services::SaveChoice QtServices::saveFileName(const QString &caption, const QStr
     choice.path = QFileDialog::getSaveFileName(dialogParent(), caption, suggested, filters, &choice.filter);
     return choice;
 }
+
+Services::Pick Services::pickFromScreen(const std::function<QString(QRgb)> &)
+{
+    return {};
+}

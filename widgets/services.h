@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QAction;
 class QDialog;
 class QDrag;
@@ -59,6 +61,18 @@ public:
     // The file dialog: a file to write, with the filters offered (";;" apart); it asks before
     // replacing a file. An empty path when cancelled.
     virtual SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) = 0;
+
+    // A color picked from anywhere on the screen, codeOf giving the code the picker shows; a
+    // desktop without a way to pick says so (the program's own picker is in picker/, whose
+    // services give it).
+    struct Pick
+    {
+        enum Result { Picked, Cancelled, Unavailable };
+        Result result = Unavailable;
+        QRgb color = 0xff000000;
+        bool ownSurface = false; // the program's own overlay was shown (a portal's loupe is not)
+    };
+    virtual Pick pickFromScreen(const std::function<QString(QRgb)> &codeOf);
 };
 
 // The real dialogs and the system clipboard.

@@ -32,6 +32,16 @@ QString ScriptedServices::inputBox(const QString &prompt, const QString &default
     return inputs.isEmpty() ? QString() : inputs.dequeue();
 }
 
+Services::Pick ScriptedServices::pickFromScreen(const std::function<QString(QRgb)> &codeOf)
+{
+    prompts.append({ScreenPick, title, {}, Plain, {}, 0});
+    if (picks.isEmpty())
+        return {};
+    const Pick pick = picks.dequeue();
+    pickCodes << codeOf(pick.color);
+    return pick;
+}
+
 QRgb ScriptedServices::colorDialog(QRgb color)
 {
     prompts.append({Color, title, {}, Plain, {}, color});

@@ -18,7 +18,7 @@
 class ScriptedServices : public QtServices
 {
 public:
-    enum Kind { Message, Input, Color, OpenFile, SaveFile };
+    enum Kind { Message, Input, Color, OpenFile, SaveFile, ScreenPick };
 
     struct Prompt
     {
@@ -36,6 +36,10 @@ public:
     QQueue<QRgb> colors;       // for the color dialog (a chosen color)
     QQueue<QString> openFiles; // for the file dialog that opens
     QQueue<SaveChoice> saveFiles; // for the file dialog that saves
+    // For picks from the screen: each answered in order (none left: the desktop offers none), and
+    // the code the picker would show of its color.
+    QQueue<Pick> picks;
+    QStringList pickCodes;
     QList<Prompt> prompts;     // every prompt shown, in order
     // What the user does in each modal window the program opens, in order: the action gets the
     // window shown and usually closes it; a window still open afterwards is closed by its close box.
@@ -77,4 +81,5 @@ public:
     Qt::DropAction execDrag(QDrag *drag) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     SaveChoice saveFileName(const QString &caption, const QString &suggested, const QString &filters) override;
+    Pick pickFromScreen(const std::function<QString(QRgb)> &codeOf) override;
 };
