@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "color_formats.h"
 #include "file_names.h"
 #include "file_services.h"
 #include "palette_files.h"
@@ -86,6 +87,14 @@ QStringList commandArguments(int argc, char *argv[], int handedOver)
     return arguments;
 }
 
+QString pickFormatWords()
+{
+    QStringList words;
+    for (const ColorFormats::Format format : ColorFormats::allFormats)
+        words << ColorFormats::key(format);
+    return words.join(QStringLiteral(", "));
+}
+
 CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
 {
     QCommandLineParser parser;
@@ -108,10 +117,23 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                                                                                      "folder instead: --export xcode LIST NAME.xcassets.")
                                               .arg(Palettes::formatWords()),
                                           QStringLiteral("FORMAT"));
+    const QCommandLineOption pickOption(QStringLiteral("pick"),
+                                        QCoreApplication::translate("CommandLine", "Pick a color from the screen (no main window) and write it "
+                                                                                   "to standard output and the clipboard; exit 1 when cancelled. "
+                                                                                   "Bind \"vantrel --pick\" to a key in your desktop's keyboard "
+                                                                                   "settings."));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          //: WORD's choices follow: hex, hashhex, … or a copy format's name.
+                                          QCoreApplication::translate("CommandLine", "With --pick: write the color as WORD: %1, or the name of "
+                                                                                     "one of your copy formats (Clip's format without it).")
+                                              .arg(pickFormatWords()),
+                                          QStringLiteral("WORD"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(importOption);
     parser.addOption(exportOption);
+    parser.addOption(pickOption);
+    parser.addOption(formatOption);
     const QCommandLineOption library(QStringLiteral("library"),
                                      QStringLiteral("Work in your own lists folder, $XDG_DATA_HOME/vantrel, made on first "
                                                     "use with a copy of the sample lists."));
@@ -137,7 +159,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                 return argument == QStringLiteral("--") + name || argument.startsWith(QStringLiteral("--") + name + u'=');
             });
             if (twoDashes && slip.isEmpty()) {
-                slip = meant(name, {importOption, exportOption, library, help, version});
+                slip = meant(name, {importOption, exportOption, pickOption, formatOption, library, help, version});
                 slipped = name;
             }
         }
@@ -169,7 +191,13 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
         return command;
     }
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(importOption) && parser.isSet(exportOption)) {
+    if (parser.isSet(pickOption) || parser.isSet(formatOption)) {
+        const bool alone = !parser.isSet(importOption) && !parser.isSet(exportOption) && positional.isEmpty() && parser.isSet(pickOption);
+        command.action = alone ? CommandLine::Action::Pick : CommandLine::Action::Error;
+        command.format = parser.value(formatOption);
+        command.text = parser.isSet(pickOption) ? QCoreApplication::translate("CommandLine", "--pick takes no file and no other command")
+                                                : QCoreApplication::translate("CommandLine", "--format goes with --pick");
+    } else if (parser.isSet(importOption) && parser.isSet(exportOption)) {
         command.action = CommandLine::Action::Error;
         command.text = QStringLiteral("--import and --export cannot be used together");
     } else if (parser.isSet(importOption)) {

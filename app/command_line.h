@@ -11,12 +11,12 @@
 // the version, the conversions and every error work without a display.
 struct CommandLine
 {
-    enum class Action { Window, Help, Version, Import, Export, Error };
+    enum class Action { Window, Help, Version, Import, Export, Pick, Error };
 
     Action action = Action::Window;
     QString text;   // the help or version text to print, or the error
     QString file;   // --import's file, --export's list
-    QString format; // --export's format
+    QString format; // --export's format, --pick's (a copy format's word or name; "" for Clip's)
     QString folder; // the folder --export of a folder format makes
     // For the window: the folder or list named (a list shows first), and --library. A folder or
     // list named goes before --library, so that the menu entry opens the list a file manager
@@ -47,6 +47,8 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath);
 QString libraryFolder();
 
 CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others = OtherOptions::Refused);
+// --pick's words for the forms of a color: "hex, hashhex, rgb, …".
+QString pickFormatWords();
 // Why a window cannot open, before any is made: the platform Qt will use (-platform,
 // QT_QPA_PLATFORM, else the session's) has no display. None where it has one.
 std::optional<QString> noDisplay(const QStringList &arguments);

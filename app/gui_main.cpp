@@ -3,6 +3,7 @@
 #include "file_services.h"
 #include "handover.h"
 #include "main_window.h"
+#include "pick_command.h"
 #include "picking_services.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ int showWindow(int argc, char *argv[])
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (command.action == CommandLine::Action::Error)
         return refuse(command.text);
+    if (command.action == CommandLine::Action::Pick) {
+        QApplication::setApplicationName(QStringLiteral("Vantrel"));
+        return runPick(command);
+    }
     if (command.action != CommandLine::Action::Window)
         return 2;
     const StartPlace place = startPlace(command, program);

@@ -64,8 +64,9 @@ int main(int argc, char *argv[])
             return handOver({Handover::convertMode}, argc, argv);
         return runConversion(command);
     case CommandLine::Action::Window:
+    case CommandLine::Action::Pick:
         break;
     }
-    // The window: its place is worked out where Qt has taken its own options.
+    // The window, and the picker: the window's place is worked out where Qt has taken its own options.
     return handOver({Handover::windowMode, QFile::encodeName(QCoreApplication::applicationFilePath())}, argc, argv);
 }

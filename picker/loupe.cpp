@@ -9,8 +9,11 @@ namespace Loupe {
 
 QPoint devicePixel(QPointF logical, double scale, QSize still)
 {
-    const int x = int(std::floor(logical.x() * scale));
-    const int y = int(std::floor(logical.y() * scale));
+    // A device pixel's own place divided by a fractional scale and multiplied back lands a hair
+    // below it; the hair is not a pixel.
+    constexpr double hair = 1e-6;
+    const int x = int(std::floor(logical.x() * scale + hair));
+    const int y = int(std::floor(logical.y() * scale + hair));
     return {std::clamp(x, 0, std::max(0, still.width() - 1)), std::clamp(y, 0, std::max(0, still.height() - 1))};
 }
 

@@ -1,16 +1,21 @@
 #include "picker_overlay.h"
 
 #include "loupe.h"
+#include "x11_pointer.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 PickerOverlay::PickerOverlay(ScreenStill still, std::function<QString(QRgb)> codeOf, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
     , m_still(std::move(still))
     , m_codeOf(std::move(codeOf))
+    , m_nativePointer(QGuiApplication::platformName() == u"xcb")
 {
     setObjectName(QStringLiteral("picker"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,9 +25,30 @@ PickerOverlay::PickerOverlay(ScreenStill still, std::function<QString(QRgb)> cod
     setGeometry(m_still.geometry);
     m_still.image.setDevicePixelRatio(m_still.scale);
     // The pointer's place where it is known and on this screen, else the middle.
+    if (const std::optional<QPoint> native = m_nativePointer ? x11Pointer() : std::nullopt;
+        native && QRect(m_still.geometry.topLeft(), m_still.image.size()).contains(*native)) {
+        moveTo(*native - m_still.geometry.topLeft());
+        return;
+    }
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     const QPoint start = rect().contains(pointer) ? pointer : rect().center();
     moveTo(Loupe::devicePixel(start, m_still.scale, m_still.image.size()));
+}
+
+// The device pixel under the pointer. Qt's X11 events give whole logical pixels, which at a
+// fractional scale miss device pixels: there the pointer's own place in device pixels (a screen
+// keeps its top left corner there) is asked for, and taken where it is the event's (a pointer
+// that moved on since, as during a quick drag, is not).
+QPoint PickerOverlay::pixelAt(const QMouseEvent &event) const
+{
+    const QPoint fromEvent = Loupe::devicePixel(event.position(), m_still.scale, m_still.image.size());
+    if (const std::optional<QPoint> native = m_nativePointer ? x11Pointer() : std::nullopt) {
+        const QPointF device = QPointF(*native - m_still.geometry.topLeft());
+        const QPointF logical = device / m_still.scale;
+        if (std::abs(logical.x() - event.position().x()) < 1 && std::abs(logical.y() - event.position().y()) < 1)
+            return Loupe::devicePixel(Loupe::logicalCentre(device.toPoint(), m_still.scale), m_still.scale, m_still.image.size());
+    }
+    return fromEvent;
 }
 
 QPointF PickerOverlay::logicalOf(QPoint device) const
@@ -100,7 +126,7 @@ void PickerOverlay::paintEvent(QPaintEvent *)
 
 void PickerOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint device = Loupe::devicePixel(event->position(), m_still.scale, m_still.image.size());
+    const QPoint device = pixelAt(*event);
     if (m_pressedAt && device != *m_pressedAt)
         m_dragging = true;
     moveTo(device);
@@ -114,7 +140,7 @@ void PickerOverlay::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    m_device = Loupe::devicePixel(event->position(), m_still.scale, m_still.image.size());
+    m_device = pixelAt(*event);
     m_pressedAt = m_device;
     m_dragging = false;
 }
@@ -123,7 +149,7 @@ void PickerOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_pressedAt)
         return;
-    moveTo(Loupe::devicePixel(event->position(), m_still.scale, m_still.image.size()));
+    moveTo(pixelAt(*event));
     m_dragging = m_dragging || m_device != *m_pressedAt;
     const QRgb color = colorUnderLoupe();
     m_pressedAt.reset();

@@ -48,10 +48,12 @@ protected:
 private:
     QRect dragRect() const; // in device pixels
     QPointF logicalOf(QPoint device) const;
+    QPoint pixelAt(const QMouseEvent &event) const;
 
     ScreenStill m_still;
     std::function<QString(QRgb)> m_codeOf;
     QPoint m_device;
     std::optional<QPoint> m_pressedAt;
     bool m_dragging = false;
+    bool m_nativePointer; // X11: the pointer's place asked for in device pixels
 };
