@@ -30,8 +30,10 @@ PickerOverlay::PickerOverlay(ScreenStill still, std::function<QString(QRgb)> cod
         moveTo(*native - m_still.geometry.topLeft());
         return;
     }
+    // A Wayland client learns where the pointer is only once it enters the client's own surface.
     const QPoint pointer = mapFromGlobal(QCursor::pos());
-    const QPoint start = rect().contains(pointer) ? pointer : rect().center();
+    const bool known = QGuiApplication::platformName() != u"wayland" && rect().contains(pointer);
+    const QPoint start = known ? pointer : rect().center();
     moveTo(Loupe::devicePixel(start, m_still.scale, m_still.image.size()));
 }
 

@@ -65,8 +65,20 @@ Services::Pick pickOverStills(const QList<ScreenStill> &stills, const std::funct
         QObject::connect(overlay.get(), &PickerOverlay::cancelled, &loop, &QEventLoop::quit);
         overlays.push_back(std::move(overlay));
     }
-    for (const auto &overlay : overlays)
-        overlay->show();
+    // On X11 each covers its screen where it is put; a Wayland compositor places windows itself,
+    // and a full-screen one covers its screen.
+    const bool wayland = QGuiApplication::platformName() == u"wayland";
+    for (qsizetype n = 0; n < qsizetype(overlays.size()); ++n) {
+        PickerOverlay &overlay = *overlays[size_t(n)];
+        for (QScreen *screen : QGuiApplication::screens()) {
+            if (screen->geometry() == stills[n].geometry)
+                overlay.setScreen(screen);
+        }
+        if (wayland)
+            overlay.showFullScreen();
+        else
+            overlay.show();
+    }
     // The screen the pointer is on takes the keys.
     PickerOverlay *first = overlays.front().get();
     for (const auto &overlay : overlays) {
