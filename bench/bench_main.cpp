@@ -130,6 +130,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("export_tailwind_32768"), [&] { return exportTailwindFigure(folder); }},
         {QStringLiteral("import_tokens_1m"), [&] { return importTokensFigure(folder); }},
         {QStringLiteral("import_tokens_1m_memory"), [&] { return importTokensMemoryFigure(folder); }},
+        {QStringLiteral("pick_loupe_4k"), [&] { return pickLoupeFigure(); }},
+        {QStringLiteral("pick_first_frame_4k"), [&] { return pickFirstFrameFigure(); }},
     };
     // Names on the command line run only those figures, for profiling one of them.
     const QStringList chosen = app.arguments().mid(1);

@@ -49,5 +49,7 @@ Figure cliExportFigure(TestFolder &folder);
 Figure exportGplFigure(TestFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
+Figure pickLoupeFigure();
+Figure pickFirstFrameFigure();
 // The editor's figures work in folder, which holds "ten-mb.vtrl".
 Figure editorLoadFigure(TestFolder &folder);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -70,8 +71,21 @@ QRgb PickerOverlay::colorUnderLoupe() const
     return m_still.image.rect().contains(m_device) ? m_still.image.pixel(m_device) : qRgb(0, 0, 0);
 }
 
+namespace {
+
+const QColor gridColor(32, 32, 32);
+
+} // namespace
+
+QRect PickerOverlay::loupeRect() const
+{
+    return Loupe::placed(logicalOf(m_device).toPoint(), rect());
+}
+
 void PickerOverlay::moveTo(QPoint device)
 {
+    // Only the loupe's old and new places are painted again (and the rectangle of a drag).
+    const QRect before = loupeRect();
     const QRect pixels = m_still.image.rect();
     m_device = QPoint(std::clamp(device.x(), 0, std::max(0, pixels.right())), std::clamp(device.y(), 0, std::max(0, pixels.bottom())));
     const QString code = m_codeOf(colorUnderLoupe());
@@ -80,13 +94,20 @@ void PickerOverlay::moveTo(QPoint device)
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    update();
+    if (m_dragging)
+        update();
+    else
+        update(QRegion(before) + loupeRect());
 }
 
-void PickerOverlay::paintEvent(QPaintEvent *)
+void PickerOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_still.image);
+    // The still where it was exposed, pixel for pixel.
+    for (const QRect &exposed : event->region()) {
+        const QRectF source(QPointF(exposed.topLeft()) * m_still.scale, QSizeF(exposed.size()) * m_still.scale);
+        painter.drawImage(QRectF(exposed), m_still.image, source);
+    }
     if (m_dragging) {
         const QRect device = dragRect();
         const QRectF logical(logicalOf(device.topLeft()) - QPointF(0.5, 0.5) / m_still.scale,
@@ -98,11 +119,11 @@ void PickerOverlay::paintEvent(QPaintEvent *)
     }
 
     // The loupe: the pixels around the one under it, each a square, a grid between them.
-    const QRect loupe = Loupe::placed(logicalOf(m_device).toPoint(), rect());
+    const QRect loupe = loupeRect();
     const int half = Loupe::pixelsAcross / 2;
     const QRect around(m_device - QPoint(half, half), QSize(Loupe::pixelsAcross, Loupe::pixelsAcross));
     const QRect picture(loupe.topLeft(), QSize(Loupe::pictureSide, Loupe::pictureSide));
-    painter.fillRect(loupe, QColor(32, 32, 32));
+    painter.fillRect(loupe, gridColor);
     for (int row = 0; row < Loupe::pixelsAcross; ++row) {
         for (int column = 0; column < Loupe::pixelsAcross; ++column) {
             const QPoint pixel = around.topLeft() + QPoint(column, row);

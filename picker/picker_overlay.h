@@ -47,6 +47,7 @@ protected:
 
 private:
     QRect dragRect() const; // in device pixels
+    QRect loupeRect() const;
     QPointF logicalOf(QPoint device) const;
     QPoint pixelAt(const QMouseEvent &event) const;
 
