@@ -378,6 +378,12 @@ private slots:
         // What Qt does not take is refused by name where Qt has taken its own; a slip of the keys
         // for one of the program's options, and an option not its own in a conversion, at once.
         const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+        QTest::newRow("--pick with a file") << QStringList{QStringLiteral("--pick"), QStringLiteral("x.vtrl")} << 2
+                                            << QByteArray("vantrel: --pick takes no file and no other command");
+        QTest::newRow("--format alone") << QStringList{QStringLiteral("--format"), QStringLiteral("hex")} << 2
+                                        << QByteArray("vantrel: --format goes with --pick");
+        QTest::newRow("--pick in a format that is none") << offscreen + QStringList{QStringLiteral("--pick"), QStringLiteral("--format"), QStringLiteral("cmyk")} << 2
+                                                         << QByteArray("vantrel: unknown format \"cmyk\": hex, hash-hex, rgb, hsl, oklch, oklab, lab, lch, hwb, display-p3, or a copy format's name");
         QTest::newRow("unknown option") << offscreen + QStringList{QStringLiteral("--frobnicate")} << 2
                                         << QByteArray("vantrel: Unknown option 'frobnicate'.");
         QTest::newRow("a slip of the keys") << QStringList{QStringLiteral("--exprot"), QStringLiteral("gpl"), QStringLiteral("x.vtrl")} << 2
