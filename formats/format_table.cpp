@@ -155,6 +155,9 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
         Imported scribus = readScribus(bytes);
         if (scribus.refusal.isEmpty())
             return scribus;
+        Imported android = readAndroid(bytes);
+        if (android.refusal.isEmpty() && !android.lines.isEmpty())
+            return android;
     }
     // A text of AARRGGBB lines is a Paint.NET palette (its alpha first, which CSS puts last).
     if (fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {

@@ -111,6 +111,8 @@ Imported readKrita(const QByteArray &bytes);
 // Procreate swatches (.swatches, a ZIP archive): each palette's swatches of hue, saturation and
 // brightness, empty slots left out.
 Imported readProcreate(const QByteArray &bytes);
+// Android color resources (a colors.xml): each <color> with its name, #AARRGGBB read alpha first.
+Imported readAndroid(const QByteArray &bytes);
 // LibreOffice color tables (.soc): each draw:color with its draw:name, in order, repeats kept.
 Imported readLibreOffice(const QByteArray &bytes);
 // Scribus color sets (SCRIBUSCOLORS in any .xml): each COLOR with its NAME, from RGB or CMYK.

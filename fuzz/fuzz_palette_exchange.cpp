@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkImported(Palettes::readSketch(bytes));
     checkImported(Palettes::readKrita(bytes));
     checkImported(Palettes::readProcreate(bytes));
+    checkImported(Palettes::readAndroid(bytes));
     return 0;
 }

@@ -1252,6 +1252,12 @@ private slots:
                                    << QStringLiteral("ff0000\n00ff00 (50 % opaque)\n") << QString();
         // Any other text file is text, as before.
         QTest::newRow("other .txt") << "t.txt" << QByteArray("FFFF0000\n:root { --brand: #123456; }\n") << QStringLiteral("123456 --brand\n") << QString();
+        // Android's resources: alpha first, the short forms too; other resources passed over.
+        QTest::newRow("Android") << "colors.xml"
+                                 << QByteArray("<?xml version=\"1.0\"?>\n<resources>\n  <string name=\"app\">x</string>\n"
+                                               "  <color name=\"veil\">#80FF0000</color>\n  <color name=\"green\">#0f0</color>\n"
+                                               "  <color name=\"gone\">#00123456</color>\n  <color name=\"odd\">red</color>\n</resources>\n")
+                                 << QStringLiteral("ff0000 veil (50 % opaque)\n00ff00 green\n") << QString();
         QTest::newRow("Sketch 1.4") << "t.sketchpalette"
                                     << json("{'compatibleVersion': '1.4', 'colors': [{'red': 1, 'green': 0.502, 'blue': 0, 'alpha': 1},"
                                             " {'red': 0, 'green': 0, 'blue': 1, 'alpha': 0.25}, {'red': 'x'}, {'red': 0, 'green': 0, 'blue': 0, 'alpha': 0}]}")
@@ -1286,7 +1292,8 @@ private slots:
         const auto back = [](Format format, const QList<Entry> &written) {
             return read(QStringLiteral("x.") + extension(format), write(format, written, QStringLiteral("list"), std::nullopt));
         };
-        for (const Format format : {Format::Aco, Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch, Format::Krita, Format::Procreate}) {
+        for (const Format format : {Format::Aco, Format::Act, Format::Jasc, Format::PaintNet, Format::Sketch, Format::Krita, Format::Procreate,
+                                    Format::Android}) {
             const Imported imported = back(format, entries);
             QStringList read;
             for (const Line &line : imported.lines)
@@ -1301,6 +1308,7 @@ private slots:
         QCOMPARE(listed(back(Format::Aco, entries)), described);
         QCOMPARE(listed(back(Format::Krita, entries)), QStringLiteral("Col=16\n# Name: list\n") + described);
         QCOMPARE(back(Format::Procreate, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
+        QCOMPARE(back(Format::Android, entries).lines.last().text, QStringLiteral("veil (50 % opaque)"));
         QCOMPARE(read(QStringLiteral("x.kpl"), write(Format::Krita, entries, QStringLiteral("list"), 8)).columns, std::optional<int>(8));
         QCOMPARE(back(Format::PaintNet, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
         QCOMPARE(back(Format::Sketch, entries).lines.last().text, QStringLiteral("(50 % opaque)"));
