@@ -1,6 +1,8 @@
 #include "command_line.h"
 
 #include "color_formats.h"
+#include "languages.h"
+#include "settings.h"
 #include "file_names.h"
 #include "file_services.h"
 #include "palette_files.h"
@@ -87,6 +89,19 @@ QStringList commandArguments(int argc, char *argv[], int handedOver)
     return arguments;
 }
 
+QString chosenLanguage(const QStringList &arguments)
+{
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        if (arguments[k] == u"--lang" && k + 1 < arguments.size())
+            return arguments[k + 1];
+        if (arguments[k].startsWith(QStringLiteral("--lang=")))
+            return arguments[k].sliced(7);
+    }
+    Settings settings;
+    settings.read();
+    return settings.language();
+}
+
 QString pickFormatWords()
 {
     QStringList words;
@@ -134,6 +149,12 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     parser.addOption(exportOption);
     parser.addOption(pickOption);
     parser.addOption(formatOption);
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        QCoreApplication::translate("CommandLine", "Speak the language CODE (%1) instead of the one "
+                                                                                   "chosen in the settings or the system's.")
+                                            .arg(Languages::codes()),
+                                        QStringLiteral("CODE"));
+    parser.addOption(langOption);
     const QCommandLineOption library(QStringLiteral("library"),
                                      QStringLiteral("Work in your own lists folder, $XDG_DATA_HOME/vantrel, made on first "
                                                     "use with a copy of the sample lists."));
@@ -159,7 +180,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                 return argument == QStringLiteral("--") + name || argument.startsWith(QStringLiteral("--") + name + u'=');
             });
             if (twoDashes && slip.isEmpty()) {
-                slip = meant(name, {importOption, exportOption, pickOption, formatOption, library, help, version});
+                slip = meant(name, {importOption, exportOption, pickOption, formatOption, langOption, library, help, version});
                 slipped = name;
             }
         }
@@ -174,6 +195,11 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
             command.action = CommandLine::Action::Window;
             return command;
         }
+    }
+    if (parser.isSet(langOption) && !Languages::isKnown(parser.value(langOption))) {
+        command.action = CommandLine::Action::Error;
+        command.text = QCoreApplication::translate("CommandLine", "unknown language \"%1\": %2").arg(parser.value(langOption), Languages::codes());
+        return command;
     }
     if (parser.isSet(help)) {
         command.action = CommandLine::Action::Help;

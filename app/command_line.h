@@ -47,6 +47,9 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath);
 QString libraryFolder();
 
 CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others = OtherOptions::Refused);
+// The language the arguments ask for (--lang CODE), else the one the settings keep ("" for the
+// system's): read before the command line itself, whose help speaks it.
+QString chosenLanguage(const QStringList &arguments);
 // --pick's words for the forms of a color: "hex, hashhex, rgb, …".
 QString pickFormatWords();
 // Why a window cannot open, before any is made: the platform Qt will use (-platform,

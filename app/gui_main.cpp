@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "file_services.h"
 #include "handover.h"
+#include "language.h"
 #include "main_window.h"
 #include "pick_command.h"
 #include "picking_services.h"
@@ -18,6 +19,8 @@ namespace {
 
 int convert(int argc, char *argv[])
 {
+    const QCoreApplication app(argc, argv);
+    Language::install(chosenLanguage(commandArguments(argc, argv, 1)));
     const CommandLine command = parseCommandLine(commandArguments(argc, argv, 1));
     if (command.action != CommandLine::Action::Import && command.action != CommandLine::Action::Export)
         return 2;
@@ -43,6 +46,7 @@ int showWindow(int argc, char *argv[])
         return refuse(*why);
 
     QApplication app(count, arguments.data());
+    Language::install(chosenLanguage(QCoreApplication::arguments()));
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (command.action == CommandLine::Action::Error)
         return refuse(command.text);

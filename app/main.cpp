@@ -2,6 +2,7 @@
 // alone; the window and a picture's import go on in vantrel-gui (handover.h).
 #include "command_line.h"
 #include "handover.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int handOver(const QList<QByteArray> &first, int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
+    Language::install(chosenLanguage(QCoreApplication::arguments()));
     const CommandLine command = parseCommandLine(QCoreApplication::arguments(), OtherOptions::HandedOn);
     switch (command.action) {
     // Output that cannot be written (a closed or full standard output) is a failure.

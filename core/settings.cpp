@@ -13,6 +13,7 @@ const QString preferWrittenKey = QStringLiteral("clip/preferWritten");
 const QString clipCopyFormatKey = QStringLiteral("clip/copyFormat");
 const QString copyFormatsKey = QStringLiteral("copyFormats");
 const QString recentKey = QStringLiteral("recent/colors");
+const QString languageKey = QStringLiteral("language");
 
 const QString name = QStringLiteral("Vantrel");
 
@@ -26,6 +27,7 @@ void Settings::read()
     m_keepReadable = settings.value(keepReadableKey, false).toBool();
     m_preferWritten = settings.value(preferWrittenKey, false).toBool();
     m_clipCopyFormat = settings.value(clipCopyFormatKey).toString();
+    m_language = settings.value(languageKey).toString();
     // Six digits each; anything else is left out.
     m_recent.clear();
     for (const QString &code : settings.value(recentKey).toStringList()) {
@@ -54,6 +56,14 @@ void Settings::addRecentColor(QRgb color)
     for (const QRgb recent : std::as_const(m_recent))
         codes << QString::number(recent & 0xffffff, 16).rightJustified(6, u'0');
     write(recentKey, codes);
+}
+
+void Settings::setLanguage(const QString &code)
+{
+    if (code == m_language)
+        return;
+    m_language = code;
+    write(languageKey, code);
 }
 
 void Settings::clearRecentColors()

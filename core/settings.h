@@ -41,6 +41,10 @@ public:
     void addRecentColor(QRgb color);
     void clearRecentColors();
 
+    // The language chosen in the menu, by its code ("de", "pt_BR"); "" for the system's.
+    QString language() const { return m_language; }
+    void setLanguage(const QString &code);
+
     // The main window's place and size as QWidget::saveGeometry() gives them; empty at first.
     QByteArray windowGeometry() const { return m_windowGeometry; }
     void setWindowGeometry(const QByteArray &geometry);
@@ -61,6 +65,7 @@ private:
     ColorFormats::Format m_clipFormat = ColorFormats::Format::Hex;
     QList<CopyFormat> m_copyFormats;
     QList<QRgb> m_recent;
+    QString m_language;
     QString m_clipCopyFormat;
     bool m_keepReadable = false;
     bool m_preferWritten = false;

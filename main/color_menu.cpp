@@ -3,6 +3,7 @@
 #include "color_code.h"
 #include "contrast.h"
 #include "copy_templates.h"
+#include "languages.h"
 
 #include <iterator>
 
@@ -139,6 +140,20 @@ void ColorMenu::addPickItems(const QList<QRgb> &recent, bool canAddToList)
         insertAction(first, add);
     }
     insertSeparator(first);
+}
+
+void ColorMenu::addLanguages(const QString &chosen)
+{
+    addSeparator();
+    QMenu *languages = addMenu(tr("Language"));
+    auto *group = new QActionGroup(languages);
+    for (const Languages::Choice &choice : Languages::choices) {
+        const QString code = QString::fromUtf8(choice.code);
+        //: The choice of the system's own language in the Language menu.
+        const QString name = code.isEmpty() ? tr("System") : QString::fromUtf8(choice.name);
+        QAction *item = addCheckable(languages, name, code == chosen, group);
+        connect(item, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+    }
 }
 
 void ColorMenu::addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat)

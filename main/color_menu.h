@@ -58,6 +58,9 @@ public:
     // color a swatch and its code) and "Clear Recent", and "Add to List" where the list shown can
     // take it.
     void addPickItems(const QList<QRgb> &recent, bool canAddToList);
+    // "Language", at the end of the preview strip's: System and each language by its own name, the
+    // one chosen checked.
+    void addLanguages(const QString &chosen);
 
 signals:
     void copyChosen(const QString &text);
@@ -74,6 +77,7 @@ signals:
     void pickChosen();
     void clearRecentChosen();
     void addToListChosen();
+    void languageChosen(const QString &code);
     void editCopyFormatsChosen();
     // Make a scale: false for 11 steps (50 ... 950), true for 12 (1 ... 12).
     void scaleChosen(bool twelve);

@@ -266,6 +266,13 @@ void MainWindow::showPreviewMenu(QPoint pos)
     connect(menu.get(), &ColorMenu::pickChosen, this, &MainWindow::pickFromScreen, Qt::QueuedConnection);
     connect(menu.get(), &ColorMenu::clearRecentChosen, this, [this] { m_settings.clearRecentColors(); });
     connect(menu.get(), &ColorMenu::addToListChosen, this, &MainWindow::addToList, Qt::QueuedConnection);
+    menu->addLanguages(m_settings.language());
+    connect(menu.get(), &ColorMenu::languageChosen, this, [this](const QString &code) {
+        if (code == m_settings.language())
+            return;
+        m_settings.setLanguage(code);
+        m_services.message(tr("The language changes at the next start."), Services::Information);
+    }, Qt::QueuedConnection);
     showColorMenu(*menu, previewStrip->mapToGlobal(pos));
 }
 

@@ -60,6 +60,12 @@ const QString aquaMenu = QStringLiteral("Copy 00ffff|Copy #00ffff|Copy rgb(0, 25
                                         "-|Filter...|View|View/As in the file|View/By hue|View/By lightness|View/By chroma|"
                                         "View/-|View/Hide repeated colors|View/-|View/Keep swatches readable");
 
+// Texts separated by "|".
+QStringList split(const char16_t *texts)
+{
+    return QString::fromUtf16(texts).split(u'|');
+}
+
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -575,6 +581,32 @@ private slots:
         services.menuChoices.enqueue(QString());
         QApplication::sendEvent(strip, &event);
         QVERIFY(!services.menus.last().items.contains(QStringLiteral("Add to List")));
+    }
+
+    // Language, in the strip's menu: kept for the next start, which speaks it (said so now).
+    void languageChosen()
+    {
+        ScriptedServices services;
+        {
+            auto window = openOnColors(services);
+            auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+            services.menuChoices.enqueue(QStringLiteral("Language/Deutsch"));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(strip, &event);
+            QTRY_COMPARE(services.messages(), QStringList {QStringLiteral("The language changes at the next start.")});
+            QVERIFY(services.menus.last().checked.contains(QStringLiteral("Language/System")));
+        }
+        QVERIFY(contents(settingsFile()).contains("language=de"));
+        auto window = openOnColors(services);
+        auto *strip = child<QFrame>(window.get(), MainWindow::previewStripName);
+        services.menuChoices.enqueue(QString());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), strip->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(strip, &event);
+        const QStringList items = services.menus.last().items;
+        QCOMPARE(items.mid(items.indexOf(QStringLiteral("Language")) + 1),
+                 split(u"Language/System|Language/English|Language/Deutsch|Language/Fran\u00e7ais|Language/Espa\u00f1ol|"
+                       u"Language/Portugu\u00eas (Brasil)|Language/\u65e5\u672c\u8a9e"));
+        QVERIFY(services.menus.last().checked.contains(QStringLiteral("Language/Deutsch")));
     }
 
     void colorVisionSimulation()

@@ -380,6 +380,8 @@ private slots:
         const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
         QTest::newRow("--pick with a file") << QStringList{QStringLiteral("--pick"), QStringLiteral("x.vtrl")} << 2
                                             << QByteArray("vantrel: --pick takes no file and no other command");
+        QTest::newRow("a language that is none") << QStringList{QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--version")} << 2
+                                                 << QByteArray("vantrel: unknown language \"xx\": de, en, es, fr, ja or pt_BR");
         QTest::newRow("--format alone") << QStringList{QStringLiteral("--format"), QStringLiteral("hex")} << 2
                                         << QByteArray("vantrel: --format goes with --pick");
         QTest::newRow("--pick in a format that is none") << offscreen + QStringList{QStringLiteral("--pick"), QStringLiteral("--format"), QStringLiteral("cmyk")} << 2

@@ -1,0 +1,385 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ColorDetails</name>
+    <message>
+        <source>%1 · shown as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · shown as %2 (CSS gamut mapping)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · shown as %2 (CSS gamut mapping) · browsers today: %3 (clipped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorMenu</name>
+    <message>
+        <source>Copy as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer the value as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A copy format&apos;s name, then the text it copies: &quot;SCSS variable: $brand: #c0ffc0;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Copy Formats...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write FILE (a GIMP, Krita, JASC or Paint.NET palette, Photoshop swatches, a stylesheet or any text, an Adobe Swatch Exchange file, design tokens, any other palette the manual lists, or a picture: its dominant colors) to standard output as a color list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the colors of LIST (a color list, or any file --import reads) to standard output in FORMAT: %1. xcode makes a folder instead: --export xcode LIST NAME.xcassets.</source>
+        <extracomment>FORMAT&apos;s words follow: gpl, css, … or tailwind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen (no main window) and write it to standard output and the clipboard; exit 1 when cancelled. Bind &quot;vantrel --pick&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --pick: write the color as WORD: %1, or the name of one of your copy formats (Clip&apos;s format without it).</source>
+        <extracomment>WORD&apos;s choices follow: hex, hashhex, … or a copy format&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos; (did you mean --%2?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pick takes no file and no other command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export %1 takes a color list and the folder to make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: %2, or a copy format&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyFormatsDialog</name>
+    <message>
+        <source>Copy Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1. Write {{ and }} for braces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every copy format needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two copy formats are named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &quot;{&quot; in &quot;%1&quot; opens no field; write {{ for a brace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{%1} in &quot;%2&quot; is not a field. The fields are %3.</source>
+        <extracomment>The first %1 is the unknown field as written in braces, e.g. {colour}.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyTemplates</name>
+    <message>
+        <source>SCSS variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flutter color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>1 token of %1 names an alias more than %2 deep, and is left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tokens of %2 name aliases more than %3 deep, and are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 swatch of %1 is in a color space that is not read, and is left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 swatches of %2 are in color spaces that are not read, and are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Palettes</name>
+    <message>
+        <source>is not a Photoshop swatches file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole Photoshop swatches file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Photoshop color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an Android resources file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole Android resources file: %1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither a picture nor text; Vantrel reads %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIMP palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plain hex files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop color tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 color has alpha; %1 have none: written opaque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 colors have alpha; %2 have none: written opaque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 need libzip to be written (Debian&apos;s package libzip4), which is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krita palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procreate swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procreate palettes hold 30 colors: written as %1 palettes in one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint.NET palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hold %2 colors: the first %2 of %3 are written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a JASC palette of a version other than 0100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Krita palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole Krita palette: %1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole LibreOffice color table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Paint.NET palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: only part of the picture could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Procreate swatches file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole RIFF palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a RIFF palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Sketch palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwatchGrid</name>
+    <message>
+        <source>Swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>needs libzip to be read (Debian&apos;s package libzip4), which is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a ZIP archive that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a file larger than the %1 MB an import may take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1 in a form that cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1 damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs libzip to be written (Debian&apos;s package libzip4), which is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
