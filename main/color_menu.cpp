@@ -34,7 +34,7 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 std::unique_ptr<ColorMenu> ColorMenu::forSwatch(QRgb color, QRgb preview, ColorFormats::Format clipFormat, bool contrastShown,
                                                 const SwatchView::Options &view, bool keepReadable, QWidget *parent)
 {
-    auto menu = std::make_unique<ColorMenu>(color, clipFormat, contrastShown, QList<Against>{{preview, QString()}}, std::nullopt, parent);
+    auto menu = std::make_unique<ColorMenu>(color, clipFormat, contrastShown, QList<Against>{{preview, Against::ThePreview}}, std::nullopt, parent);
     menu->addViewItems(view.order, view.hideRepeats, keepReadable);
     return menu;
 }
@@ -42,7 +42,7 @@ std::unique_ptr<ColorMenu> ColorMenu::forSwatch(QRgb color, QRgb preview, ColorF
 std::unique_ptr<ColorMenu> ColorMenu::forPreview(QRgb color, ColorFormats::Format clipFormat, bool contrastShown,
                                                  ColorVision::Deficiency simulation, QWidget *parent)
 {
-    const QList<Against> against = {{qRgb(255, 255, 255), QStringLiteral(" on white")}, {qRgb(0, 0, 0), QStringLiteral(" on black")}};
+    const QList<Against> against = {{qRgb(255, 255, 255), Against::OnWhite}, {qRgb(0, 0, 0), Against::OnBlack}};
     return std::make_unique<ColorMenu>(color, clipFormat, contrastShown, against, simulation, parent);
 }
 
@@ -52,18 +52,19 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
     , m_color(color)
 {
     const auto addCopy = [this](QMenu *menu, const QString &text) {
-        connect(menu->addAction(QStringLiteral("Copy ") + text), &QAction::triggered, this, [this, text] { emit copyChosen(text); });
+        //: A menu item that copies a color's code: "Copy #c0ffc0".
+        connect(menu->addAction(tr("Copy %1").arg(text)), &QAction::triggered, this, [this, text] { emit copyChosen(text); });
     };
     for (const ColorFormats::Format format : ColorFormats::basicFormats)
         addCopy(this, ColorFormats::formatted(color, format));
     for (const QString &name : ColorFormats::cssNames(color))
         addCopy(this, name);
-    QMenu *more = addMenu(QStringLiteral("More formats"));
+    QMenu *more = addMenu(tr("More formats"));
     for (const ColorFormats::Format format : ColorFormats::moreFormats)
         addCopy(more, ColorFormats::formatted(color, format));
     m_afterMoreFormats = addSeparator();
 
-    QMenu *formats = m_clipFormats = addMenu(QStringLiteral("Clip copies as"));
+    QMenu *formats = m_clipFormats = addMenu(tr("Clip copies as"));
     auto *group = m_clipGroup = new QActionGroup(formats);
     for (const ColorFormats::Format format : ColorFormats::allFormats) {
         if (format == ColorFormats::moreFormats[0])
@@ -73,7 +74,7 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
     }
     addSeparator();
 
-    QAction *contrast = addCheckable(this, QStringLiteral("Contrast with the preview"), contrastShown);
+    QAction *contrast = addCheckable(this, tr("Contrast with the preview"), contrastShown);
     connect(contrast, &QAction::toggled, this, &ColorMenu::contrastToggled);
 
     if (contrastShown && !against.isEmpty()) {
@@ -84,10 +85,10 @@ ColorMenu::ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastS
 
     if (simulation) {
         addSeparator();
-        QMenu *scale = addMenu(QStringLiteral("Make a scale"));
-        connect(scale->addAction(QStringLiteral("11 steps, 50 to 950")), &QAction::triggered, this, [this] { emit scaleChosen(false); });
-        connect(scale->addAction(QStringLiteral("12 steps, 1 to 12")), &QAction::triggered, this, [this] { emit scaleChosen(true); });
-        QMenu *simulate = addMenu(QStringLiteral("Simulate"));
+        QMenu *scale = addMenu(tr("Make a scale"));
+        connect(scale->addAction(tr("11 steps, 50 to 950")), &QAction::triggered, this, [this] { emit scaleChosen(false); });
+        connect(scale->addAction(tr("12 steps, 1 to 12")), &QAction::triggered, this, [this] { emit scaleChosen(true); });
+        QMenu *simulate = addMenu(tr("Simulate"));
         auto *deficiencies = new QActionGroup(simulate);
         for (const ColorVision::Deficiency deficiency : ColorVision::allDeficiencies) {
             QAction *item = addCheckable(simulate, ColorVision::name(deficiency), deficiency == *simulation, deficiencies);
@@ -191,21 +192,56 @@ void ColorMenu::addCopyFormats(const QString &description, const QList<CopyForma
     }
 }
 
+namespace {
+
+// "Nearest AA: 1f5fa8 (4.6)", "Nearest AAA on white: passes" …: each a whole text, so that a
+// translator can order its parts.
+QString nearestText(ColorMenu::Against::Where where, const QString &level, const QString &what)
+{
+    switch (where) {
+    case ColorMenu::Against::OnWhite:
+        //: %1 is AA or AAA; %2 a color code and its ratio, "passes" or "none".
+        return ColorMenu::tr("Nearest %1 on white: %2").arg(level, what);
+    case ColorMenu::Against::OnBlack:
+        return ColorMenu::tr("Nearest %1 on black: %2").arg(level, what);
+    case ColorMenu::Against::ThePreview:
+        break;
+    }
+    return ColorMenu::tr("Nearest %1: %2").arg(level, what);
+}
+
+QString previewNearestText(ColorMenu::Against::Where where)
+{
+    switch (where) {
+    case ColorMenu::Against::OnWhite:
+        return ColorMenu::tr("Preview nearest AA on white");
+    case ColorMenu::Against::OnBlack:
+        return ColorMenu::tr("Preview nearest AA on black");
+    case ColorMenu::Against::ThePreview:
+        break;
+    }
+    return ColorMenu::tr("Preview nearest AA");
+}
+
+} // namespace
+
 void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against)
 {
     const std::optional<QRgb> aa = Contrast::nearestPassing(color, against.color, Contrast::aaRatio);
     const std::optional<QRgb> aaa = Contrast::nearestPassing(color, against.color, Contrast::aaaRatio);
     for (const auto &[level, nearest] : {std::pair(QStringLiteral("AA"), aa), std::pair(QStringLiteral("AAA"), aaa)}) {
-        const QString title = QStringLiteral("Nearest ") + level + against.words + QStringLiteral(": ");
         if (!nearest || *nearest == color) {
-            addAction(title + (nearest ? QStringLiteral("passes") : QStringLiteral("none")))->setEnabled(false);
+            //: What the nearest passing color item says of a color that passes already, or of one no color of its hue can pass.
+            addAction(nearestText(against.where, level, nearest ? tr("passes") : tr("none")))->setEnabled(false);
             continue;
         }
         const QString code = ColorFormats::formatted(*nearest, clipFormat);
-        QAction *item = addAction(title + code + QStringLiteral(" (") + Contrast::ratioText(Contrast::ratio(*nearest, against.color)) + u')');
+        //: A color code and its contrast ratio: "1f5fa8 (4.6)".
+        const QString found = tr("%1 (%2)").arg(code, Contrast::ratioText(Contrast::ratio(*nearest, against.color)));
+        QAction *item = addAction(nearestText(against.where, level, found));
         connect(item, &QAction::triggered, this, [this, code] { emit copyChosen(code); });
     }
-    QAction *preview = addAction(QStringLiteral("Preview nearest AA") + against.words);
+    QAction *preview = addAction(previewNearestText(against.where));
     preview->setEnabled(aa && *aa != color);
     if (aa)
         connect(preview, &QAction::triggered, this, [this, nearest = *aa] { emit previewChosen(nearest); });
@@ -214,23 +250,23 @@ void ColorMenu::addNearest(QRgb color, ColorFormats::Format clipFormat, const Ag
 void ColorMenu::addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable)
 {
     addSeparator();
-    connect(addAction(QStringLiteral("Filter...")), &QAction::triggered, this, &ColorMenu::filterChosen);
-    QMenu *view = addMenu(QStringLiteral("View"));
+    connect(addAction(tr("Filter...")), &QAction::triggered, this, &ColorMenu::filterChosen);
+    QMenu *view = addMenu(tr("View"));
     auto *orders = new QActionGroup(view);
     const std::pair<SwatchView::Order, QString> choices[] = {
-        {SwatchView::Order::AsInFile, QStringLiteral("As in the file")},
-        {SwatchView::Order::ByHue, QStringLiteral("By hue")},
-        {SwatchView::Order::ByLightness, QStringLiteral("By lightness")},
-        {SwatchView::Order::ByChroma, QStringLiteral("By chroma")},
+        {SwatchView::Order::AsInFile, tr("As in the file")},
+        {SwatchView::Order::ByHue, tr("By hue")},
+        {SwatchView::Order::ByLightness, tr("By lightness")},
+        {SwatchView::Order::ByChroma, tr("By chroma")},
     };
     for (const auto &[choice, text] : choices) {
         QAction *item = addCheckable(view, text, choice == order, orders);
         connect(item, &QAction::triggered, this, [this, choice] { emit orderChosen(choice); });
     }
     view->addSeparator();
-    QAction *repeats = addCheckable(view, QStringLiteral("Hide repeated colors"), repeatsHidden);
+    QAction *repeats = addCheckable(view, tr("Hide repeated colors"), repeatsHidden);
     connect(repeats, &QAction::toggled, this, &ColorMenu::repeatsHiddenToggled);
     view->addSeparator();
-    QAction *readable = addCheckable(view, QStringLiteral("Keep swatches readable"), keepReadable);
+    QAction *readable = addCheckable(view, tr("Keep swatches readable"), keepReadable);
     connect(readable, &QAction::toggled, this, &ColorMenu::keepReadableToggled);
 }

@@ -22,12 +22,13 @@ class ColorMenu : public QMenu
     Q_OBJECT
 
 public:
-    // A color the nearest passing colors are measured against, and the words that follow
-    // "Nearest AA" in its items ("" for the preview, " on white" ...).
+    // A color the nearest passing colors are measured against, and what its items call it
+    // ("Nearest AA", "Nearest AA on white" ...).
     struct Against
     {
+        enum Where { ThePreview, OnWhite, OnBlack };
         QRgb color;
-        QString words;
+        Where where;
     };
 
     ColorMenu(QRgb color, ColorFormats::Format clipFormat, bool contrastShown, QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "main_form.h"
 
+#include <QCoreApplication>
+
 #include "click_label.h"
 #include "code_edit.h"
 #include "color_cube.h"
@@ -99,24 +101,24 @@ void MainForm::setUpForm(QWidget *window, const ColorTable *table)
 
 void MainForm::createLeftColumn(QWidget *window)
 {
-    helpButton = named(new SharedPaletteButton(QStringLiteral("&Help"), window), helpButtonName);
+    helpButton = named(new SharedPaletteButton(QCoreApplication::translate("MainForm", "&Help"), window), helpButtonName);
     setBackColor(helpButton, editBack);
 
-    clipCheck = checkBoxRightOfText(QStringLiteral("Clip"), window, clipCheckName);
+    clipCheck = checkBoxRightOfText(QCoreApplication::translate("MainForm", "Clip"), window, clipCheckName);
     setBackColor(clipCheck, clipBack);
 
-    columnsLabel = named(new QLabel(QStringLiteral("Columns:"), window), columnsLabelName);
+    columnsLabel = named(new QLabel(QCoreApplication::translate("MainForm", "Columns:"), window), columnsLabelName);
     setBackColor(columnsLabel, optionBack);
     columnsLabel->setFont(Fonts::sansSerif(9.75));
 
     columnsBar = named(new QScrollBar(Qt::Horizontal, window), columnsBarName);
     columnsBar->setTracking(false);
 
-    showCodes = checkBoxRightOfText(QStringLiteral("Code"), window, showCodesName);
+    showCodes = checkBoxRightOfText(QCoreApplication::translate("MainForm", "Code"), window, showCodesName);
     setBackColor(showCodes, optionBack);
     showCodes->setChecked(true);
 
-    showDescriptions = checkBoxRightOfText(QStringLiteral("Description"), window, showDescriptionsName);
+    showDescriptions = checkBoxRightOfText(QCoreApplication::translate("MainForm", "Description"), window, showDescriptionsName);
     setBackColor(showDescriptions, optionBack);
     showDescriptions->setChecked(true);
 
@@ -159,14 +161,14 @@ void MainForm::createListsStripAndGrid(QWidget *window, const ColorTable *table)
     previewStrip = named(new PreviewStrip(window), previewStripName);
     setBackColor(previewStrip, stripBack);
 
-    setButton = named(new SharedPaletteButton(QStringLiteral("Set"), previewStrip), setButtonName);
+    setButton = named(new SharedPaletteButton(QCoreApplication::translate("MainForm", "Set"), previewStrip), setButtonName);
     setBackColor(setButton, window->palette().color(QPalette::HighlightedText).rgb());
     setButton->setFont(Fonts::fixedsys9());
 
     codeEdit = named(new CodeEdit(previewStrip), codeEditName);
     codeEdit->setFont(Fonts::fixedsys9());
 
-    tryButton = named(new SharedPaletteButton(QStringLiteral("Try"), previewStrip), tryButtonName);
+    tryButton = named(new SharedPaletteButton(QCoreApplication::translate("MainForm", "Try"), previewStrip), tryButtonName);
     setBackColor(tryButton, tryBack);
     tryButton->setFont(Fonts::fixedsys9());
 
@@ -209,12 +211,12 @@ void MainForm::placeControls()
 
 void MainForm::setUpKeyboard(QWidget *window)
 {
-    stepList->setAccessibleName(QStringLiteral("Increments"));
-    listNames->setAccessibleName(QStringLiteral("Color lists"));
-    columnsBar->setAccessibleName(QStringLiteral("Columns"));
-    helpButton->setAccessibleName(QStringLiteral("Help"));
-    previewStrip->setAccessibleName(QStringLiteral("Preview"));
-    codeEdit->setAccessibleName(QStringLiteral("Color code"));
+    stepList->setAccessibleName(QCoreApplication::translate("MainForm", "Increments"));
+    listNames->setAccessibleName(QCoreApplication::translate("MainForm", "Color lists"));
+    columnsBar->setAccessibleName(QCoreApplication::translate("MainForm", "Columns"));
+    helpButton->setAccessibleName(QCoreApplication::translate("MainForm", "Help"));
+    previewStrip->setAccessibleName(QCoreApplication::translate("MainForm", "Preview"));
+    codeEdit->setAccessibleName(QCoreApplication::translate("MainForm", "Color code"));
     // The two labels act as buttons, so the keyboard reaches them too.
     modeLabel->setFocusPolicy(Qt::TabFocus);
     modeActionLabel->setFocusPolicy(Qt::TabFocus);
@@ -246,8 +248,8 @@ void MainForm::fitForm(const QWidget *window)
 
 void MainForm::showMode(bool files)
 {
-    modeLabel->setCaption(files ? QStringLiteral("File") : QStringLiteral("Auto"));
+    modeLabel->setCaption(files ? QCoreApplication::translate("MainForm", "File") : QCoreApplication::translate("MainForm", "Auto"));
     setBackColor(modeLabel, files ? fileModeBack : autoModeBack);
-    modeActionLabel->setCaption(files ? QStringLiteral("Edit") : QStringLiteral("More"));
+    modeActionLabel->setCaption(files ? QCoreApplication::translate("MainForm", "Edit") : QCoreApplication::translate("MainForm", "More"));
     setBackColor(modeActionLabel, files ? editBack : moreBack);
 }

@@ -303,7 +303,8 @@ void MainWindow::setSimulation(ColorVision::Deficiency deficiency)
     previewStrip->showColor(previewStrip->color(), deficiency);
     setWindowTitle(deficiency == ColorVision::Deficiency::None
                        ? m_title
-                       : m_title + QStringLiteral(" (simulating ") + ColorVision::name(deficiency).toLower() + u')');
+                       //: The caption while a simulation shows: "Vantrel: Color for Html Files (simulating deuteranopia)".
+                       : tr("%1 (simulating %2)").arg(m_title, ColorVision::name(deficiency).toLower()));
 }
 
 void MainWindow::keepRecent()
@@ -494,7 +495,7 @@ void MainWindow::showListColors(const ColorListFile &file, bool anotherList)
     // Another list starts as in its file; the same list read again keeps its order.
     if (anotherList || m_mode != Mode::Files)
         m_viewOptions = {};
-    countLabel->showText(QStringLiteral("Wait..."));
+    countLabel->showText(tr("Wait..."));
     // Painted at once only where the read takes a while one sees: a repaint paints whatever else
     // of the window waits to be painted too, the grid of the list before among it, and keys held
     // down through small lists would pay that for every list.
@@ -519,7 +520,7 @@ void MainWindow::showListColors(const ColorListFile &file, bool anotherList)
 
 void MainWindow::showGeneratedPalette()
 {
-    countLabel->showText(QStringLiteral("Wait..."));
+    countLabel->showText(tr("Wait..."));
     countLabel->repaint();
     clearSwatches();
     ColorCube::generate(m_step, m_table);
@@ -562,12 +563,12 @@ void MainWindow::editOrAskStep()
         editList();
         return;
     }
-    const QString answer = m_services.inputBox(QStringLiteral("Enter Step"), QString::number(m_step));
+    const QString answer = m_services.inputBox(tr("Enter Step"), QString::number(m_step));
     if (answer.isEmpty())
         return;
     const std::optional<int> step = ColorCube::typedStep(answer);
     if (!step) {
-        m_services.message(QStringLiteral("This must be a number between 16 and 255"), Services::Warning);
+        m_services.message(tr("This must be a number between 16 and 255"), Services::Warning);
         return;
     }
     m_step = *step;

@@ -55,6 +55,15 @@
         <source>Edit Copy Formats...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The choice of the system&apos;s own language in the Language menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,6 +115,14 @@
     </message>
     <message>
         <source>This desktop offers no way to pick from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -191,6 +208,10 @@
     </message>
     <message>
         <source>Columns:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
