@@ -25,7 +25,11 @@
 
 namespace {
 
-const QString noName = QStringLiteral("New file (no name yet)");
+// The caption of a text that has no file yet.
+QString noName()
+{
+    return ListEditor::tr("New file (no name yet)");
+}
 
 QAction *menuItem(const QString &caption, const char *name, QObject *parent)
 {
@@ -71,7 +75,7 @@ QList<ExportFormat> exportFormats()
     QList<ExportFormat> formats;
     for (const Palettes::Format format : Palettes::exportFormats())
         formats.append({format, Palettes::title(format)});
-    formats.append({std::nullopt, QStringLiteral("Color list")});
+    formats.append({std::nullopt, ListEditor::tr("Color list")});
     return formats;
 }
 
@@ -106,16 +110,16 @@ ListEditor::ListEditor(const QString &listName, FileServices &files, Services &s
     setObjectName(QStringLiteral("listEditor"));
 
     auto *menuBar = new QMenuBar(this);
-    fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar->addMenu(tr("&File"));
     fileMenu->setObjectName(QString::fromLatin1(fileMenuName));
-    newAction = menuItem(QStringLiteral("&New"), newActionName, this);
-    renameAction = menuItem(QStringLiteral("&Rename"), renameActionName, this);
-    deleteAction = menuItem(QStringLiteral("Delete"), deleteActionName, this);
-    importAction = menuItem(QStringLiteral("&Import..."), importActionName, this);
-    exportAction = menuItem(QStringLiteral("&Export..."), exportActionName, this);
-    cancelAction = menuItem(QStringLiteral("&Cancel and Exit"), cancelActionName, this);
-    saveAction = menuItem(QStringLiteral("&Save and Exit"), saveActionName, this);
-    infoAction = menuItem(QStringLiteral("&Info"), infoActionName, this);
+    newAction = menuItem(tr("&New"), newActionName, this);
+    renameAction = menuItem(tr("&Rename"), renameActionName, this);
+    deleteAction = menuItem(tr("Delete"), deleteActionName, this);
+    importAction = menuItem(tr("&Import..."), importActionName, this);
+    exportAction = menuItem(tr("&Export..."), exportActionName, this);
+    cancelAction = menuItem(tr("&Cancel and Exit"), cancelActionName, this);
+    saveAction = menuItem(tr("&Save and Exit"), saveActionName, this);
+    infoAction = menuItem(tr("&Info"), infoActionName, this);
     fileMenu->addAction(newAction);
     fileMenu->addAction(renameAction);
     addSeparator(fileMenu, "afterNames");
@@ -276,19 +280,19 @@ void ListEditor::keyPressEvent(QKeyEvent *event)
 
 bool ListEditor::askName()
 {
-    QString answer = m_services.inputBox(QStringLiteral("Enter a new file name"), m_listName);
+    QString answer = m_services.inputBox(tr("Enter a new file name"), m_listName);
     // A name typed with the extension gets none added.
     if (answer.size() > ColorCode::listSuffix.size() && answer.endsWith(ColorCode::listSuffix))
         answer.chop(ColorCode::listSuffix.size());
     if (answer.isEmpty())
         return false;
     if (!isPlainName(answer)) {
-        m_services.message(QStringLiteral("A file name must not contain \"/\" or a NUL character"),
+        m_services.message(tr("A file name must not contain \"/\" or a NUL character"),
                            Services::Warning);
         return false;
     }
     if (m_files.exists(answer + ColorCode::listSuffix) && (m_oldPath.isEmpty() || !sameIgnoringCase(answer, m_listName))) {
-        m_services.message(QStringLiteral("File \"") + answer + QStringLiteral("\" already exists"),
+        m_services.message(tr("File \"%1\" already exists").arg(answer),
                            Services::Warning);
         return false;
     }
@@ -325,7 +329,7 @@ void ListEditor::renameFile()
 
 void ListEditor::deleteFile()
 {
-    if (m_services.message(QStringLiteral("Delete ") + FileNames::shown(m_listName) + QStringLiteral(" ?"), Services::OkCancelQuestion)
+    if (m_services.message(tr("Delete %1 ?").arg(FileNames::shown(m_listName)), Services::OkCancelQuestion)
         != QMessageBox::Ok)
         return;
     // A text without a name has no file: there is nothing to delete but the text.
@@ -345,7 +349,7 @@ void ListEditor::deleteFile()
 
 void ListEditor::importChosenFile()
 {
-    const QString path = m_services.openFileName(QStringLiteral("Import colors"), Palettes::importFilter());
+    const QString path = m_services.openFileName(tr("Import colors"), Palettes::importFilter());
     if (!path.isEmpty())
         importFile(path);
 }
@@ -383,7 +387,7 @@ void ListEditor::exportText()
     const QString listName = m_listName.isEmpty() ? QStringLiteral("colors") : FileNames::shown(m_listName);
     const QStringList filters = exportFilters();
     const Services::SaveChoice choice = m_services.saveFileName(
-        QStringLiteral("Export colors"), QDir(m_files.folder()).filePath(listName + QStringLiteral(".gpl")),
+        tr("Export colors"), QDir(m_files.folder()).filePath(listName + QStringLiteral(".gpl")),
         filters.join(QStringLiteral(";;")));
     if (choice.path.isEmpty())
         return;
@@ -436,14 +440,13 @@ void ListEditor::saveAndExit()
 
 void ListEditor::showInfo()
 {
-    m_services.message(QStringLiteral("Files are stored in: ") + FileNames::shown(m_files.folder())
-                           + QStringLiteral("\nwith extension: ") + ColorCode::listSuffix,
+    m_services.message(tr("Files are stored in: %1\nwith extension: %2").arg(FileNames::shown(m_files.folder()), ColorCode::listSuffix),
                        Services::Plain);
 }
 
 void ListEditor::showCaption()
 {
-    setWindowTitle(m_listName.isEmpty() ? noName : titleText(FileNames::shown(m_listName)));
+    setWindowTitle(m_listName.isEmpty() ? noName() : titleText(FileNames::shown(m_listName)));
 }
 
 void ListEditor::showText(const EditorText::Text &text)

@@ -172,11 +172,11 @@ void MixerDialog::createControls()
     nose->setEnds(noseX, noseTop, noseX, noseBottom);
     nose->setBorderWidth(noseWidth);
 
-    colorDialogButton = button(this, colorDialogButtonName, QStringLiteral("Set Color"));
+    colorDialogButton = button(this, colorDialogButtonName, tr("Set Color"));
     place(colorDialogButton, colorDialogButtonPlace);
-    cancelButton = button(this, cancelButtonName, QStringLiteral("Cancel"));
+    cancelButton = button(this, cancelButtonName, tr("Cancel"));
     place(cancelButton, cancelButtonPlace);
-    exitButton = button(this, exitButtonName, QStringLiteral("E&xit"));
+    exitButton = button(this, exitButtonName, tr("E&xit"));
     place(exitButton, exitButtonPlace);
 
     setTabOrder(componentBars[0], componentBars[1]);
@@ -220,7 +220,7 @@ void MixerDialog::setColor(QRgb color)
 
 void MixerDialog::start()
 {
-    setWindowTitle(QStringLiteral("VantrelMix: Mix Your Own Colors"));
+    setWindowTitle(tr("VantrelMix: Mix Your Own Colors"));
     const QRectF eyeBox = eye->place();
     const int eyeWidth = rounded(eyeBox.width());
     m_eyeWidth = eyeWidth / Twips::perPixel;

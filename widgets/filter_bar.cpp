@@ -11,8 +11,8 @@ FilterBar::FilterBar(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
-    m_field->setPlaceholderText(QStringLiteral("Filter: words, a code or a color"));
-    m_field->setAccessibleName(QStringLiteral("Filter"));
+    m_field->setPlaceholderText(tr("Filter: words, a code or a color"));
+    m_field->setAccessibleName(tr("Filter"));
     // Its clear button (an action with the style's icon) is made when the bar first shows.
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
