@@ -243,9 +243,8 @@ QString alphaNote(Format format, const QList<Entry> &entries)
     });
     if (withAlpha == 0)
         return QString();
-    if (withAlpha == 1)
-        return QCoreApplication::translate("Palettes", "1 color has alpha; %1 have none: written opaque.").arg(files);
-    return QCoreApplication::translate("Palettes", "%1 colors have alpha; %2 have none: written opaque.").arg(withAlpha).arg(files);
+    //: %1 names the files: "GIMP palettes".
+    return QCoreApplication::translate("Palettes", "%n colors have alpha; %1 have none: written opaque.", nullptr, int(withAlpha)).arg(files);
 }
 
 } // namespace

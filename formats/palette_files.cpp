@@ -29,11 +29,10 @@ QString leftOutMessage(const QString &name, const QList<int> &lines)
         numbers.append(QString::number(lines[i]));
     QString list = numbers.join(QStringLiteral(", "));
     if (lines.size() > shownNumbers)
-        list += QStringLiteral(" and %1 more").arg(lines.size() - shownNumbers);
-    if (lines.size() == 1)
-        return QStringLiteral("1 line of ") + quotedPath(name) + QStringLiteral(" is not a color: ") + list + u'.';
-    return QString::number(lines.size()) + QStringLiteral(" lines of ") + quotedPath(name) + QStringLiteral(" are not colors: ")
-           + list + u'.';
+        //: The line numbers shown, then how many more there are: "4, 7, 9 … and 12 more".
+        list = QCoreApplication::translate("PaletteFiles", "%1 and %2 more").arg(list).arg(lines.size() - shownNumbers);
+    //: %1 is the file's name in quotes, %2 the numbers of the lines.
+    return QCoreApplication::translate("PaletteFiles", "%n lines of %1 are not colors: %2.", nullptr, int(lines.size())).arg(quotedPath(name), list);
 }
 
 } // namespace
@@ -76,17 +75,13 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     if (!listed.leftOut.isEmpty())
         result.message = {leftOutMessage(name, listed.leftOut), false};
     if (listed.tooDeep > 0) {
-        const QString deep = listed.tooDeep == 1
-            ? QCoreApplication::translate("PaletteFiles", "1 token of %1 names an alias more than %2 deep, and is left out.").arg(quotedPath(name)).arg(Palettes::maxAliasDepth)
-            : QCoreApplication::translate("PaletteFiles", "%1 tokens of %2 name aliases more than %3 deep, and are left out.")
-                  .arg(listed.tooDeep).arg(quotedPath(name)).arg(Palettes::maxAliasDepth);
+        const QString deep = QCoreApplication::translate("PaletteFiles", "%n tokens of %1 name aliases more than %2 deep, and are left out.", nullptr, listed.tooDeep)
+                                 .arg(quotedPath(name)).arg(Palettes::maxAliasDepth);
         result.message = {result.message.text.isEmpty() ? deep : result.message.text + u'\n' + deep, false};
     }
     if (listed.otherSpaces > 0) {
-        const QString spaces = listed.otherSpaces == 1
-            ? QCoreApplication::translate("PaletteFiles", "1 swatch of %1 is in a color space that is not read, and is left out.").arg(quotedPath(name))
-            : QCoreApplication::translate("PaletteFiles", "%1 swatches of %2 are in color spaces that are not read, and are left out.")
-                  .arg(listed.otherSpaces).arg(quotedPath(name));
+        const QString spaces = QCoreApplication::translate("PaletteFiles", "%n swatches of %1 are in color spaces that are not read, and are left out.",
+                                                           nullptr, listed.otherSpaces).arg(quotedPath(name));
         result.message = {result.message.text.isEmpty() ? spaces : result.message.text + u'\n' + spaces, false};
     }
     return result;

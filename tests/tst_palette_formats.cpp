@@ -1534,5 +1534,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPaletteFormats)
+QTEST_GUILESS_MAIN(TestPaletteFormats)
 #include "tst_palette_formats.moc"

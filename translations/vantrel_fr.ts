@@ -516,20 +516,31 @@ with extension: %2</source>
 <context>
     <name>PaletteFiles</name>
     <message>
-        <source>1 token of %1 names an alias more than %2 deep, and is left out.</source>
+        <source>%1 and %2 more</source>
+        <extracomment>The line numbers shown, then how many more there are: &quot;4, 7, 9 … and 12 more&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 tokens of %2 name aliases more than %3 deep, and are left out.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n lines of %1 are not colors: %2.</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 the numbers of the lines.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 swatch of %1 is in a color space that is not read, and is left out.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n tokens of %1 name aliases more than %2 deep, and are left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 swatches of %2 are in color spaces that are not read, and are left out.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n swatches of %1 are in color spaces that are not read, and are left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -580,14 +591,6 @@ with extension: %2</source>
     </message>
     <message>
         <source>JASC palettes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 color has alpha; %1 have none: written opaque.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 colors have alpha; %2 have none: written opaque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -661,6 +664,14 @@ with extension: %2</source>
     <message>
         <source>is not a Sketch palette</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colors have alpha; %1 have none: written opaque.</source>
+        <extracomment>%1 names the files: &quot;GIMP palettes&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
