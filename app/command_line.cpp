@@ -203,13 +203,14 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     }
     if (parser.isSet(help)) {
         command.action = CommandLine::Action::Help;
-        // "Usage: NAME [options]", NAME as the program was started (the parser's placeholder
-        // where no application is made): always "vantrel".
+        // "Usage: NAME [options]" (in Qt's words for the language), NAME as the program was
+        // started (the parser's placeholder where no application is made): always "vantrel".
         command.text = parser.helpText();
-        const qsizetype options = command.text.indexOf(QStringLiteral(" [options]"));
-        const qsizetype usage = QStringLiteral("Usage: ").size();
-        if (command.text.startsWith(QStringLiteral("Usage: ")) && options > usage)
-            command.text.replace(usage, options - usage, QStringLiteral("vantrel"));
+        const qsizetype lineEnd = command.text.indexOf(u'\n');
+        const qsizetype nameStart = command.text.indexOf(u' ') + 1;
+        const qsizetype nameEnd = command.text.indexOf(u' ', nameStart);
+        if (nameStart > 0 && nameEnd > nameStart && nameEnd < lineEnd)
+            command.text.replace(nameStart, nameEnd - nameStart, QStringLiteral("vantrel"));
         return command;
     }
     if (parser.isSet(version)) {
