@@ -115,9 +115,9 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
     QCommandLineParser parser;
     // "-platform", "-style": Qt's options are words after one dash, never letters run together.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Pick HTML color codes from color lists and generated palettes."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Pick HTML color codes from color lists and generated palettes."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("CommandLine", "Show the version."));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QCoreApplication::translate("CommandLine",
                                                                       "Write FILE (a GIMP, Krita, JASC or Paint.NET palette, Photoshop "
@@ -156,11 +156,11 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                                         QStringLiteral("CODE"));
     parser.addOption(langOption);
     const QCommandLineOption library(QStringLiteral("library"),
-                                     QStringLiteral("Work in your own lists folder, $XDG_DATA_HOME/vantrel, made on first "
+                                     QCoreApplication::translate("CommandLine", "Work in your own lists folder, $XDG_DATA_HOME/vantrel, made on first "
                                                     "use with a copy of the sample lists."));
     parser.addOption(library);
     parser.addPositionalArgument(QStringLiteral("FOLDER | LIST"),
-                                 QStringLiteral("Work in FOLDER, or in the folder of the color list LIST and show it "
+                                 QCoreApplication::translate("CommandLine", "Work in FOLDER, or in the folder of the color list LIST and show it "
                                                 "first (with --export: the list to export)."),
                                  QStringLiteral("[FOLDER | LIST]"));
 
@@ -172,7 +172,11 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
         // options, and anything else in a conversion, is refused here.
         const QStringList unknown = parser.unknownOptionNames();
         const bool conversion = parser.isSet(importOption) || parser.isSet(exportOption);
-        const bool onlyUnknown = !unknown.isEmpty() && parser.errorText().startsWith(QStringLiteral("Unknown option"));
+        // Qt's own words for unknown options, in the language it speaks.
+        const QString unknownText = unknown.size() == 1
+            ? QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(unknown.constFirst())
+            : QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
+        const bool onlyUnknown = !unknown.isEmpty() && parser.errorText() == unknownText;
         // Qt's options are written with one dash; a slip is looked for among those with two.
         QString slip, slipped;
         for (const QString &name : unknown) {
@@ -243,7 +247,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                               : QStringLiteral("--export takes a format and one color list");
     } else if (positional.size() > 1) {
         command.action = CommandLine::Action::Error;
-        command.text = QStringLiteral("one folder or list at most: ") + positional.at(1);
+        command.text = QCoreApplication::translate("CommandLine", "one folder or list at most: %1").arg(positional.at(1));
     } else {
         command.place = positional.value(0);
         command.library = parser.isSet(library);
@@ -284,13 +288,13 @@ QString makeLibrary(const QString &programPath)
     if (QFileInfo::exists(folder))
         return QString();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot make the library folder ") + folder;
+        return QCoreApplication::translate("CommandLine", "cannot make the library folder %1").arg(folder);
     const QString samples = samplesFolder(programPath);
     if (samples.isEmpty())
         return QString();
     for (const QString &name : QDir(samples).entryList({QStringLiteral("*.vtrl"), QStringLiteral("*.hlp")}, QDir::Files)) {
         if (!QFile::copy(samples + u'/' + name, folder + u'/' + name))
-            return QStringLiteral("cannot copy the sample list ") + name + QStringLiteral(" into ") + folder;
+            return QCoreApplication::translate("CommandLine", "cannot copy the sample list %1 into %2").arg(name, folder);
     }
     return QString();
 }
@@ -318,7 +322,7 @@ std::optional<QString> noDisplay(const QStringList &arguments)
                      : !platform.isEmpty() || x11 || wayland;
     if (shown)
         return std::nullopt;
-    return QStringLiteral("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    return QCoreApplication::translate("CommandLine", "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
 }
 
 StartPlace startPlace(const CommandLine &command, const QString &programPath)
@@ -327,14 +331,14 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
     if (!command.place.isEmpty()) {
         const QFileInfo info(command.place);
         if (!info.exists()) {
-            place.error = command.place + QStringLiteral(": no such folder or file");
+            place.error = QCoreApplication::translate("CommandLine", "%1: no such folder or file").arg(command.place);
         } else if (info.isDir()) {
             place.folder = info.canonicalFilePath();
         } else if (info.suffix() == QStringLiteral("vtrl")) {
             place.folder = info.canonicalPath();
             place.list = info.completeBaseName();
         } else {
-            place.error = command.place + QStringLiteral(": not a folder or a color list (*.vtrl)");
+            place.error = QCoreApplication::translate("CommandLine", "%1: not a folder or a color list (*.vtrl)").arg(command.place);
         }
     } else if (command.library) {
         place.error = makeLibrary(programPath);
@@ -343,7 +347,7 @@ StartPlace startPlace(const CommandLine &command, const QString &programPath)
         place.folder = FileServices::currentFolder();
     }
     if (place.error.isEmpty() && ::access(FileNames::toBytes(place.folder).constData(), X_OK) != 0)
-        place.error = place.folder + QStringLiteral(": cannot be entered");
+        place.error = QCoreApplication::translate("CommandLine", "%1: cannot be entered").arg(place.folder);
     return place;
 }
 
@@ -368,7 +372,7 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
     }
     const QFileInfo info(file);
     if (info.exists() && !info.isFile()) {
-        failure = file + QStringLiteral(": not a regular file");
+        failure = QCoreApplication::translate("CommandLine", "%1: not a regular file").arg(file);
         return std::nullopt;
     }
     if (info.size() > PaletteFiles::maxImportBytes) {
@@ -427,7 +431,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         const std::optional<QByteArray> bytes = readInput(command.file, failure);
         if (!bytes)
             return fail(failure);
-        const QString name = command.file == u"-" ? QStringLiteral("standard input") : QFileInfo(command.file).fileName();
+        const QString name = command.file == u"-" ? QCoreApplication::translate("CommandLine", "standard input") : QFileInfo(command.file).fileName();
         const PaletteFiles::Import imported = PaletteFiles::importBytes(name, *bytes, false, pictures);
         if (imported.lines.isEmpty())
             return fail(imported.message.text);
@@ -440,7 +444,7 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
     }
     const std::optional<Palettes::Format> format = Palettes::formatOfName(command.format);
     if (!format)
-        return fail(QStringLiteral("unknown format \"") + command.format + QStringLiteral("\": ") + Palettes::formatWords());
+        return fail(QCoreApplication::translate("CommandLine", "unknown format \"%1\": %2").arg(command.format, Palettes::formatWords()));
     if (const QString why = Palettes::unwritable(*format); !why.isEmpty())
         return fail(why);
     std::optional<QByteArray> bytes = readInput(command.file, failure);
@@ -465,14 +469,14 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         if (!written || std::fflush(stdout) != 0)
             return fail(writeFailure());
         if (colors == 0)
-            return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+            return fail(QCoreApplication::translate("CommandLine", "%1 holds no colors.").arg(quotedPath(command.file)));
         tellAlpha(Palettes::alphaNoteOfList(*format, *bytes));
         return 0;
     }
     const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
-        return fail(quotedPath(command.file) + QStringLiteral(" holds no colors."));
+        return fail(QCoreApplication::translate("CommandLine", "%1 holds no colors.").arg(quotedPath(command.file)));
     if (Palettes::isFolder(*format)) {
         const FileError error = FileServices(FileServices::currentFolder()).writeFolder(command.folder, Palettes::folderFiles(*format, colors.entries));
         if (error.failed())

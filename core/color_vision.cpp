@@ -1,5 +1,7 @@
 #include "color_vision.h"
 
+#include <QCoreApplication>
+
 #include "color_spaces.h"
 
 #include <array>
@@ -52,15 +54,15 @@ QString name(Deficiency deficiency)
 {
     switch (deficiency) {
     case Deficiency::None:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("ColorVision", "None");
     case Deficiency::Protanopia:
-        return QStringLiteral("Protanopia");
+        return QCoreApplication::translate("ColorVision", "Protanopia");
     case Deficiency::Deuteranopia:
-        return QStringLiteral("Deuteranopia");
+        return QCoreApplication::translate("ColorVision", "Deuteranopia");
     case Deficiency::Tritanopia:
-        return QStringLiteral("Tritanopia");
+        return QCoreApplication::translate("ColorVision", "Tritanopia");
     case Deficiency::Achromatopsia:
-        return QStringLiteral("Achromatopsia");
+        return QCoreApplication::translate("ColorVision", "Achromatopsia");
     }
     return QString();
 }
