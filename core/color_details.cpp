@@ -40,20 +40,24 @@ QString colorDetails(QRgb color, QStringView description, std::optional<QRgb> pr
     for (const ColorFormats::Format format : ColorFormats::allFormats)
         lines << ColorFormats::formatted(color, format);
     const QStringList names = ColorFormats::cssNames(color);
-    lines << (names.isEmpty() ? QStringLiteral("near ") + ColorFormats::nearestCssName(color) : names.join(QStringLiteral(", ")));
+    //: The CSS name of the nearest named color: "near teal". The name stays as CSS writes it.
+    lines << (names.isEmpty() ? QCoreApplication::translate("ColorDetails", "near %1").arg(ColorFormats::nearestCssName(color))
+                              : names.join(QStringLiteral(", ")));
     // A pair that fails AA gets the nearest color of the same hue that passes.
-    const auto contrastWith = [color](const QString &what, QRgb other) {
+    const auto contrastWith = [color](const QString &withWhat, QRgb other) {
         const double ratio = Contrast::ratio(color, other);
-        QString line = QStringLiteral("Contrast with ") + what + QStringLiteral(": ") + Contrast::verdict(ratio);
+        QString line = withWhat.arg(Contrast::verdict(ratio));
         if (ratio < Contrast::aaRatio) {
             if (const std::optional<QRgb> nearest = Contrast::nearestPassing(color, other, Contrast::aaRatio))
-                line += QStringLiteral(" (nearest AA: ") + ColorFormats::formatted(*nearest, ColorFormats::Format::HashHex) + u')';
+                //: A contrast line, then the nearest color of the same hue that passes AA.
+                line = QCoreApplication::translate("ColorDetails", "%1 (nearest AA: %2)").arg(line, ColorFormats::formatted(*nearest, ColorFormats::Format::HashHex));
         }
         return line;
     };
-    lines << contrastWith(QStringLiteral("white"), qRgb(255, 255, 255));
-    lines << contrastWith(QStringLiteral("black"), qRgb(0, 0, 0));
+    //: %1 is the ratio and its level: "4.6 AA".
+    lines << contrastWith(QCoreApplication::translate("ColorDetails", "Contrast with white: %1"), qRgb(255, 255, 255));
+    lines << contrastWith(QCoreApplication::translate("ColorDetails", "Contrast with black: %1"), qRgb(0, 0, 0));
     if (preview)
-        lines << contrastWith(QStringLiteral("the preview"), *preview);
+        lines << contrastWith(QCoreApplication::translate("ColorDetails", "Contrast with the preview: %1"), *preview);
     return lines.join(u'\n');
 }

@@ -1,5 +1,7 @@
 #include "swatch_view.h"
 
+#include <QCoreApplication>
+
 #include "color_code.h"
 #include "color_formats.h"
 #include "color_spaces.h"
@@ -152,17 +154,18 @@ View viewOf(const Colors &colors, const Options &options)
 
 QString counterText(int shown, int all, int hiddenRepeats)
 {
-    QString counter = QStringLiteral("Colors: ") + QString::number(shown);
-    if (shown != all)
-        counter += QStringLiteral(" of ") + QString::number(all);
+    //: The counter: the colors shown, of all where a filter hides some.
+    QString counter = shown == all ? QCoreApplication::translate("SwatchView", "Colors: %1").arg(shown)
+                                   : QCoreApplication::translate("SwatchView", "Colors: %1 of %2").arg(shown).arg(all);
     if (hiddenRepeats > 0)
-        counter += QStringLiteral(" (") + QString::number(hiddenRepeats) + QStringLiteral(" repeated)");
+        //: The counter, then how many repeated colors are hidden: "Colors: 117 of 367 (250 repeated)".
+        counter = QCoreApplication::translate("SwatchView", "%1 (%2 repeated)").arg(counter).arg(hiddenRepeats);
     return counter;
 }
 
 QString counterShortText(int shown, int all)
 {
-    return shown == all ? QString::number(shown) : QString::number(shown) + QStringLiteral(" of ") + QString::number(all);
+    return shown == all ? QString::number(shown) : QCoreApplication::translate("SwatchView", "%1 of %2").arg(shown).arg(all);
 }
 
 } // namespace SwatchView
