@@ -1,5 +1,7 @@
 #include "file_services.h"
 
+#include <QCoreApplication>
+
 #include "conversions.h"
 #include "file_names.h"
 
@@ -368,14 +370,16 @@ QString FileServices::failureMessage(const FileError &error, const QString &midd
 
 QString FileServices::failureIn(const FileError &error, const QString &middle, const QString &folder)
 {
-    return error.description + QStringLiteral(" (") + QString::number(error.number) + QStringLiteral(")\n")
-        + middle + QStringLiteral("\nin: ") + FileNames::shown(folder);
+    //: A file failure: the system's description and its number, what was done with which file
+    //: ("When writing "blues.vtrl""), and the folder.
+    return QCoreApplication::translate("FileServices", "%1 (%2)\n%3\nin: %4")
+        .arg(error.description, QString::number(error.number), middle, FileNames::shown(folder));
 }
 
 QString FileServices::writeFailureMessage(const FileError &error, const QString &path) const
 {
     const QFileInfo target(QDir(m_folder).absoluteFilePath(path));
-    return failureIn(error, quotedPath(target.fileName(), QStringLiteral("When writing ")), QDir::cleanPath(target.absolutePath()));
+    return failureIn(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(target.fileName())), QDir::cleanPath(target.absolutePath()));
 }
 
 QString quotedPath(const QString &path, const QString &action)

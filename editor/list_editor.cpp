@@ -1,5 +1,7 @@
 #include "list_editor.h"
 
+#include <QCoreApplication>
+
 #include "conversions.h"
 #include "file_names.h"
 #include "file_services.h"
@@ -189,7 +191,7 @@ bool ListEditor::load()
         return false;
     }
     if (read.error.failed()) {
-        m_services.message(m_files.failureMessage(read.error, quotedPath(m_path, QStringLiteral("When reading "))),
+        m_services.message(m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(m_path))),
                            Services::Warning);
         m_readIncomplete = true;
     }
@@ -233,7 +235,7 @@ bool ListEditor::closingStep()
     const bool unchanged = !m_loaded.isNull() && !textEdit->document()->isModified();
     const FileError error = m_files.write(m_path, unchanged ? m_loaded : bytes());
     if (error.failed()) {
-        m_services.message(m_files.failureMessage(error, quotedPath(m_path, QStringLiteral("When writing "))),
+        m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(m_path))),
                            Services::Warning);
         return false;
     }
@@ -319,7 +321,7 @@ void ListEditor::renameFile()
         return;
     const FileError error = m_files.rename(m_oldPath, m_path);
     if (error.failed()) {
-        m_services.message(m_files.failureMessage(error, quotedPath(m_oldPath, QStringLiteral("When renaming "))),
+        m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When renaming %1").arg(quotedPath(m_oldPath))),
                            Services::Warning);
         m_listName = oldFile;
         m_path = m_oldPath;
@@ -336,7 +338,7 @@ void ListEditor::deleteFile()
     if (!m_path.isEmpty()) {
         const FileError error = m_files.remove(m_path);
         if (error.failed()) {
-            m_services.message(m_files.failureMessage(error, quotedPath(m_path, QStringLiteral("When deleting "))),
+            m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When deleting %1").arg(quotedPath(m_path))),
                                Services::Warning);
             return;
         }

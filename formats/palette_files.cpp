@@ -41,12 +41,12 @@ Import importFile(FileServices &files, const QString &path, bool columnsAsCommen
 {
     Import result;
     if (files.stamp(path).size > maxImportBytes) {
-        result.message = {files.failureMessage(FileError::fromErrno(EFBIG), quotedPath(path, QStringLiteral("When reading "))), true};
+        result.message = {files.failureMessage(FileError::fromErrno(EFBIG), QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), true};
         return result;
     }
     const ReadResult read = files.readAll(path);
     if (!read.complete()) {
-        result.message = {files.failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), true};
+        result.message = {files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), true};
         return result;
     }
     return importBytes(fileName(path), read.bytes, columnsAsComment, pictures);
@@ -76,7 +76,7 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
         result.message = {leftOutMessage(name, listed.leftOut), false};
     if (listed.tooDeep > 0) {
         const QString deep = QCoreApplication::translate("PaletteFiles", "%n tokens of %1 name aliases more than %2 deep, and are left out.", nullptr, listed.tooDeep)
-                                 .arg(quotedPath(name)).arg(Palettes::maxAliasDepth);
+                                 .arg(quotedPath(name), QString::number(Palettes::maxAliasDepth));
         result.message = {result.message.text.isEmpty() ? deep : result.message.text + u'\n' + deep, false};
     }
     if (listed.otherSpaces > 0) {

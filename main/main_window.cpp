@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QCoreApplication>
+
 #include "written_value.h"
 
 #include "click_label.h"
@@ -333,7 +335,7 @@ void MainWindow::addToList()
     const QString path = m_lists->listName() + ColorCode::listSuffix;
     const ReadResult read = m_files.readAll(path);
     if (!read.complete()) {
-        showMessage(m_files.failureMessage(read.error, quotedPath(path, QStringLiteral("When reading "))), Services::Warning);
+        showMessage(m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), Services::Warning);
         return;
     }
     const QRgb color = previewStrip->color();
@@ -341,7 +343,7 @@ void MainWindow::addToList()
     const QString line = ColorCode::fromRgb(color) + u' ' + (written.isEmpty() ? ColorFormats::nearestCssName(color) : written);
     const FileError error = m_files.write(path, EditorText::withColorLine(read.bytes, line));
     if (error.failed())
-        showMessage(m_files.failureMessage(error, quotedPath(path, QStringLiteral("When writing "))), Services::Warning);
+        showMessage(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(path))), Services::Warning);
 }
 
 void MainWindow::editCopyFormats()

@@ -15,6 +15,29 @@
         <source>%1 · shown as %2 (CSS gamut mapping) · browsers today: %3 (clipped)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>near %1</source>
+        <extracomment>The CSS name of the nearest named color: &quot;near teal&quot;. The name stays as CSS writes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (nearest AA: %2)</source>
+        <extracomment>A contrast line, then the nearest color of the same hue that passes AA.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast with white: %1</source>
+        <extracomment>%1 is the ratio and its level: &quot;4.6 AA&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast with black: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast with the preview: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorMenu</name>
@@ -377,6 +400,32 @@
     </message>
     <message>
         <source>Android color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileServices</name>
+    <message>
+        <source>%1 (%2)
+%3
+in: %4</source>
+        <extracomment>A file failure: the system&apos;s description and its number, what was done with which file (&quot;When writing &quot;blues.vtrl&quot;&quot;), and the folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When renaming %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When deleting %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -776,6 +825,27 @@ with extension: %2</source>
     <name>SwatchGrid</name>
     <message>
         <source>Swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwatchView</name>
+    <message>
+        <source>Colors: %1</source>
+        <extracomment>The counter: the colors shown, of all where a filter hides some.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 repeated)</source>
+        <extracomment>The counter, then how many repeated colors are hidden: &quot;Colors: 117 of 367 (250 repeated)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
