@@ -1,6 +1,8 @@
 // Adobe Swatch Exchange files (.ase), version 1, read and written.
 #include "palette_lines.h"
 
+#include <QCoreApplication>
+
 #include "big_endian.h"
 
 #include "color_formats.h"
@@ -62,22 +64,22 @@ std::optional<QString> aseName(BigEndian &in, qsizetype blockEnd)
 Imported readAse(const QByteArray &bytes)
 {
     Imported imported;
-    const QString broken = QStringLiteral("is not a whole Adobe Swatch Exchange file");
+    const QString broken = QCoreApplication::translate("Palettes", "is not a whole Adobe Swatch Exchange file");
     BigEndian in(bytes);
     if (!in.has(12) || bytes.left(4) != "ASEF") {
-        imported.refusal = bytes.startsWith("FESA") ? QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read")
-                                                    : QStringLiteral("is not an Adobe Swatch Exchange file");
+        imported.refusal = bytes.startsWith("FESA") ? QCoreApplication::translate("Palettes", "is an Adobe Swatch Exchange file in little-endian byte order, which is not read")
+                                                    : QCoreApplication::translate("Palettes", "is not an Adobe Swatch Exchange file");
         return imported;
     }
     in.bytes(4);
     const quint16 major = in.u16();
     in.u16();
     if (major == 0x0100) {
-        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file in little-endian byte order, which is not read");
+        imported.refusal = QCoreApplication::translate("Palettes", "is an Adobe Swatch Exchange file in little-endian byte order, which is not read");
         return imported;
     }
     if (major != 1) {
-        imported.refusal = QStringLiteral("is an Adobe Swatch Exchange file of a version other than 1");
+        imported.refusal = QCoreApplication::translate("Palettes", "is an Adobe Swatch Exchange file of a version other than 1");
         return imported;
     }
     const quint32 blocks = in.u32();
@@ -116,7 +118,7 @@ Imported readAse(const QByteArray &bytes)
         for (int k = 0; k < values; ++k) {
             v[size_t(k)] = in.f32();
             if (!std::isfinite(v[size_t(k)]))
-                return refused(QStringLiteral("holds a color value that is not a finite number"));
+                return refused(QCoreApplication::translate("Palettes", "holds a color value that is not a finite number"));
         }
         in.u16(); // global, spot or normal: all are colors here
         if (model == "RGB ") {

@@ -2,6 +2,8 @@
 // properties.
 #include "palette_lines.h"
 
+#include <QCoreApplication>
+
 #include "written_value.h"
 
 #include "color_code.h"
@@ -590,7 +592,7 @@ Imported readText(const QByteArray &bytes)
 {
     Imported imported;
     if (!TextCodec::isText(bytes)) {
-        imported.refusal = QStringLiteral("is not text");
+        imported.refusal = QCoreApplication::translate("Palettes", "is not text");
         return imported;
     }
     const QString all = TextCodec::decodeTextWithStandIns(bytes);

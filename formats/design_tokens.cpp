@@ -1,6 +1,8 @@
 // Design tokens in and out: the Design Tokens Format Module 2025.10 of the W3C Community Group.
 #include "palette_lines.h"
 
+#include <QCoreApplication>
+
 #include "json_scan.h"
 #include "line_sinks.h"
 
@@ -769,7 +771,7 @@ Imported readTokens(const QByteArray &bytes)
     QByteArray decoded;
     TokenFile file(scannedText(bytes, decoded));
     if (!file.read())
-        return refused(QStringLiteral("is not a design tokens file"));
+        return refused(QCoreApplication::translate("Palettes", "is not a design tokens file"));
     Imported imported;
     ImportedSink sink {imported};
     imported.tooDeep = file.lines(sink);
@@ -782,7 +784,7 @@ ListText tokensAsColorList(const QByteArray &bytes, const QString &sourceName, b
     QByteArray decoded;
     TokenFile file(scannedText(bytes, decoded));
     if (!file.read()) {
-        listed.refusal = QStringLiteral("is not a design tokens file");
+        listed.refusal = QCoreApplication::translate("Palettes", "is not a design tokens file");
         return listed;
     }
     ListTextSink sink(listed, sourceName, columnsAsComment, bytes.size() + 3 * sourceName.size() + 64);

@@ -131,7 +131,7 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
     case Kind::Picture:
         if (!pictures) {
             Imported refused;
-            refused.refusal = QStringLiteral("is a picture, which is read where the window is");
+            refused.refusal = QCoreApplication::translate("Palettes", "is a picture, which is read where the window is");
             return refused;
         }
         return pictures(bytes, QFileInfo(fileName).fileName(), maxPicturePixels);
@@ -144,7 +144,7 @@ Imported read(const QString &fileName, const QByteArray &bytes, PictureReader pi
     if (!namesAFormat(fileName) && !TextCodec::isText(bytes)) {
         if (pictures) {
             Imported picture = pictures(bytes, QFileInfo(fileName).fileName(), maxPicturePixels);
-            if (picture.refusal.isEmpty() || picture.refusal != QStringLiteral("is not a picture that can be read"))
+            if (picture.refusal.isEmpty() || picture.refusal != QCoreApplication::translate("Palettes", "is not a picture that can be read"))
                 return picture;
         }
         Imported neither;
@@ -378,8 +378,8 @@ QString importFilter()
                 patterns << pattern;
         }
     }
-    return QStringLiteral("Palettes (") + palettes.join(u' ') + QStringLiteral(");;Pictures (") + pictures.join(u' ')
-        + QStringLiteral(");;All files (*)");
+    //: The Import dialog's filters: %1 and %2 are patterns (*.gpl *.css …), which stay as they are.
+    return QCoreApplication::translate("Palettes", "Palettes (%1);;Pictures (%2);;All files (*)").arg(palettes.join(u' '), pictures.join(u' '));
 }
 
 QString readTitles()

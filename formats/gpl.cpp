@@ -1,6 +1,8 @@
 // GIMP palettes (.gpl), read and written.
 #include "palette_lines.h"
 
+#include <QCoreApplication>
+
 #include "line_sinks.h"
 #include "color_code.h"
 #include "color_list.h"
@@ -310,7 +312,7 @@ Imported readGpl(const QByteArray &bytes)
     ImportedSink sink{imported};
     if (!scanGpl(bytes, sink)) {
         imported = Imported();
-        imported.refusal = QStringLiteral("is not a GIMP palette");
+        imported.refusal = QCoreApplication::translate("Palettes", "is not a GIMP palette");
     }
     return imported;
 }
@@ -321,7 +323,7 @@ ListText gplAsColorList(const QByteArray &bytes, const QString &sourceName, bool
     // A row's line has about as many bytes as its row.
     ListTextSink sink(listed, sourceName, columnsAsComment, bytes.size() + bytes.size() / 8 + 3 * sourceName.size() + 64);
     if (!scanGpl(bytes, sink))
-        return {QByteArray(), 0, QStringLiteral("is not a GIMP palette"), {}};
+        return {QByteArray(), 0, QCoreApplication::translate("Palettes", "is not a GIMP palette"), {}};
     sink.finish();
     return listed;
 }

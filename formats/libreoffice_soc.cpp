@@ -13,7 +13,7 @@ Imported readLibreOffice(const QByteArray &bytes)
     QString error;
     const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"ooo:color-table", u"draw:color", &error);
     if (!colors) {
-        imported.refusal = error.isEmpty() ? QStringLiteral("is not a LibreOffice color table")
+        imported.refusal = error.isEmpty() ? QCoreApplication::translate("Palettes", "is not a LibreOffice color table")
                                            : QCoreApplication::translate("Palettes", "is not a whole LibreOffice color table: %1").arg(error);
         return imported;
     }

@@ -64,11 +64,12 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
     }
     const Palettes::ListText listed = Palettes::readAsColorList(name, text, FileNames::shown(name), columnsAsComment, pictures);
     if (!listed.refusal.isEmpty()) {
-        result.message = {quotedPath(name) + u' ' + listed.refusal + u'.', false};
+        //: A file that was not read: its name in quotes, then why ("is not a GIMP palette"), as its own text says it.
+        result.message = {QCoreApplication::translate("PaletteFiles", "%1 %2.").arg(quotedPath(name), listed.refusal), false};
         return result;
     }
     if (listed.colors == 0) {
-        result.message = {quotedPath(name) + QStringLiteral(" holds no colors."), false};
+        result.message = {QCoreApplication::translate("PaletteFiles", "%1 holds no colors.").arg(quotedPath(name)), false};
         return result;
     }
     result.lines = listed.text;
@@ -92,7 +93,7 @@ Message exportTo(FileServices &files, const QString &path, Palettes::Format form
 {
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
-        return {QStringLiteral("The text holds no colors to export."), false};
+        return {QCoreApplication::translate("PaletteFiles", "The text holds no colors to export."), false};
     if (const QString why = Palettes::unwritable(format); !why.isEmpty())
         return {why, true};
     // A folder of files is made whole or not at all, and never over another.

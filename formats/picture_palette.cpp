@@ -22,7 +22,7 @@ namespace Palettes {
 
 namespace {
 
-const QString tooBig = QStringLiteral("is a picture of more than 100 megapixels");
+const QString tooBig = QCoreApplication::translate("Palettes", "is a picture of more than 100 megapixels");
 constexpr int clusters = 16;
 // The pixels the colors are found in: at most this many, each a pixel of the picture as it is.
 constexpr qint64 samplePixels = 256 * 256;
@@ -272,7 +272,7 @@ Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPix
     QImageReader::setAllocationLimit(limitMegabytes);
     const auto restore = qScopeGuard([previousLimit] { QImageReader::setAllocationLimit(previousLimit); });
     if (!pngChunksFit(bytes)) {
-        imported.refusal = QStringLiteral("is not a picture that can be read");
+        imported.refusal = QCoreApplication::translate("Palettes", "is not a picture that can be read");
         return imported;
     }
     const QuietDecoders quiet;
@@ -290,7 +290,7 @@ Imported readPicture(const QByteArray &bytes, const QString &name, qint64 maxPix
     // Decoded whole: a decoder that scales (JPEG's) averages its pixels.
     QImage image = reader.read();
     if (image.isNull()) {
-        imported.refusal = QStringLiteral("is not a picture that can be read");
+        imported.refusal = QCoreApplication::translate("Palettes", "is not a picture that can be read");
         return imported;
     }
     if (qint64(image.width()) * image.height() > maxPixels) {

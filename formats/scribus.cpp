@@ -1,6 +1,8 @@
 // Scribus color sets (SCRIBUSCOLORS in an .xml), read.
 #include "palette_lines.h"
 
+#include <QCoreApplication>
+
 #include "color_code.h"
 
 
@@ -13,7 +15,7 @@ Imported readScribus(const QByteArray &bytes)
     Imported imported;
     const std::optional<QList<QXmlStreamAttributes>> colors = xmlElements(bytes, u"SCRIBUSCOLORS", u"COLOR");
     if (!colors) {
-        imported.refusal = QStringLiteral("is not a Scribus color set");
+        imported.refusal = QCoreApplication::translate("Palettes", "is not a Scribus color set");
         return imported;
     }
     for (const QXmlStreamAttributes &attributes : *colors) {

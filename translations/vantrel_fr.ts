@@ -678,6 +678,19 @@ with extension: %2</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A file that was not read: its name in quotes, then why (&quot;is not a GIMP palette&quot;), as its own text says it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no colors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text holds no colors to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Palettes</name>
@@ -808,6 +821,63 @@ with extension: %2</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>is not a whole Adobe Swatch Exchange file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is an Adobe Swatch Exchange file in little-endian byte order, which is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an Adobe Swatch Exchange file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is an Adobe Swatch Exchange file of a version other than 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a color value that is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a design tokens file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a picture, which is read where the window is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a picture that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palettes (%1);;Pictures (%2);;All files (*)</source>
+        <extracomment>The Import dialog&apos;s filters: %1 and %2 are patterns (*.gpl *.css …), which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a LibreOffice color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a picture of more than 100 megapixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a Scribus color set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
