@@ -21,31 +21,31 @@ namespace {
 // In the order the dialogs and the help give them. Where extensions meet (".tokens.json" and
 // ".json"), the first row that names a file's extension says how it is read.
 constexpr FileFormat table[] = {
-    {"Color list", "vtrl", "text/x-vantrel-color-list", Kind::ColorList, std::nullopt, ""},
-    {"GIMP palette", "gpl", "application/x-gimp-palette", Kind::Gpl, Format::Gpl, "gpl"},
-    {"CSS custom properties", "css", "text/css", Kind::Text, Format::Css, "css"},
-    {"Adobe Swatch Exchange", "ase", "application/x-adobe-ase", Kind::Ase, Format::Ase, "ase"},
-    {"Plain hex", "hex", "text/plain", Kind::ColorList, Format::Hex, "hex"},
-    {"Design tokens (JSON)", "tokens.json tokens", "application/design-tokens+json", Kind::Tokens, Format::Tokens, "tokens"},
-    {"Tailwind CSS theme", "css", "text/css", std::nullopt, Format::Tailwind, "tailwind"},
-    {"LibreOffice color table", "soc", "application/x-libreoffice-soc", Kind::LibreOffice, std::nullopt, ""},
-    {"Scribus color set", "xml", "application/xml", Kind::Text, std::nullopt, ""},
-    {"Photoshop swatches", "aco", "application/x-photoshop-aco", Kind::Aco, Format::Aco, "aco"},
-    {"Photoshop color table", "act", "application/x-photoshop-act", Kind::Act, Format::Act, "act"},
-    {"JASC palette", "pal", "application/x-jasc-palette", Kind::Pal, Format::Jasc, "jasc"},
-    {"RIFF palette", "pal", "application/x-riff-palette", Kind::Pal, std::nullopt, ""},
-    {"Paint.NET palette", "txt", "text/plain", Kind::Text, Format::PaintNet, "paintnet"},
-    {"Sketch palette", "sketchpalette", "application/json", Kind::Sketch, Format::Sketch, "sketch"},
-    {"Krita palette", "kpl", "application/x-krita-palette", Kind::Krita, Format::Krita, "krita"},
-    {"Procreate swatches", "swatches", "application/zip", Kind::Procreate, Format::Procreate, "procreate"},
-    {"SCSS variables", "scss", "text/x-scss", Kind::Text, Format::Scss, "scss"},
-    {"Less variables", "less", "text/x-less", Kind::Text, Format::Less, "less"},
-    {"Android color resources", "xml", "application/xml", std::nullopt, Format::Android, "android"},
-    {"SwiftUI colors", "swift", "text/x-swift", std::nullopt, Format::Swift, "swift"},
-    {"Flutter colors", "dart", "text/x-dart", std::nullopt, Format::Flutter, "flutter"},
-    {"Xcode asset catalog", "xcassets", "inode/directory", std::nullopt, Format::Xcode, "xcode"},
-    {"Stylesheet or other text", "scss less html svg js json txt", "text/plain", Kind::Text, std::nullopt, ""},
-    {"Picture", "png jpg jpeg gif webp bmp", "image/png", Kind::Picture, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "Color list"), "vtrl", "text/x-vantrel-color-list", Kind::ColorList, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "GIMP palette"), "gpl", "application/x-gimp-palette", Kind::Gpl, Format::Gpl, "gpl"},
+    {QT_TRANSLATE_NOOP("Palettes", "CSS custom properties"), "css", "text/css", Kind::Text, Format::Css, "css"},
+    {QT_TRANSLATE_NOOP("Palettes", "Adobe Swatch Exchange"), "ase", "application/x-adobe-ase", Kind::Ase, Format::Ase, "ase"},
+    {QT_TRANSLATE_NOOP("Palettes", "Plain hex"), "hex", "text/plain", Kind::ColorList, Format::Hex, "hex"},
+    {QT_TRANSLATE_NOOP("Palettes", "Design tokens (JSON)"), "tokens.json tokens", "application/design-tokens+json", Kind::Tokens, Format::Tokens, "tokens"},
+    {QT_TRANSLATE_NOOP("Palettes", "Tailwind CSS theme"), "css", "text/css", std::nullopt, Format::Tailwind, "tailwind"},
+    {QT_TRANSLATE_NOOP("Palettes", "LibreOffice color table"), "soc", "application/x-libreoffice-soc", Kind::LibreOffice, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "Scribus color set"), "xml", "application/xml", Kind::Text, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "Photoshop swatches"), "aco", "application/x-photoshop-aco", Kind::Aco, Format::Aco, "aco"},
+    {QT_TRANSLATE_NOOP("Palettes", "Photoshop color table"), "act", "application/x-photoshop-act", Kind::Act, Format::Act, "act"},
+    {QT_TRANSLATE_NOOP("Palettes", "JASC palette"), "pal", "application/x-jasc-palette", Kind::Pal, Format::Jasc, "jasc"},
+    {QT_TRANSLATE_NOOP("Palettes", "RIFF palette"), "pal", "application/x-riff-palette", Kind::Pal, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "Paint.NET palette"), "txt", "text/plain", Kind::Text, Format::PaintNet, "paintnet"},
+    {QT_TRANSLATE_NOOP("Palettes", "Sketch palette"), "sketchpalette", "application/json", Kind::Sketch, Format::Sketch, "sketch"},
+    {QT_TRANSLATE_NOOP("Palettes", "Krita palette"), "kpl", "application/x-krita-palette", Kind::Krita, Format::Krita, "krita"},
+    {QT_TRANSLATE_NOOP("Palettes", "Procreate swatches"), "swatches", "application/zip", Kind::Procreate, Format::Procreate, "procreate"},
+    {QT_TRANSLATE_NOOP("Palettes", "SCSS variables"), "scss", "text/x-scss", Kind::Text, Format::Scss, "scss"},
+    {QT_TRANSLATE_NOOP("Palettes", "Less variables"), "less", "text/x-less", Kind::Text, Format::Less, "less"},
+    {QT_TRANSLATE_NOOP("Palettes", "Android color resources"), "xml", "application/xml", std::nullopt, Format::Android, "android"},
+    {QT_TRANSLATE_NOOP("Palettes", "SwiftUI colors"), "swift", "text/x-swift", std::nullopt, Format::Swift, "swift"},
+    {QT_TRANSLATE_NOOP("Palettes", "Flutter colors"), "dart", "text/x-dart", std::nullopt, Format::Flutter, "flutter"},
+    {QT_TRANSLATE_NOOP("Palettes", "Xcode asset catalog"), "xcassets", "inode/directory", std::nullopt, Format::Xcode, "xcode"},
+    {QT_TRANSLATE_NOOP("Palettes", "Stylesheet or other text"), "scss less html svg js json txt", "text/plain", Kind::Text, std::nullopt, ""},
+    {QT_TRANSLATE_NOOP("Palettes", "Picture"), "png jpg jpeg gif webp bmp", "image/png", Kind::Picture, std::nullopt, ""},
 };
 
 QStringList extensionsOf(const FileFormat &format)
@@ -354,7 +354,7 @@ QString extension(Format format)
 
 QString title(Format format)
 {
-    return QString::fromLatin1(rowOf(format).title);
+    return QCoreApplication::translate("Palettes", rowOf(format).title);
 }
 
 QString formatWords()
@@ -387,7 +387,7 @@ QString readTitles()
     QStringList titles;
     for (const FileFormat &row : table) {
         if (row.reads)
-            titles << QString::fromLatin1(row.title);
+            titles << QCoreApplication::translate("Palettes", row.title);
     }
     return listed(titles);
 }

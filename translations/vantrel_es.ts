@@ -879,6 +879,98 @@ with extension: %2</source>
         <source>is not a Scribus color set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Color list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design tokens (JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LibreOffice color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scribus color set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIFF palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sketch palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krita palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android color resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SwiftUI colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flutter colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode asset catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stylesheet or other text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
