@@ -34,8 +34,10 @@ HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &
     m_frameTimer.setInterval(100);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] {
         settleFrame();
-        if (++m_frameLooks >= 100)
+        if (++m_frameLooks >= 100) {
             m_frameTimer.stop();
+            m_frameSettled = true;
+        }
     });
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -146,8 +148,8 @@ void HelpWindow::placeFrame()
 
 // The window manager's frame is known some time after the window shows (the platform learns it
 // from a property the manager sets, and tells no event of it): it is looked for at the window's
-// events and for a while after it shows, and the window placed again once for it, if the frame
-// it was placed for was another; never while maximized or full screen, nor once the user has it.
+// events and for ten seconds after it shows, and the window placed again for it whenever the frame
+// it was placed for was another; never while maximized or full screen, nor after those seconds.
 bool HelpWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
@@ -164,11 +166,10 @@ void HelpWindow::settleFrame()
 {
     if (m_frameSettled || !isVisible() || m_sizing || m_sizePending || (windowState() & notNormal))
         return;
-    if (frameGeometry().size() - size() != m_placedFrame) {
-        m_frameSettled = true;
-        m_frameTimer.stop();
+    // Placed again each time the frame differs from the one it was placed for: a platform may
+    // learn the frame's sides in more than one step (the sides, then the title bar).
+    if (frameGeometry().size() - size() != m_placedFrame)
         placeFrame();
-    }
 }
 
 void HelpWindow::resizeEvent(QResizeEvent *event)

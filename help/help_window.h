@@ -77,7 +77,7 @@ private:
     double m_wantedWidth = 0; // in twips, inside the frame: the taller text's and its margins
     double m_wantedHeight = 0;
     QSize m_placedFrame;      // what the frame added to the window's size when it was placed
-    bool m_frameSettled = false; // placed again for the frame it shows with
+    bool m_frameSettled = false; // the frame is no longer looked for
     QTimer m_frameTimer;         // looks for that frame for a while after the window shows
     int m_frameLooks = 0;
 };
