@@ -2,7 +2,9 @@
 
 #include "color_code.h"
 #include "contrast.h"
+#include "copy_formats_dialog.h"
 #include "copy_templates.h"
+#include "services.h"
 #include "languages.h"
 
 #include <iterator>
@@ -141,6 +143,28 @@ void ColorMenu::addPickItems(const QList<QRgb> &recent, bool canAddToList)
         insertAction(first, add);
     }
     insertSeparator(first);
+}
+
+void ColorMenu::keepChoicesIn(Settings &settings, Services &services)
+{
+    connect(this, &ColorMenu::clipFormatChosen, this, [&settings](ColorFormats::Format format) { settings.setClipFormat(format); });
+    connect(this, &ColorMenu::clipCopyFormatChosen, this, [&settings](const QString &name) { settings.setClipCopyFormat(name); });
+    connect(this, &ColorMenu::preferWrittenToggled, this, [&settings](bool prefer) { settings.setPreferWritten(prefer); });
+    connect(this, &ColorMenu::clearRecentChosen, this, [&settings] { settings.clearRecentColors(); });
+    // The message and the dialog once the menu has closed (and is gone), over the window the menu
+    // belongs to.
+    QWidget *window = parentWidget();
+    connect(this, &ColorMenu::languageChosen, window, [&settings, &services](const QString &code) {
+        if (code == settings.language())
+            return;
+        settings.setLanguage(code);
+        services.message(tr("The language changes at the next start."), Services::Information);
+    }, Qt::QueuedConnection);
+    connect(this, &ColorMenu::editCopyFormatsChosen, window, [&settings, &services, window] {
+        CopyFormatsDialog dialog(settings.copyFormats(), services, window);
+        if (services.execModal(dialog) == QDialog::Accepted)
+            settings.setCopyFormats(dialog.formats());
+    }, Qt::QueuedConnection);
 }
 
 void ColorMenu::addLanguages(const QString &chosen)

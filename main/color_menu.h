@@ -6,6 +6,8 @@
 #include "swatch_view.h"
 
 #include <QList>
+class Services;
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QRgb>
@@ -62,6 +64,11 @@ public:
     // "Language", at the end of the preview strip's: System and each language by its own name, the
     // one chosen checked.
     void addLanguages(const QString &chosen);
+
+    // The choices this menu makes that are settings kept in them: Clip's format or copy format,
+    // preferring the value as written, clearing the recent colors, the language (said to take
+    // effect at the next start), and the copy formats Edit Copy Formats... makes.
+    void keepChoicesIn(Settings &settings, Services &services);
 
 signals:
     void copyChosen(const QString &text);

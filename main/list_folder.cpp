@@ -2,6 +2,9 @@
 
 #include "color_code.h"
 #include "conversions.h"
+#include "editor_text.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QTimer>
@@ -126,4 +129,16 @@ void ListFolder::watchChanged(bool entries)
         return;
     }
     emit changed(entries);
+}
+
+std::optional<QString> ListFolder::addColorLine(const QString &list, const QString &line)
+{
+    const QString path = fileOf(list);
+    const ReadResult read = m_files.readAll(path);
+    if (!read.complete())
+        return m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path)));
+    const FileError error = m_files.write(path, EditorText::withColorLine(read.bytes, line));
+    if (error.failed())
+        return m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(path)));
+    return std::nullopt;
 }

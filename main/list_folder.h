@@ -52,6 +52,10 @@ public:
     bool exists(const QString &list) const;
     bool changedSinceRead(const QString &list) const;
 
+    // Adds a color line to a list after its last color, written as the editor's Save writes
+    // (EditorText::withColorLine, an atomic replace); the failure's message, or none.
+    std::optional<QString> addColorLine(const QString &list, const QString &line);
+
     // What the first reading of a list with more colors than can be shown says of what is
     // left out; none after it, and for a list shown whole.
     std::optional<QString> cutMessage(const QString &list, qsizetype colors, qsizetype shown);

@@ -10,9 +10,7 @@
 #include "color_cube.h"
 #include "color_drops.h"
 #include "color_menu.h"
-#include "copy_formats_dialog.h"
 #include "copy_templates.h"
-#include "editor_text.h"
 #include "color_scales.h"
 #include "filter_bar.h"
 #include "fitting_label.h"
@@ -266,15 +264,8 @@ void MainWindow::showPreviewMenu(QPoint pos)
     const bool listShown = m_mode == Mode::Files && !m_lists->listName().isEmpty() && m_files.folderWritable();
     menu->addPickItems(m_settings.recentColors(), listShown && ColorCode::isColorCode(codeEdit->text().toLower()));
     connect(menu.get(), &ColorMenu::pickChosen, this, &MainWindow::pickFromScreen, Qt::QueuedConnection);
-    connect(menu.get(), &ColorMenu::clearRecentChosen, this, [this] { m_settings.clearRecentColors(); });
     connect(menu.get(), &ColorMenu::addToListChosen, this, &MainWindow::addToList, Qt::QueuedConnection);
     menu->addLanguages(m_settings.language());
-    connect(menu.get(), &ColorMenu::languageChosen, this, [this](const QString &code) {
-        if (code == m_settings.language())
-            return;
-        m_settings.setLanguage(code);
-        m_services.message(tr("The language changes at the next start."), Services::Information);
-    }, Qt::QueuedConnection);
     showColorMenu(*menu, previewStrip->mapToGlobal(pos));
 }
 
@@ -282,12 +273,10 @@ void MainWindow::showPreviewMenu(QPoint pos)
 void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description)
 {
     connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
-    connect(&menu, &ColorMenu::clipFormatChosen, this, [this](ColorFormats::Format format) { m_settings.setClipFormat(format); });
     menu.addCopyFormats(description, m_settings.copyFormats(), m_settings.clipCopyFormat());
-    connect(&menu, &ColorMenu::clipCopyFormatChosen, this, [this](const QString &name) { m_settings.setClipCopyFormat(name); });
-    connect(&menu, &ColorMenu::editCopyFormatsChosen, this, &MainWindow::editCopyFormats, Qt::QueuedConnection);
     menu.addPreferWritten(m_settings.preferWritten());
-    connect(&menu, &ColorMenu::preferWrittenToggled, this, [this](bool prefer) { m_settings.setPreferWritten(prefer); });
+    // The choices that are settings go straight into them.
+    menu.keepChoicesIn(m_settings, m_services);
     connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
     connect(&menu, &ColorMenu::previewChosen, this, [this](QRgb nearest) {
         codeEdit->setText(ColorCode::fromRgb(nearest));
@@ -332,25 +321,11 @@ void MainWindow::pickFromScreen()
 // The previewed color as a line of the list shown, after its last color, written as Save writes.
 void MainWindow::addToList()
 {
-    const QString path = m_lists->listName() + ColorCode::listSuffix;
-    const ReadResult read = m_files.readAll(path);
-    if (!read.complete()) {
-        showMessage(m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), Services::Warning);
-        return;
-    }
     const QRgb color = previewStrip->color();
     const QString written = m_written.code == ColorCode::fromRgb(color) ? m_written.value : QString();
     const QString line = ColorCode::fromRgb(color) + u' ' + (written.isEmpty() ? ColorFormats::nearestCssName(color) : written);
-    const FileError error = m_files.write(path, EditorText::withColorLine(read.bytes, line));
-    if (error.failed())
-        showMessage(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(path))), Services::Warning);
-}
-
-void MainWindow::editCopyFormats()
-{
-    CopyFormatsDialog dialog(m_settings.copyFormats(), m_services, this);
-    if (m_services.execModal(dialog) == QDialog::Accepted)
-        m_settings.setCopyFormats(dialog.formats());
+    if (const std::optional<QString> failure = m_lists->folder().addColorLine(m_lists->listName(), line))
+        showMessage(*failure, Services::Warning);
 }
 
 void MainWindow::copySwatch(int index)

@@ -104,8 +104,6 @@ private:
     void showSwatchMenu(int index, QPoint globalPos);
     void showPreviewMenu(QPoint pos);
     void showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description = QString());
-    // Edit Copy Formats...: the user's own, kept in the settings.
-    void editCopyFormats();
     // The code box's color among the recent colors.
     void keepRecent();
     void pickFromScreen();
