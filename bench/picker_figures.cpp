@@ -1,6 +1,7 @@
 // The screen picker over a still of a 4K screen: a pointer move (the loupe painted again), and
 // the overlay's first frame.
 #include "figures.h"
+#include "color_code.h"
 #include "frame_watch.h"
 #include "measure.h"
 
@@ -29,7 +30,7 @@ QImage fourKStill()
 
 QString code(QRgb color)
 {
-    return QString::number(color & 0xffffff, 16);
+    return ColorCode::fromRgb(color);
 }
 
 } // namespace

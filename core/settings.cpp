@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "color_code.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -31,10 +33,8 @@ void Settings::read()
     // Six digits each; anything else is left out.
     m_recent.clear();
     for (const QString &code : settings.value(recentKey).toStringList()) {
-        bool ok = false;
-        const uint value = code.toUInt(&ok, 16);
-        if (ok && code.size() == 6 && m_recent.size() < maxRecent && !m_recent.contains(0xff000000 | value))
-            m_recent.append(0xff000000 | value);
+        if (ColorCode::isColorCode(code) && m_recent.size() < maxRecent && !m_recent.contains(ColorCode::toRgb(code)))
+            m_recent.append(ColorCode::toRgb(code));
     }
     // A list of name and pattern pairs; a pair that is not whole is left out.
     const QStringList pairs = settings.value(copyFormatsKey).toStringList();
@@ -45,7 +45,6 @@ void Settings::read()
 
 void Settings::addRecentColor(QRgb color)
 {
-    color |= 0xff000000;
     if (!m_recent.isEmpty() && m_recent.first() == color)
         return;
     m_recent.removeAll(color);
@@ -54,7 +53,7 @@ void Settings::addRecentColor(QRgb color)
         m_recent.resize(maxRecent);
     QStringList codes;
     for (const QRgb recent : std::as_const(m_recent))
-        codes << QString::number(recent & 0xffffff, 16).rightJustified(6, u'0');
+        codes << ColorCode::fromRgb(recent);
     write(recentKey, codes);
 }
 

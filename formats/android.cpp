@@ -43,7 +43,7 @@ std::optional<std::pair<QRgb, double>> androidValue(QStringView value)
     if (digits.size() == 6)
         digits.prepend(QStringLiteral("ff"));
     const uint argb = digits.toUInt(nullptr, 16);
-    return std::pair {QRgb(argb | 0xff000000), (argb >> 24) / 255.0};
+    return std::pair {qRgb(qRed(argb), qGreen(argb), qBlue(argb)), qAlpha(argb) / 255.0};
 }
 
 } // namespace
@@ -72,7 +72,7 @@ Imported readAndroid(const QByteArray &bytes)
 
 QByteArray argbHex(const CodeColor &color)
 {
-    const quint32 argb = quint32(channel(color.alpha)) << 24 | (color.color & 0xffffff);
+    const QRgb argb = qRgba(qRed(color.color), qGreen(color.color), qBlue(color.color), channel(color.alpha));
     return QByteArray::number(argb, 16).rightJustified(8, '0').toUpper();
 }
 

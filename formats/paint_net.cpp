@@ -46,10 +46,10 @@ Imported readPaintNet(const QByteArray &bytes)
         if (!argb)
             return refused(QCoreApplication::translate("Palettes", "is not a Paint.NET palette"));
         // A color that cannot be seen at all is none to show, as every reader here has it.
-        const int alpha = int(*argb >> 24);
+        const int alpha = qAlpha(*argb);
         if (alpha == 0)
             continue;
-        imported.lines.append(colorLine(QRgb(*argb | 0xff000000), ColorFormats::colorNotes(alpha / 255.0, false)));
+        imported.lines.append(colorLine(qRgb(qRed(*argb), qGreen(*argb), qBlue(*argb)), ColorFormats::colorNotes(alpha / 255.0, false)));
     }
     if (imported.lines.isEmpty())
         return refused(QCoreApplication::translate("Palettes", "is not a Paint.NET palette"));
@@ -62,7 +62,7 @@ QByteArray paintNetPalette(const QList<Entry> &entries)
     QByteArray bytes = "; paint.net Palette File\r\n; Lines that start with a semicolon are comments.\r\n"
                        "; Colors are written as 8-digit hexadecimal numbers: aarrggbb.\r\n";
     for (const Entry &entry : entries.first(std::min<qsizetype>(entries.size(), *mostColors(Format::PaintNet)))) {
-        const quint32 argb = quint32(alphaByte(entry)) << 24 | (entry.color & 0xffffff);
+        const QRgb argb = qRgba(qRed(entry.color), qGreen(entry.color), qBlue(entry.color), alphaByte(entry));
         bytes += QByteArray::number(argb, 16).rightJustified(8, '0').toUpper() + "\r\n";
     }
     return bytes;

@@ -1,6 +1,8 @@
 // SCSS variables (.scss), written: a variable a color and a map of them all, for @each.
 #include "palette_lines.h"
 
+#include "color_code.h"
+
 namespace Palettes {
 
 namespace {
@@ -19,7 +21,7 @@ QByteArray scssColor(const CodeColor &color)
     if (color.alpha < 1)
         return "rgba(" + QByteArray::number(qRed(color.color)) + ", " + QByteArray::number(qGreen(color.color)) + ", "
              + QByteArray::number(qBlue(color.color)) + ", " + fraction(color.alpha) + ')';
-    return '#' + QByteArray::number(color.color & 0xffffff, 16).rightJustified(6, '0');
+    return '#' + ColorCode::fromRgb(color.color).toLatin1();
 }
 
 QByteArray scssVariables(const QList<Entry> &entries)

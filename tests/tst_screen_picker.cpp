@@ -1,4 +1,5 @@
 #include "loupe.h"
+#include "color_code.h"
 #include "picker_overlay.h"
 
 #include <QAccessible>
@@ -21,7 +22,7 @@ class TestScreenPicker : public QObject
         return image;
     }
 
-    static QString code(QRgb color) { return QString::number(color & 0xffffff, 16).rightJustified(6, u'0'); }
+    static QString code(QRgb color) { return ColorCode::fromRgb(color); }
 
 private slots:
     // The device pixel under a logical point: at scale 1.5 a logical pixel is one and a half device
