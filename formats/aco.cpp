@@ -3,7 +3,6 @@
 #include "palette_lines.h"
 
 #include "big_endian.h"
-#include "color_spaces.h"
 
 #include <QCoreApplication>
 
@@ -59,13 +58,8 @@ std::optional<Line> lineOf(const Swatch &swatch)
     switch (swatch.space) {
     case Rgb:
         return colorLine(qRgb(channel(unit(0)), channel(unit(1)), channel(unit(2))), swatch.name);
-    case Hsb: {
-        // HSB (HSV) is HWB of whiteness (1 - s) * v and blackness 1 - v.
-        const double s = unit(1), v = unit(2);
-        const ColorSpaces::Coords srgb = ColorSpaces::convert(ColorSpaces::Space::Hwb, ColorSpaces::Space::Srgb,
-                                                              {unit(0) * 360, (1 - s) * v * 100, (1 - v) * 100});
-        return colorLine(ColorSpaces::rgbOfSrgb(srgb), swatch.name);
-    }
+    case Hsb:
+        return colorLine(rgbOfHsb(unit(0), unit(1), unit(2)), swatch.name);
     case Cmyk: {
         const auto part = [&](int k) { return channel(unit(k) * unit(3)); };
         return colorLine(qRgb(part(0), part(1), part(2)), swatch.name + QStringLiteral(" (from CMYK)"));

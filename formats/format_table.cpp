@@ -208,8 +208,8 @@ ListText readAsColorList(const QString &fileName, const QByteArray &bytes, const
 
 namespace {
 
-// What the formats that hold no alpha call their files, in a note; "" for those that hold it.
-QString filesWithoutAlpha(Format format)
+// What an export's notes call a format's files; "" for the formats no note is about.
+QString filesOf(Format format)
 {
     switch (format) {
     case Format::Gpl:
@@ -224,16 +224,25 @@ QString filesWithoutAlpha(Format format)
         return QCoreApplication::translate("Palettes", "Photoshop color tables");
     case Format::Jasc:
         return QCoreApplication::translate("Palettes", "JASC palettes");
+    case Format::PaintNet:
+        return QCoreApplication::translate("Palettes", "Paint.NET palettes");
     default:
         return QString();
     }
 }
 
+// The formats that hold no alpha: their exports say how many colors went out opaque.
+bool dropsAlpha(Format format)
+{
+    return format == Format::Gpl || format == Format::Ase || format == Format::Hex || format == Format::Aco || format == Format::Act
+        || format == Format::Jasc;
+}
+
 QString alphaNote(Format format, const QList<Entry> &entries)
 {
-    const QString files = filesWithoutAlpha(format);
-    if (files.isEmpty())
+    if (!dropsAlpha(format))
         return QString();
+    const QString files = filesOf(format);
     const qsizetype withAlpha = std::count_if(entries.cbegin(), entries.cend(), [](const Entry &entry) {
         const QStringView written = WrittenValue::split(entry.description, entry.color).written;
         if (written.isEmpty())
@@ -292,11 +301,8 @@ QString exportNote(Format format, const QList<Entry> &entries)
                      .arg((entries.size() + procreateSet - 1) / procreateSet);
     const std::optional<qsizetype> most = mostColors(format);
     if (most && entries.size() > *most) {
-        const QString files = format == Format::Aco   ? QCoreApplication::translate("Palettes", "Photoshop swatches")
-                            : format == Format::Act ? QCoreApplication::translate("Palettes", "Photoshop color tables")
-                                                    : QCoreApplication::translate("Palettes", "Paint.NET palettes");
         notes << QCoreApplication::translate("Palettes", "%1 hold %2 colors: the first %2 of %3 are written.")
-                     .arg(files).arg(*most).arg(entries.size());
+                     .arg(filesOf(format), QString::number(*most), QString::number(entries.size()));
     }
     const QString alpha = alphaNote(format, most ? entries.first(std::min(*most, entries.size())) : entries);
     if (!alpha.isEmpty())

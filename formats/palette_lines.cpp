@@ -87,6 +87,14 @@ Line labLine(const QString &name, double L, double a, double b)
     return colorLine(css->rgb, withNotes(joined(name, written), ColorFormats::colorNotes(1, css->outside)));
 }
 
+// HSB is HWB of whiteness (1 - s) * v and blackness 1 - v.
+QRgb rgbOfHsb(double hue, double saturation, double brightness)
+{
+    const double s = std::clamp(saturation, 0.0, 1.0), v = std::clamp(brightness, 0.0, 1.0);
+    return ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Hwb, ColorSpaces::Space::Srgb,
+                                                       {std::clamp(hue, 0.0, 1.0) * 360, (1 - s) * v * 100, (1 - v) * 100}));
+}
+
 Line colorLineOf(QRgb color, QString description)
 {
     return colorLine(color, std::move(description));

@@ -20,6 +20,9 @@ Line commentLine(QStringView text);
 // A swatch of CIE L*a*b* (D50, L from 0 to 100) named name, as its written value lab() with the
 // digits of the file's 32-bit numbers and mapped into sRGB as CSS maps it.
 Line labLine(const QString &name, double L, double a, double b);
+// A color of hue, saturation and brightness (HSB, HSV), each from 0 to 1 (clamped), as Photoshop
+// and Procreate keep them.
+QRgb rgbOfHsb(double hue, double saturation, double brightness);
 // A channel of 0 to 1 (clamped) as 0 to 255.
 int channel(double value);
 // An import refused, for why.

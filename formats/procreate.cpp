@@ -19,14 +19,6 @@ namespace {
 
 constexpr char swatchesFile[] = "Swatches.json";
 
-// HSB (HSV) as HWB: whiteness (1 - s) * v, blackness 1 - v.
-QRgb rgbOfHsb(double hue, double saturation, double brightness)
-{
-    const double s = std::clamp(saturation, 0.0, 1.0), v = std::clamp(brightness, 0.0, 1.0);
-    return ColorSpaces::rgbOfSrgb(ColorSpaces::convert(ColorSpaces::Space::Hwb, ColorSpaces::Space::Srgb,
-                                                       {std::clamp(hue, 0.0, 1.0) * 360, (1 - s) * v * 100, (1 - v) * 100}));
-}
-
 QJsonObject swatchOf(const Entry &entry)
 {
     const ColorSpaces::Coords hwb = ColorSpaces::fromRgb(entry.color, ColorSpaces::Space::Hwb);
