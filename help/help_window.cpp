@@ -140,14 +140,15 @@ void HelpWindow::placeFrame()
     const QRect screenArea = screen()->availableGeometry();
     setOuterHeight(std::min(outerHeight() - scaleHeight() + m_wantedHeight, Twips::fromPixels(screenArea.height())));
     setOuterWidth(std::min(outerWidth() - scaleWidth() + m_wantedWidth, Twips::fromPixels(screenArea.width())));
-    setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
-    setTop(Twips::fromPixels(screenArea.y()));
     // Where the platform knows the frame's sides, the inner area is put inside them: a move of the
     // frame to where Qt last saw it (before the manager put its title bar above the window) would
     // be no move at all.
     if (const QWindow *native = windowHandle(); native && isVisible() && !native->frameMargins().isNull()) {
         const QMargins frame = native->frameMargins();
         setGeometry(screenArea.x() + screenArea.width() - frame.right() - width(), screenArea.y() + frame.top(), width(), height());
+    } else {
+        setLeft(Twips::fromPixels(screenArea.x() + screenArea.width()) - outerWidth());
+        setTop(Twips::fromPixels(screenArea.y()));
     }
     m_placedFrame = frameGeometry().size() - size();
     m_sizing = sizing;
