@@ -1,5 +1,7 @@
 #include "color_formats.h"
 
+#include <QCoreApplication>
+
 #include "color_code.h"
 #include "color_spaces.h"
 #include "css_color.h"
@@ -608,10 +610,11 @@ std::optional<QRgb> namedColor(QStringView name)
 
 QString invalidCodeMessage(const QString &code)
 {
-    return QStringLiteral("Invalid color code: ") + code + QStringLiteral("\nIt must be 6 characters long \"rrggbb\"")
-        + QStringLiteral("\nand each character 0-9 or a-f,") + QStringLiteral("\neg. \"0eff00\"")
-        + QStringLiteral("\nIt may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
-                         "oklab(), oklch(), color() or a CSS color name.");
+    return QCoreApplication::translate("ColorFormats", "Invalid color code: %1\nIt must be 6 characters long \"rrggbb\"\n"
+                                                       "and each character 0-9 or a-f,\neg. \"0eff00\"\n"
+                                                       "It may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), "
+                                                       "oklab(), oklch(), color() or a CSS color name.")
+        .arg(code);
 }
 
 } // namespace ColorFormats

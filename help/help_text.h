@@ -3,15 +3,21 @@
 #include <QByteArray>
 #include <QString>
 
-// The built-in English help text, kept as two stored texts; lines end in a line feed alone.
+// The built-in help text, kept as two stored texts; lines end in a line feed alone.
 namespace HelpText {
 
+// The text as it stands, or in the language of the translation loaded.
+enum Language { English, Translated };
+
 // The start of the text to the end of the fourth paragraph, ending in two line feeds.
-QString firstPart();
+QString firstPart(Language language = English);
 // From the mixer paragraph to the end, with no line feed at its end.
-QString secondPart();
-// What the program does besides: the section the help window shows below the English text.
-QString beyondTheBasics();
+QString secondPart(Language language = English);
+// What the program does besides: the section the help window shows below the text.
+QString beyondTheBasics(Language language = English);
+// The whole text with that section in the language loaded, or nothing where it would read as the
+// English text does (no translation loaded, or English).
+QString translated();
 
 // The text of a local help file's bytes: decoded as UTF-8 or Latin-1, every line end (CR LF, CR,
 // LF) a line feed.

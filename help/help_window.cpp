@@ -28,7 +28,8 @@ constexpr Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized
 } // namespace
 
 HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &name, const QString &tagline,
-                       const QString &date, const QString &text, double textWidth, const QString &more, QWidget *parent)
+                       const QString &date, const QString &text, double textWidth, const QString &more,
+                       const QString &translated, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     // A look every tenth of a second for the first ten seconds after it shows: a window manager
@@ -74,10 +75,13 @@ HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &
     const ReadResult file = files.readAll(name + QStringLiteral(".hlp"));
     if (file.complete())
         m_localText = HelpText::localText(file.bytes);
+    // An empty local text counts as none; the text in the user's language takes its place then.
+    if (m_localText.isEmpty())
+        m_localText = translated;
     QString caption = name + QStringLiteral("  ") + date;
-    // An empty local text counts as none, so the English text stays shown.
     if (!m_localText.isEmpty())
-        caption += QStringLiteral("  (For text in English DblClik the form)");
+        //: Added to the help window's caption where a double-click shows the English help text.
+        caption += QStringLiteral("  ") + tr("(For text in English DblClik the form)");
     setWindowTitle(caption);
     switchText();
 }

@@ -9,7 +9,8 @@ class QLabel;
 class QScrollArea;
 
 // The modeless help window: the built-in English help text, or a local help file (the program's
-// name + ".hlp" in the folder) switched with it by a double-click. Create it once; closing it only
+// name + ".hlp" in the folder) or else the help in the user's language, switched with it by a
+// double-click. Create it once; closing it only
 // hides it, and it does not keep the program running.
 class HelpWindow : public QWidget
 {
@@ -24,10 +25,11 @@ public:
     // through files and notes the text's width (twips). The window is sized to the taller text
     // and placed in the top right corner of the screen when it is first shown, no larger than
     // the screen; a text that does not fit scrolls. A text more, when given, follows the English
-    // text after an empty line.
+    // text after an empty line. The text in the user's language, where given, is shown first in
+    // place of a local help file where there is none.
     HelpWindow(FileServices &files, QWidget *mainWindow, const QString &name, const QString &tagline,
                const QString &date, const QString &text, double textWidth, const QString &more = QString(),
-               QWidget *parent = nullptr);
+               const QString &translated = QString(), QWidget *parent = nullptr);
     // Shows the window at its normal size and brings it to the front; the first time, sizes it.
     void showHelp();
 
@@ -69,7 +71,7 @@ private:
 
     bool m_textSizesItself = true;
     QString m_englishText;
-    QString m_localText;
+    QString m_localText;          // the local help file's text, or else the translated help
     bool m_localShown = false;
     bool m_sizing = false;
     // Until the window has been sized to its texts; the label's height waits till then.

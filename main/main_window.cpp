@@ -131,8 +131,9 @@ void MainWindow::start()
     // Where the window was when it last closed; Qt moves it onto a screen should it lie off all.
     if (!m_settings.windowGeometry().isEmpty())
         restoreGeometry(m_settings.windowGeometry());
-    m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), QStringLiteral("Color for Html Files"),
-                                  QStringLiteral("2003-01-21"), helpText(), helpTextWidth, HelpText::beyondTheBasics(), this);
+    //: The main window's caption after "Vantrel: ".
+    m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), tr("Color for Html Files"), QStringLiteral("2003-01-21"),
+                                  helpText(), helpTextWidth, HelpText::beyondTheBasics(), HelpText::translated(), this);
     columnsBar->setMinimum(1);
     columnsBar->setMaximum(32);
     columnsBar->setSingleStep(1);
