@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "caption_fit.h"
 #include "click_label.h"
 #include "code_edit.h"
 #include "color_cube.h"
@@ -207,6 +208,14 @@ void MainForm::placeControls()
     const double ruleRight = Twips::toPixels(ruleX) + 0.5 + verticalRule->borderWidth() / 2.0;
     swatchGrid->setCoveredLeft(std::max(0, int(std::ceil(ruleRight - Twips::toPixels(stripLeft)))));
     horizontalRule->setEnds(ruleX, ruleY, horizontalRuleEnd, ruleY);
+    fitCaptions();
+}
+
+void MainForm::fitCaptions()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{helpButton, clipCheck, columnsLabel, showCodes, showDescriptions,
+                                                             modeLabel, modeActionLabel, setButton, tryButton})
+        CaptionFit::fit(control);
 }
 
 void MainForm::setUpKeyboard(QWidget *window)
@@ -252,4 +261,6 @@ void MainForm::showMode(bool files)
     setBackColor(modeLabel, files ? fileModeBack : autoModeBack);
     modeActionLabel->setCaption(files ? QCoreApplication::translate("MainForm", "Edit") : QCoreApplication::translate("MainForm", "More"));
     setBackColor(modeActionLabel, files ? editBack : moreBack);
+    CaptionFit::fit(modeLabel);
+    CaptionFit::fit(modeActionLabel);
 }

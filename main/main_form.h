@@ -59,6 +59,8 @@ protected:
     void fitForm(const QWidget *window);
     // The two mode labels show the mode: its name and color, and what the label beside it does.
     void showMode(bool files);
+    // Every caption in its fixed box shows whole: a longer one takes a smaller size of its face.
+    void fitCaptions();
 
     QCheckBox *clipCheck;
     QListWidget *stepList;

@@ -4,6 +4,7 @@
 
 #include "written_value.h"
 
+#include "caption_fit.h"
 #include "click_label.h"
 #include "code_edit.h"
 #include "color_code.h"
@@ -437,12 +438,14 @@ void MainWindow::columnsChanged()
 {
     m_columns = columnsBar->value();
     columnsLabel->setText(tr("Columns:%1").arg(m_columns));
+    CaptionFit::fit(columnsLabel);
     layOutSwatches();
 }
 
 void MainWindow::columnsDragged(int value)
 {
     columnsLabel->setText(tr("Columns:%1").arg(value));
+    CaptionFit::fit(columnsLabel);
 }
 
 void MainWindow::clearSwatches()

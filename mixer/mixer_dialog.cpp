@@ -1,5 +1,6 @@
 #include "mixer_dialog.h"
 
+#include "caption_fit.h"
 #include "click_label.h"
 #include "conversions.h"
 #include "fonts.h"
@@ -178,6 +179,8 @@ void MixerDialog::createControls()
     place(cancelButton, cancelButtonPlace);
     exitButton = button(this, exitButtonName, tr("E&xit"));
     place(exitButton, exitButtonPlace);
+    for (QWidget *caption : {colorDialogButton, cancelButton, exitButton})
+        CaptionFit::fit(caption);
 
     setTabOrder(componentBars[0], componentBars[1]);
     setTabOrder(componentBars[1], componentBars[2]);

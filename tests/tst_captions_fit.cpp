@@ -68,10 +68,16 @@ void checkCaptions(const QList<QWidget *> &widgets)
     }
 }
 
+// The runs in another language check the captions alone; the texts are the English run's.
+bool inEnglish()
+{
+    return qEnvironmentVariable("VANTREL_TEST_LANGUAGE", QStringLiteral("en")) == u"en";
+}
+
 } // namespace
 
 // Every caption of the windows at its longest fits its control, at scale 1 and 2, with the fonts
-// the program asks for.
+// the program asks for, in every language.
 class TestCaptionsFit : public QObject
 {
     Q_OBJECT
@@ -82,8 +88,10 @@ private slots:
         WindowOnLists on({{QStringLiteral("a.vtrl"), QByteArray("abcdef\n").repeated(32768)}});
         auto &[folder, files, services, window] = on;
         child<QScrollBar>(window.get(), MainWindow::columnsBarName)->setValue(32);
-        QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:32"));
-        QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
+        if (inEnglish()) {
+            QCOMPARE(child<QLabel>(window.get(), MainWindow::columnsLabelName)->text(), QStringLiteral("Columns:32"));
+            QCOMPARE(counter(window.get()), QStringLiteral("Colors: 32768"));
+        }
         QList<QWidget *> captions;
         for (const char *name : {MainWindow::helpButtonName, MainWindow::clipCheckName, MainWindow::columnsLabelName, MainWindow::showCodesName, MainWindow::showDescriptionsName, MainWindow::countLabelName, MainWindow::modeLabelName, MainWindow::modeActionLabelName,
                                  MainWindow::setButtonName, MainWindow::tryButtonName})
@@ -105,13 +113,17 @@ private slots:
         WindowOnLists on({{QStringLiteral("a.vtrl"), list}});
         auto &[folder, files, services, window] = on;
         auto *grid = child<SwatchGrid>(window.get(), MainWindow::swatchGridName);
-        services.menuChoices.enqueue(QStringLiteral("View/Hide repeated colors"));
+        services.menuChoices.enqueue(QCoreApplication::translate("ColorMenu", "View") + u'/'
+                                     + QCoreApplication::translate("ColorMenu", "Hide repeated colors"));
         QContextMenuEvent event(QContextMenuEvent::Mouse, swatchCentre(grid, 0), grid->mapToGlobal(swatchCentre(grid, 0)));
         QApplication::sendEvent(grid, &event);
         auto *count = child<QLabel>(window.get(), MainWindow::countLabelName);
-        const QString full = QStringLiteral("Colors: 16384 of 32768 (16384 repeated)");
-        QCOMPARE(count->accessibleName(), full);
-        QVERIFY(count->text() == full || (count->text() == QStringLiteral("16384 of 32768") && count->toolTip() == full));
+        if (inEnglish()) {
+            const QString full = QStringLiteral("Colors: 16384 of 32768 (16384 repeated)");
+            QCOMPARE(count->accessibleName(), full);
+            QVERIFY(count->text() == full || (count->text() == QStringLiteral("16384 of 32768") && count->toolTip() == full));
+        }
+        QVERIFY(count->accessibleName().contains(QStringLiteral("16384")));
         checkCaptions({count});
     }
 

@@ -113,7 +113,7 @@ Er kann auch #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(),
     </message>
     <message>
         <source>Clip copies as</source>
-        <translation>Format für Kopie</translation>
+        <translation>Format für Clip</translation>
     </message>
     <message>
         <source>Contrast with the preview</source>
@@ -486,7 +486,7 @@ in: %4</translation>
     </message>
     <message>
         <source>Click a box to see its color at the top of the window and its code in the small text box.  If you check &quot;Clip&quot; (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).  You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click &quot;Try&quot; or press the Enter key in order to see the new color.</source>
-        <translation>Klicken Sie auf ein Feld, um seine Farbe oben im Fenster und seinen Code im kleinen Textfeld zu sehen.  Ist „Kopie“ (oben links) gesetzt, kommt der Code automatisch in die Zwischenablage, sodass Sie ihn leicht in eine HTML-Datei (oder beim Bearbeiten einer Codedatei) einfügen können.  Sie können den Inhalt des Textfelds ändern (es müssen immer 6 Zeichen sein: Ziffern 0-9 oder Buchstaben a-f) und dann auf „Zeigen“ klicken oder die Eingabetaste drücken, um die neue Farbe zu sehen.</translation>
+        <translation>Klicken Sie auf ein Feld, um seine Farbe oben im Fenster und seinen Code im kleinen Textfeld zu sehen.  Ist „Clip“ (oben links) gesetzt, kommt der Code automatisch in die Zwischenablage, sodass Sie ihn leicht in eine HTML-Datei (oder beim Bearbeiten einer Codedatei) einfügen können.  Sie können den Inhalt des Textfelds ändern (es müssen immer 6 Zeichen sein: Ziffern 0-9 oder Buchstaben a-f) und dann auf „Zeigen“ klicken oder die Eingabetaste drücken, um die neue Farbe zu sehen.</translation>
     </message>
     <message>
         <source>Use &quot;Set&quot; to mix your own colors.  A window of its own opens, with one scroll bar for each of the r, g and b components.  Each component is shown as a decimal number on the left and as a hexadecimal one on the right.  They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).  &quot;Set Color&quot; opens the standard color dialog as well.  Close the mixing form when done (it must be closed in order to continue).  This will bring the color code back to the text box and dispaly it on the main form.</source>
@@ -511,7 +511,7 @@ in: %4</translation>
     </message>
     <message>
         <source>Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what &quot;Clip&quot; copies, or to show the contrast of every box with the color at the top.  A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA.  Rest the mouse on a box to see its forms, its names and its contrast with white and black.</source>
-        <translation>Ein Rechtsklick auf ein Feld (oder auf den Streifen oben) kopiert seinen Code in einer anderen Form, wählt, was „Kopie“ kopiert, oder zeigt den Kontrast jedes Felds mit der Farbe oben.  Ein Abzeichen in jedem Feld nennt dann das WCAG-Kontrastverhältnis und seine Stufe (AAA, AA, AA groß oder nicht bestanden), und das Menü bietet die nächste Farbe an, die AA oder AAA besteht.  Ruht die Maus auf einem Feld, zeigt es seine Formen, seine Namen und seinen Kontrast mit Weiß und Schwarz.</translation>
+        <translation>Ein Rechtsklick auf ein Feld (oder auf den Streifen oben) kopiert seinen Code in einer anderen Form, wählt, was „Clip“ kopiert, oder zeigt den Kontrast jedes Felds mit der Farbe oben.  Ein Abzeichen in jedem Feld nennt dann das WCAG-Kontrastverhältnis und seine Stufe (AAA, AA, AA groß oder nicht bestanden), und das Menü bietet die nächste Farbe an, die AA oder AAA besteht.  Ruht die Maus auf einem Feld, zeigt es seine Formen, seine Namen und seinen Kontrast mit Weiß und Schwarz.</translation>
     </message>
     <message>
         <source>Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again.  &quot;View&quot; in a box&apos;s menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable.  The strip&apos;s menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors.</source>
@@ -523,7 +523,7 @@ in: %4</translation>
     </message>
     <message>
         <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.  Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
-        <translation>Eine als oklch(), display-p3 oder mit Alpha importierte Farbe behält diesen Wert am Ende ihrer Beschreibung, und die Exporte, die ihn fassen können, schreiben ihn so zurück, wie er war.  Das Menü ihres Felds kopiert ihn („Wie geschrieben kopieren“), und „Format für Kopie“ kann ihn der gewählten Form vorziehen.</translation>
+        <translation>Eine als oklch(), display-p3 oder mit Alpha importierte Farbe behält diesen Wert am Ende ihrer Beschreibung, und die Exporte, die ihn fassen können, schreiben ihn so zurück, wie er war.  Das Menü ihres Felds kopiert ihn („Wie geschrieben kopieren“), und „Format für Clip“ kann ihn der gewählten Form vorziehen.</translation>
     </message>
     <message>
         <source>&quot;vantrel --library&quot; keeps your lists in a folder of your own.  &quot;vantrel --import FILE&quot; and &quot;vantrel --export FORMAT FILE&quot; convert without a window; &quot;vantrel --help&quot; says more, and so does the README.</source>
@@ -623,7 +623,7 @@ mit der Endung: %2</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation>Kopie</translation>
+        <translation>Clip</translation>
     </message>
     <message>
         <source>Columns:</source>

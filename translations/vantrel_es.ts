@@ -113,7 +113,7 @@ También puede ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), ok
     </message>
     <message>
         <source>Clip copies as</source>
-        <translation>Formato de Copia</translation>
+        <translation>Formato de Clip</translation>
     </message>
     <message>
         <source>Contrast with the preview</source>
@@ -260,7 +260,7 @@ También puede ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), ok
     <message>
         <source>With --pick: write the color as WORD: %1, or the name of one of your copy formats (Clip&apos;s format without it).</source>
         <extracomment>WORD&apos;s choices follow: hex, hashhex, … or a copy format&apos;s name.</extracomment>
-        <translation>Con --pick: escribir el color como PALABRA: %1, o el nombre de uno de sus formatos de copia (sin la opción: el formato de Copia).</translation>
+        <translation>Con --pick: escribir el color como PALABRA: %1, o el nombre de uno de sus formatos de copia (sin la opción: el formato de Clip).</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos; (did you mean --%2?).</source>
@@ -486,7 +486,7 @@ en: %4</translation>
     </message>
     <message>
         <source>Click a box to see its color at the top of the window and its code in the small text box.  If you check &quot;Clip&quot; (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).  You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click &quot;Try&quot; or press the Enter key in order to see the new color.</source>
-        <translation>Pulse un recuadro para ver su color en la parte superior de la ventana y su código en el pequeño cuadro de texto.  Si marca «Copia» (arriba a la izquierda), el código se guarda automáticamente en el portapapeles para pegarlo con facilidad en un archivo HTML (o al editar un archivo de códigos).  Puede cambiar el contenido del cuadro de texto (siempre 6 caracteres: dígitos 0-9 o letras a-f) y luego pulsar «Ver» o la tecla Intro para ver el color nuevo.</translation>
+        <translation>Pulse un recuadro para ver su color en la parte superior de la ventana y su código en el pequeño cuadro de texto.  Si marca «Clip» (arriba a la izquierda), el código se guarda automáticamente en el portapapeles para pegarlo con facilidad en un archivo HTML (o al editar un archivo de códigos).  Puede cambiar el contenido del cuadro de texto (siempre 6 caracteres: dígitos 0-9 o letras a-f) y luego pulsar «Ver» o la tecla Intro para ver el color nuevo.</translation>
     </message>
     <message>
         <source>Use &quot;Set&quot; to mix your own colors.  A window of its own opens, with one scroll bar for each of the r, g and b components.  Each component is shown as a decimal number on the left and as a hexadecimal one on the right.  They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).  &quot;Set Color&quot; opens the standard color dialog as well.  Close the mixing form when done (it must be closed in order to continue).  This will bring the color code back to the text box and dispaly it on the main form.</source>
@@ -511,7 +511,7 @@ en: %4</translation>
     </message>
     <message>
         <source>Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what &quot;Clip&quot; copies, or to show the contrast of every box with the color at the top.  A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA.  Rest the mouse on a box to see its forms, its names and its contrast with white and black.</source>
-        <translation>Pulse un recuadro con el botón derecho del ratón (o la franja de arriba) para copiar su código en otra forma, elegir qué copia «Copia» o mostrar el contraste de cada recuadro con el color de arriba.  Una insignia en cada recuadro da entonces la relación de contraste WCAG y su nivel (AAA, AA, AA grande o no cumple), y el menú ofrece el color más cercano que cumple AA o AAA.  Deje el ratón sobre un recuadro para ver sus formas, sus nombres y su contraste con blanco y negro.</translation>
+        <translation>Pulse un recuadro con el botón derecho del ratón (o la franja de arriba) para copiar su código en otra forma, elegir qué copia «Clip» o mostrar el contraste de cada recuadro con el color de arriba.  Una insignia en cada recuadro da entonces la relación de contraste WCAG y su nivel (AAA, AA, AA grande o no cumple), y el menú ofrece el color más cercano que cumple AA o AAA.  Deje el ratón sobre un recuadro para ver sus formas, sus nombres y su contraste con blanco y negro.</translation>
     </message>
     <message>
         <source>Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again.  &quot;View&quot; in a box&apos;s menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable.  The strip&apos;s menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors.</source>
@@ -523,7 +523,7 @@ en: %4</translation>
     </message>
     <message>
         <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.  Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
-        <translation>Un color importado como oklch(), display-p3 o con alfa conserva ese valor al final de su descripción, y las exportaciones que pueden guardarlo lo vuelven a escribir tal como era.  El menú de su recuadro lo copia («Copiar tal como está escrito»), y «Formato de Copia» puede preferirlo a la forma elegida.</translation>
+        <translation>Un color importado como oklch(), display-p3 o con alfa conserva ese valor al final de su descripción, y las exportaciones que pueden guardarlo lo vuelven a escribir tal como era.  El menú de su recuadro lo copia («Copiar tal como está escrito»), y «Formato de Clip» puede preferirlo a la forma elegida.</translation>
     </message>
     <message>
         <source>&quot;vantrel --library&quot; keeps your lists in a folder of your own.  &quot;vantrel --import FILE&quot; and &quot;vantrel --export FORMAT FILE&quot; convert without a window; &quot;vantrel --help&quot; says more, and so does the README.</source>
@@ -623,7 +623,7 @@ con la extensión: %2</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation>Copia</translation>
+        <translation>Clip</translation>
     </message>
     <message>
         <source>Columns:</source>

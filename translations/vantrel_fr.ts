@@ -113,7 +113,7 @@ Il peut aussi être #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), o
     </message>
     <message>
         <source>Clip copies as</source>
-        <translation>Format de Copie</translation>
+        <translation>Format de Clip</translation>
     </message>
     <message>
         <source>Contrast with the preview</source>
@@ -260,7 +260,7 @@ Il peut aussi être #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), o
     <message>
         <source>With --pick: write the color as WORD: %1, or the name of one of your copy formats (Clip&apos;s format without it).</source>
         <extracomment>WORD&apos;s choices follow: hex, hashhex, … or a copy format&apos;s name.</extracomment>
-        <translation>Avec --pick : écrire la couleur en MOT : %1, ou le nom d&apos;un de vos formats de copie (sans l&apos;option : le format de Copie).</translation>
+        <translation>Avec --pick : écrire la couleur en MOT : %1, ou le nom d&apos;un de vos formats de copie (sans l&apos;option : le format de Clip).</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos; (did you mean --%2?).</source>
@@ -486,11 +486,11 @@ dans : %4</translation>
     </message>
     <message>
         <source>Click a box to see its color at the top of the window and its code in the small text box.  If you check &quot;Clip&quot; (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).  You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click &quot;Try&quot; or press the Enter key in order to see the new color.</source>
-        <translation>Cliquez sur une case pour voir sa couleur en haut de la fenêtre et son code dans la petite zone de texte.  Si vous cochez « Copie » (en haut à gauche), le code est placé automatiquement dans le presse-papiers, pour le coller facilement dans un fichier HTML (ou en modifiant un fichier de codes).  Vous pouvez changer le contenu de la zone de texte (toujours 6 caractères : chiffres 0-9 ou lettres a-f), puis cliquer sur « Voir » ou appuyer sur Entrée pour voir la nouvelle couleur.</translation>
+        <translation>Cliquez sur une case pour voir sa couleur en haut de la fenêtre et son code dans la petite zone de texte.  Si vous cochez « Clip » (en haut à gauche), le code est placé automatiquement dans le presse-papiers, pour le coller facilement dans un fichier HTML (ou en modifiant un fichier de codes).  Vous pouvez changer le contenu de la zone de texte (toujours 6 caractères : chiffres 0-9 ou lettres a-f), puis cliquer sur « Voir » ou appuyer sur Entrée pour voir la nouvelle couleur.</translation>
     </message>
     <message>
         <source>Use &quot;Set&quot; to mix your own colors.  A window of its own opens, with one scroll bar for each of the r, g and b components.  Each component is shown as a decimal number on the left and as a hexadecimal one on the right.  They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).  &quot;Set Color&quot; opens the standard color dialog as well.  Close the mixing form when done (it must be closed in order to continue).  This will bring the color code back to the text box and dispaly it on the main form.</source>
-        <translation>« Mixer » sert à mélanger vos propres couleurs.  Une fenêtre à part s&apos;ouvre, avec une barre de défilement pour chacune des composantes r, g et b.  Chaque composante s&apos;affiche en nombre décimal à gauche et en hexadécimal à droite.  Ils servent aussi à défiler vite : un clic sur celui de gauche ramène le nombre à 0, un clic sur celui de droite le porte à 255 (ff).  « Choisir la couleur » ouvre aussi la boîte de dialogue standard des couleurs.  Fermez la fenêtre de mélange une fois terminé (il faut la fermer pour continuer).  Le code couleur revient alors dans la zone de texte et s&apos;affiche dans la fenêtre principale.</translation>
+        <translation>« Mixer » sert à mélanger vos propres couleurs.  Une fenêtre à part s&apos;ouvre, avec une barre de défilement pour chacune des composantes r, g et b.  Chaque composante s&apos;affiche en nombre décimal à gauche et en hexadécimal à droite.  Ils servent aussi à défiler vite : un clic sur celui de gauche ramène le nombre à 0, un clic sur celui de droite le porte à 255 (ff).  « Nuancier » ouvre aussi la boîte de dialogue standard des couleurs.  Fermez la fenêtre de mélange une fois terminé (il faut la fermer pour continuer).  Le code couleur revient alors dans la zone de texte et s&apos;affiche dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Click &quot;File&quot; to toggle the souce for display.  &quot;Auto&quot; does not use files, it generates colors with a given increment for each of the three (r/g/b) components.  The blue list offers a few increments to choose from.  Click &quot;More&quot; to type an increment of your own.  The smaler the number the longer it takes to show the boxes (eg. 16 results in 4096 colors).  Do not worry if the computer seems to stand still for a while, also when you switch back to something else: that frees the memory again.  There are no descriptions for generated colors, but the codes can be shown.  Generated colors look best in 16 or 32 columns.</source>
@@ -511,7 +511,7 @@ dans : %4</translation>
     </message>
     <message>
         <source>Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what &quot;Clip&quot; copies, or to show the contrast of every box with the color at the top.  A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA.  Rest the mouse on a box to see its forms, its names and its contrast with white and black.</source>
-        <translation>Un clic droit sur une case (ou sur la bande du haut) copie son code sous une autre forme, choisit ce que « Copie » copie, ou montre le contraste de chaque case avec la couleur du haut.  Un badge dans chaque case donne alors le rapport de contraste WCAG et son niveau (AAA, AA, AA grand ou échec), et le menu propose la couleur la plus proche qui réussit AA ou AAA.  Laissez la souris sur une case pour voir ses formes, ses noms et son contraste avec le blanc et le noir.</translation>
+        <translation>Un clic droit sur une case (ou sur la bande du haut) copie son code sous une autre forme, choisit ce que « Clip » copie, ou montre le contraste de chaque case avec la couleur du haut.  Un badge dans chaque case donne alors le rapport de contraste WCAG et son niveau (AAA, AA, AA grand ou échec), et le menu propose la couleur la plus proche qui réussit AA ou AAA.  Laissez la souris sur une case pour voir ses formes, ses noms et son contraste avec le blanc et le noir.</translation>
     </message>
     <message>
         <source>Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again.  &quot;View&quot; in a box&apos;s menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable.  The strip&apos;s menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors.</source>
@@ -523,7 +523,7 @@ dans : %4</translation>
     </message>
     <message>
         <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.  Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
-        <translation>Une couleur importée en oklch(), display-p3 ou avec une transparence garde cette valeur à la fin de sa description, et les exports qui peuvent la contenir la réécrivent telle qu&apos;elle était.  Le menu de sa case la copie (« Copier tel qu&apos;écrit »), et « Format de Copie » peut la préférer à la forme choisie.</translation>
+        <translation>Une couleur importée en oklch(), display-p3 ou avec une transparence garde cette valeur à la fin de sa description, et les exports qui peuvent la contenir la réécrivent telle qu&apos;elle était.  Le menu de sa case la copie (« Copier tel qu&apos;écrit »), et « Format de Clip » peut la préférer à la forme choisie.</translation>
     </message>
     <message>
         <source>&quot;vantrel --library&quot; keeps your lists in a folder of your own.  &quot;vantrel --import FILE&quot; and &quot;vantrel --export FORMAT FILE&quot; convert without a window; &quot;vantrel --help&quot; says more, and so does the README.</source>
@@ -623,11 +623,11 @@ avec l&apos;extension : %2</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation>Copie</translation>
+        <translation>Clip</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation>Colonnes :</translation>
+        <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Code</source>
@@ -694,7 +694,7 @@ avec l&apos;extension : %2</translation>
     </message>
     <message>
         <source>Columns:%1</source>
-        <translation>Colonnes :%1</translation>
+        <translation>Colonnes&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (simulating %2)</source>
@@ -723,7 +723,7 @@ avec l&apos;extension : %2</translation>
     <name>MixerDialog</name>
     <message>
         <source>Set Color</source>
-        <translation>Choisir la couleur</translation>
+        <translation>Nuancier</translation>
     </message>
     <message>
         <source>Cancel</source>

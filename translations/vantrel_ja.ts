@@ -113,7 +113,7 @@ It may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(
     </message>
     <message>
         <source>Clip copies as</source>
-        <translation>コピーの形式</translation>
+        <translation>複写の形式</translation>
     </message>
     <message>
         <source>Contrast with the preview</source>
@@ -486,7 +486,7 @@ in: %4</source>
     </message>
     <message>
         <source>Click a box to see its color at the top of the window and its code in the small text box.  If you check &quot;Clip&quot; (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).  You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click &quot;Try&quot; or press the Enter key in order to see the new color.</source>
-        <translation>ボックスをクリックすると、その色がウィンドウの上部に、そのコードが小さなテキストボックスに表示されます。  「コピー」(左上) をオンにすると、コードが自動的にクリップボードに入るので、HTML ファイルに (またはコードファイルの編集時に) 簡単に貼り付けられます。  テキストボックスの内容を変更し (常に 6 文字: 数字 0-9 か文字 a-f)、「表示」をクリックするか Enter キーを押すと新しい色が表示されます。</translation>
+        <translation>ボックスをクリックすると、その色がウィンドウの上部に、そのコードが小さなテキストボックスに表示されます。  「複写」(左上) をオンにすると、コードが自動的にクリップボードに入るので、HTML ファイルに (またはコードファイルの編集時に) 簡単に貼り付けられます。  テキストボックスの内容を変更し (常に 6 文字: 数字 0-9 か文字 a-f)、「表示」をクリックするか Enter キーを押すと新しい色が表示されます。</translation>
     </message>
     <message>
         <source>Use &quot;Set&quot; to mix your own colors.  A window of its own opens, with one scroll bar for each of the r, g and b components.  Each component is shown as a decimal number on the left and as a hexadecimal one on the right.  They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).  &quot;Set Color&quot; opens the standard color dialog as well.  Close the mixing form when done (it must be closed in order to continue).  This will bring the color code back to the text box and dispaly it on the main form.</source>
@@ -511,7 +511,7 @@ in: %4</source>
     </message>
     <message>
         <source>Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what &quot;Clip&quot; copies, or to show the contrast of every box with the color at the top.  A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA.  Rest the mouse on a box to see its forms, its names and its contrast with white and black.</source>
-        <translation>ボックス (または上部の帯) を右クリックすると、そのコードを別の形式でコピーしたり、「コピー」がコピーするものを選んだり、各ボックスと上部の色とのコントラストを表示したりできます。  すると各ボックスのバッジに WCAG のコントラスト比とそのレベル (AAA、AA、AA 大、不合格) が示され、メニューには AA または AAA に合格する最も近い色が出ます。  ボックスにマウスを置くと、その形式、名前、白と黒とのコントラストが表示されます。</translation>
+        <translation>ボックス (または上部の帯) を右クリックすると、そのコードを別の形式でコピーしたり、「複写」がコピーするものを選んだり、各ボックスと上部の色とのコントラストを表示したりできます。  すると各ボックスのバッジに WCAG のコントラスト比とそのレベル (AAA、AA、AA 大、不合格) が示され、メニューには AA または AAA に合格する最も近い色が出ます。  ボックスにマウスを置くと、その形式、名前、白と黒とのコントラストが表示されます。</translation>
     </message>
     <message>
         <source>Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again.  &quot;View&quot; in a box&apos;s menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable.  The strip&apos;s menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors.</source>
@@ -523,7 +523,7 @@ in: %4</source>
     </message>
     <message>
         <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.  Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
-        <translation>oklch()、display-p3、またはアルファ付きでインポートした色は、その値を説明の末尾に保持し、それを保持できるエクスポートでは元のとおりに書き戻します。  ボックスのメニューでそれをコピーでき (「書かれたとおりにコピー」)、「コピーの形式」では選んだ形式よりそれを優先できます。</translation>
+        <translation>oklch()、display-p3、またはアルファ付きでインポートした色は、その値を説明の末尾に保持し、それを保持できるエクスポートでは元のとおりに書き戻します。  ボックスのメニューでそれをコピーでき (「書かれたとおりにコピー」)、「複写の形式」では選んだ形式よりそれを優先できます。</translation>
     </message>
     <message>
         <source>&quot;vantrel --library&quot; keeps your lists in a folder of your own.  &quot;vantrel --import FILE&quot; and &quot;vantrel --export FORMAT FILE&quot; convert without a window; &quot;vantrel --help&quot; says more, and so does the README.</source>
@@ -623,7 +623,7 @@ with extension: %2</source>
     </message>
     <message>
         <source>Clip</source>
-        <translation>コピー</translation>
+        <translation>複写</translation>
     </message>
     <message>
         <source>Columns:</source>

@@ -113,7 +113,7 @@ Ele também pode ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), 
     </message>
     <message>
         <source>Clip copies as</source>
-        <translation>Formato da Cópia</translation>
+        <translation>Formato do Clip</translation>
     </message>
     <message>
         <source>Contrast with the preview</source>
@@ -260,7 +260,7 @@ Ele também pode ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), 
     <message>
         <source>With --pick: write the color as WORD: %1, or the name of one of your copy formats (Clip&apos;s format without it).</source>
         <extracomment>WORD&apos;s choices follow: hex, hashhex, … or a copy format&apos;s name.</extracomment>
-        <translation>Com --pick: escrever a cor como PALAVRA: %1, ou o nome de um dos seus formatos de cópia (sem a opção: o formato da Cópia).</translation>
+        <translation>Com --pick: escrever a cor como PALAVRA: %1, ou o nome de um dos seus formatos de cópia (sem a opção: o formato do Clip).</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos; (did you mean --%2?).</source>
@@ -486,11 +486,11 @@ em: %4</translation>
     </message>
     <message>
         <source>Click a box to see its color at the top of the window and its code in the small text box.  If you check &quot;Clip&quot; (top left corner) the code will be automatically stored in the Clipbord so it can be easily retreived in an html file (or when editing a code file).  You can change the contents of the text box (make sure there is always 6 characters: digits 0-9 or letters a-f), then click &quot;Try&quot; or press the Enter key in order to see the new color.</source>
-        <translation>Clique em uma caixa para ver sua cor no alto da janela e seu código na pequena caixa de texto.  Se você marcar &quot;Cópia&quot; (canto superior esquerdo), o código vai automaticamente para a área de transferência, para colá-lo com facilidade em um arquivo HTML (ou ao editar um arquivo de códigos).  Você pode mudar o conteúdo da caixa de texto (sempre 6 caracteres: dígitos 0-9 ou letras a-f) e depois clicar em &quot;Ver&quot; ou pressionar Enter para ver a nova cor.</translation>
+        <translation>Clique em uma caixa para ver sua cor no alto da janela e seu código na pequena caixa de texto.  Se você marcar &quot;Clip&quot; (canto superior esquerdo), o código vai automaticamente para a área de transferência, para colá-lo com facilidade em um arquivo HTML (ou ao editar um arquivo de códigos).  Você pode mudar o conteúdo da caixa de texto (sempre 6 caracteres: dígitos 0-9 ou letras a-f) e depois clicar em &quot;Ver&quot; ou pressionar Enter para ver a nova cor.</translation>
     </message>
     <message>
         <source>Use &quot;Set&quot; to mix your own colors.  A window of its own opens, with one scroll bar for each of the r, g and b components.  Each component is shown as a decimal number on the left and as a hexadecimal one on the right.  They can also be used as a fast way for scrolling: click the left one and the number goes down to 0, click the right one to get 255 (ff).  &quot;Set Color&quot; opens the standard color dialog as well.  Close the mixing form when done (it must be closed in order to continue).  This will bring the color code back to the text box and dispaly it on the main form.</source>
-        <translation>Use &quot;Misturar&quot; para misturar suas próprias cores.  Abre-se uma janela própria, com uma barra de rolagem para cada componente r, g e b.  Cada componente aparece como número decimal à esquerda e hexadecimal à direita.  Eles também servem para rolar rápido: clique no da esquerda e o número desce a 0; clique no da direita para chegar a 255 (ff).  &quot;Escolher cor&quot; também abre o diálogo de cores padrão.  Feche a janela de mistura ao terminar (ela precisa ser fechada para continuar).  Assim o código de cor volta à caixa de texto e aparece na janela principal.</translation>
+        <translation>Use &quot;Mistura&quot; para misturar suas próprias cores.  Abre-se uma janela própria, com uma barra de rolagem para cada componente r, g e b.  Cada componente aparece como número decimal à esquerda e hexadecimal à direita.  Eles também servem para rolar rápido: clique no da esquerda e o número desce a 0; clique no da direita para chegar a 255 (ff).  &quot;Escolher cor&quot; também abre o diálogo de cores padrão.  Feche a janela de mistura ao terminar (ela precisa ser fechada para continuar).  Assim o código de cor volta à caixa de texto e aparece na janela principal.</translation>
     </message>
     <message>
         <source>Click &quot;File&quot; to toggle the souce for display.  &quot;Auto&quot; does not use files, it generates colors with a given increment for each of the three (r/g/b) components.  The blue list offers a few increments to choose from.  Click &quot;More&quot; to type an increment of your own.  The smaler the number the longer it takes to show the boxes (eg. 16 results in 4096 colors).  Do not worry if the computer seems to stand still for a while, also when you switch back to something else: that frees the memory again.  There are no descriptions for generated colors, but the codes can be shown.  Generated colors look best in 16 or 32 columns.</source>
@@ -511,7 +511,7 @@ em: %4</translation>
     </message>
     <message>
         <source>Click a box with the right mouse button (or the strip at the top) to copy its code in another form, to choose what &quot;Clip&quot; copies, or to show the contrast of every box with the color at the top.  A badge in each box then gives the WCAG contrast ratio and its level (AAA, AA, AA large or fail), and the menu offers the nearest color that passes AA or AAA.  Rest the mouse on a box to see its forms, its names and its contrast with white and black.</source>
-        <translation>Clique em uma caixa com o botão direito do mouse (ou na faixa do alto) para copiar seu código em outra forma, escolher o que a &quot;Cópia&quot; copia ou mostrar o contraste de cada caixa com a cor do alto.  Um selo em cada caixa mostra então a razão de contraste WCAG e seu nível (AAA, AA, AA grande ou reprovado), e o menu oferece a cor mais próxima que passa em AA ou AAA.  Deixe o mouse sobre uma caixa para ver suas formas, seus nomes e seu contraste com branco e preto.</translation>
+        <translation>Clique em uma caixa com o botão direito do mouse (ou na faixa do alto) para copiar seu código em outra forma, escolher o que o &quot;Clip&quot; copia ou mostrar o contraste de cada caixa com a cor do alto.  Um selo em cada caixa mostra então a razão de contraste WCAG e seu nível (AAA, AA, AA grande ou reprovado), e o menu oferece a cor mais próxima que passa em AA ou AAA.  Deixe o mouse sobre uma caixa para ver suas formas, seus nomes e seu contraste com branco e preto.</translation>
     </message>
     <message>
         <source>Ctrl+F filters the boxes by words, a code or a color; Esc shows them all again.  &quot;View&quot; in a box&apos;s menu orders them by hue, lightness or chroma, hides repeated colors and keeps the boxes readable.  The strip&apos;s menu makes a scale of the color at the top in the editor, and simulates how people with a color vision deficiency see the colors.</source>
@@ -523,7 +523,7 @@ em: %4</translation>
     </message>
     <message>
         <source>A color imported as oklch(), display-p3 or with an alpha keeps that value at the end of its description, and the exports that can hold it write it back as it was.  Its box&apos;s menu copies it (&quot;Copy as written&quot;), and &quot;Clip copies as&quot; can prefer it to the chosen form.</source>
-        <translation>Uma cor importada como oklch(), display-p3 ou com alfa guarda esse valor no fim da sua descrição, e as exportações que podem guardá-lo o escrevem de volta como era.  O menu da sua caixa o copia (&quot;Copiar como foi escrito&quot;), e &quot;Formato da Cópia&quot; pode preferi-lo à forma escolhida.</translation>
+        <translation>Uma cor importada como oklch(), display-p3 ou com alfa guarda esse valor no fim da sua descrição, e as exportações que podem guardá-lo o escrevem de volta como era.  O menu da sua caixa o copia (&quot;Copiar como foi escrito&quot;), e &quot;Formato do Clip&quot; pode preferi-lo à forma escolhida.</translation>
     </message>
     <message>
         <source>&quot;vantrel --library&quot; keeps your lists in a folder of your own.  &quot;vantrel --import FILE&quot; and &quot;vantrel --export FORMAT FILE&quot; convert without a window; &quot;vantrel --help&quot; says more, and so does the README.</source>
@@ -623,7 +623,7 @@ com a extensão: %2</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation>Cópia</translation>
+        <translation>Clip</translation>
     </message>
     <message>
         <source>Columns:</source>
@@ -639,7 +639,7 @@ com a extensão: %2</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Misturar</translation>
+        <translation>Mistura</translation>
     </message>
     <message>
         <source>Try</source>
