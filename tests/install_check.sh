@@ -37,6 +37,19 @@ grep -q '^MimeType=text/x-vantrel-color-list;$' "$prefix/share/applications/$id.
 grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
 ! grep -q 'vantrel.org' "$prefix/share/metainfo/$id.metainfo.xml"
 
+# Each language the program speaks: its messages beside the data, the menu entry's texts and the
+# software centre's, and the installed command line speaking it.
+for language in de fr es pt_BR ja; do
+    [[ -f "$prefix/share/vantrel/translations/vantrel_$language.qm" ]] || { echo "missing: vantrel_$language.qm"; exit 1; }
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$prefix/share/applications/$id.desktop" || { echo "no $key[$language]"; exit 1; }
+    done
+    [[ $(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml") -eq 6 ]] \
+        || { echo "the metainfo's summary and description are not all in $language"; exit 1; }
+done
+[[ -f "$prefix/share/vantrel/translations/vantrel_en.qm" ]] || { echo "missing: vantrel_en.qm"; exit 1; }
+"$prefix/bin/vantrel" --lang de --help | grep -q 'Diese Hilfe anzeigen' || { echo "the installed vantrel speaks no German"; exit 1; }
+
 # The samples, and the list type a file manager knows them by.
 for list in "$(dirname "$0")"/../palettes/*.vtrl; do
     cmp -s "$list" "$prefix/share/vantrel/palettes/$(basename "$list")" || { echo "sample missing: $(basename "$list")"; exit 1; }
