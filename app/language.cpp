@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -51,10 +52,14 @@ QString install(const QString &code)
         if (name.startsWith(QStringLiteral("en")))
             return QStringLiteral("en");
         for (const QString &candidate : {name, name.section(u'_', 0, 0)}) {
-            if (Languages::isKnown(candidate) && load(QStringLiteral("vantrel_") + candidate, folder)) {
-                load(QStringLiteral("qtbase_") + candidate, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                    || load(QStringLiteral("qtbase_") + candidate.section(u'_', 0, 0), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-                return candidate;
+            const QString ours = QStringLiteral("vantrel_") + candidate;
+            if (Languages::isKnown(candidate) && QFile::exists(folder + u'/' + ours + QStringLiteral(".qm"))) {
+                // Qt's first, so that the program's own texts, looked up far more often, are
+                // found in the translator asked first.
+                const QString qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+                load(QStringLiteral("qtbase_") + candidate, qts) || load(QStringLiteral("qtbase_") + candidate.section(u'_', 0, 0), qts);
+                if (load(ours, folder))
+                    return candidate;
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "color_vision.h"
 #include "contrast.h"
 #include "swatch_grid.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTranslator>
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
@@ -791,6 +793,36 @@ Figure startupFigure(const QString &palettes)
     close();
     return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.32,
             QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
+}
+
+Figure startupGermanFigure(const QString &palettes)
+{
+    FileServices folder(palettes);
+    std::unique_ptr<QWidget> shown;
+    // Each start loads its translations, as the program does before its window; the last start's
+    // go with its window.
+    const auto close = [&] {
+        shown.reset();
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        drain();
+    };
+    const auto startIn = [&](const QString &language) {
+        require(Language::install(language) == language, "the translation is built");
+        auto window = std::make_unique<MainWindow>(folder, prompts());
+        window->start();
+        FrameWatch frames(window.get());
+        window->show();
+        frames.waitForFrame();
+        shown = std::move(window);
+    };
+    const Measure::Pair times = Measure::alternate(
+        101, close, [&] { startIn(QStringLiteral("de")); }, close, [&] { startIn(QStringLiteral("en")); });
+    close();
+    return {QStringLiteral("startup_de"), QStringLiteral("ms"), times.product, times.reference, 1.05,
+            QStringLiteral("the start in German, its translations loaded, until its first frame; reference: the start in English")};
 }
 
 Figure editorLoadFigure(TestFolder &folder)

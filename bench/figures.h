@@ -49,6 +49,8 @@ Figure cliExportFigure(TestFolder &folder);
 Figure exportGplFigure(TestFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
+// The start in German against the start in English.
+Figure startupGermanFigure(const QString &palettes);
 Figure pickLoupeFigure();
 Figure pickFirstFrameFigure();
 // The editor's figures work in folder, which holds "ten-mb.vtrl".

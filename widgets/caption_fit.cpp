@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,11 +43,15 @@ QString caption(const QWidget *control)
     return text.remove(u'&');
 }
 
-bool fits(QWidget *control, const QString &text, const QFont &font)
+// How much wider the caption is than its room in a font (0 or less where it fits); a line's
+// height is always the text's ink height or more.
+int excess(QWidget *control, const QString &text, const QFont &font)
 {
     const QFontMetrics metrics(font);
     const QRect space = room(control, font);
-    return metrics.horizontalAdvance(text) <= space.width() && metrics.tightBoundingRect(text).height() <= space.height();
+    if (metrics.height() > space.height() && metrics.tightBoundingRect(text).height() > space.height())
+        return 1;
+    return metrics.horizontalAdvance(text) - space.width();
 }
 
 } // namespace
@@ -62,8 +67,20 @@ void fit(QWidget *control)
     }
     QFont font = own.value<QFont>();
     const QString text = caption(control);
-    while (!fits(control, text, font) && font.pointSizeF() > smallestSize)
-        font.setPointSizeF(std::max(smallestSize, font.pointSizeF() - 0.5));
+    const qreal ownSize = font.pointSizeF();
+    const int ownExcess = excess(control, text, font);
+    if (ownExcess > 0 && ownSize > smallestSize) {
+        // A text's width follows its size closely: the first size tried is the one that width
+        // asks for, on the half point, and each size below it is tried until one fits. Every size
+        // tried is a face the font engine makes.
+        const qreal width = ownExcess + room(control, font).width();
+        qreal size = std::floor(2 * ownSize * (width - ownExcess) / width) / 2;
+        for (size = std::clamp(size, smallestSize, ownSize - 0.5);; size = std::max(smallestSize, size - 0.5)) {
+            font.setPointSizeF(size);
+            if (size <= smallestSize || excess(control, text, font) <= 0)
+                break;
+        }
+    }
     if (font != control->font())
         control->setFont(font);
 }
