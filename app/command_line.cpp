@@ -230,11 +230,11 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
                                                 : QCoreApplication::translate("CommandLine", "--format goes with --pick");
     } else if (parser.isSet(importOption) && parser.isSet(exportOption)) {
         command.action = CommandLine::Action::Error;
-        command.text = QStringLiteral("--import and --export cannot be used together");
+        command.text = QCoreApplication::translate("CommandLine", "--import and --export cannot be used together");
     } else if (parser.isSet(importOption)) {
         command.action = positional.isEmpty() ? CommandLine::Action::Import : CommandLine::Action::Error;
         command.file = parser.value(importOption);
-        command.text = QStringLiteral("--import takes one file and nothing else");
+        command.text = QCoreApplication::translate("CommandLine", "--import takes one file and nothing else");
     } else if (parser.isSet(exportOption)) {
         command.format = parser.value(exportOption);
         command.file = positional.value(0);
@@ -244,7 +244,7 @@ CommandLine parseCommandLine(const QStringList &arguments, OtherOptions others)
         command.action = positional.size() == (folder ? 2 : 1) ? CommandLine::Action::Export : CommandLine::Action::Error;
         command.folder = positional.value(1);
         command.text = folder ? QCoreApplication::translate("CommandLine", "--export %1 takes a color list and the folder to make").arg(command.format)
-                              : QStringLiteral("--export takes a format and one color list");
+                              : QCoreApplication::translate("CommandLine", "--export takes a format and one color list");
     } else if (positional.size() > 1) {
         command.action = CommandLine::Action::Error;
         command.text = QCoreApplication::translate("CommandLine", "one folder or list at most: %1").arg(positional.at(1));
@@ -360,7 +360,7 @@ std::optional<QByteArray> readInput(const QString &file, QString &failure)
     if (file == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            failure = QStringLiteral("-: cannot be read");
+            failure = QCoreApplication::translate("CommandLine", "%1: cannot be read").arg(u'-');
             return std::nullopt;
         }
         QByteArray bytes = in.readAll();

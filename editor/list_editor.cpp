@@ -171,9 +171,9 @@ bool ListEditor::load()
     // A folder that takes no files (the installed samples, a read-only medium): the text can
     // still go elsewhere.
     if (!m_files.folderWritable())
-        m_services.message(quotedPath(m_files.folder()) + QStringLiteral(" cannot be written: your changes cannot be "
-                                                                     "saved here.\nExport them as a color list to a "
-                                                                     "folder of your own."),
+        m_services.message(tr("%1 cannot be written: your changes cannot be saved here.\n"
+                              "Export them as a color list to a folder of your own.")
+                               .arg(quotedPath(m_files.folder())),
                            Services::Information);
     if (m_listName.isEmpty()) {
         m_path.clear();
@@ -217,19 +217,19 @@ bool ListEditor::closingStep()
     if (m_ownFile && !textEdit->document()->isModified())
         return true;
     if (m_readIncomplete) {
-        m_services.message(quotedPath(m_path) + QStringLiteral(" could not be read completely, so the text is "
-                                                               "not written over it.\nSave it under another "
-                                                               "name with New, or use Cancel and Exit."),
+        m_services.message(tr("%1 could not be read completely, so the text is not written over it.\n"
+                              "Save it under another name with New, or use Cancel and Exit.")
+                               .arg(quotedPath(m_path)),
                            Services::Warning);
         return false;
     }
     // A name is free when it is given: a file of that name now is another program's.
     QString question;
     if (m_ownFile && changedByAnotherProgram())
-        question = QStringLiteral(" was changed by another program after it was opened. Save your text over it?");
+        question = tr("%1 was changed by another program after it was opened. Save your text over it?");
     else if (!m_ownFile && m_files.exists(m_path))
-        question = QStringLiteral(" was made by another program after you chose its name. Save your text over it?");
-    if (!question.isEmpty() && m_services.message(quotedPath(m_path) + question, Services::YesNoQuestion) != QMessageBox::Yes)
+        question = tr("%1 was made by another program after you chose its name. Save your text over it?");
+    if (!question.isEmpty() && m_services.message(question.arg(quotedPath(m_path)), Services::YesNoQuestion) != QMessageBox::Yes)
         return false;
     // A text left as it was loaded is those very bytes: no need to gather it from the text box.
     const bool unchanged = !m_loaded.isNull() && !textEdit->document()->isModified();
@@ -410,8 +410,7 @@ void ListEditor::exportText()
         // The dialog asked about the name as typed; the file written is this one. (A folder is
         // never written over: its export says that the name is taken.)
         if (!(format && Palettes::isFolder(*format)) && m_files.exists(path)
-            && m_services.message(quotedPath(QFileInfo(path).fileName()) + QStringLiteral(" already exists. Replace it?"),
-                                  Services::YesNoQuestion)
+            && m_services.message(tr("%1 already exists. Replace it?").arg(quotedPath(QFileInfo(path).fileName())), Services::YesNoQuestion)
                    != QMessageBox::Yes)
             return;
     }

@@ -99,8 +99,8 @@ std::optional<QString> ListFolder::cutMessage(const QString &list, qsizetype col
     if (colors <= shown || m_toldCut.contains(list))
         return std::nullopt;
     m_toldCut.insert(list);
-    return quotedPath(list) + QStringLiteral(" has ") + QString::number(colors) + QStringLiteral(" colors: only the first ")
-        + QString::number(shown) + QStringLiteral(" can be shown.");
+    return QCoreApplication::translate("ListFolder", "%1 has %2 colors: only the first %3 can be shown.")
+        .arg(quotedPath(list), QString::number(colors), QString::number(shown));
 }
 
 void ListFolder::holdUntilNextTurn()

@@ -335,9 +335,13 @@ private slots:
         const QString message = services.messages().at(0);
         const CommandLine help = parseCommandLine({QStringLiteral("vantrel"), QStringLiteral("--help")});
         QCOMPARE(help.action, CommandLine::Action::Help);
+        const CommandLine both = parseCommandLine({QStringLiteral("vantrel"), QStringLiteral("--import"), QStringLiteral("a.gpl"),
+                                                   QStringLiteral("--export"), QStringLiteral("gpl")});
+        QCOMPARE(both.action, CommandLine::Action::Error);
         if (language() == u"en") {
             QVERIFY(message.startsWith(QStringLiteral("Invalid color code: zz\nIt must be 6 characters long \"rrggbb\"")));
             QVERIFY(help.text.contains(QStringLiteral("Show this help.")));
+            QCOMPARE(both.text, QStringLiteral("--import and --export cannot be used together"));
             return;
         }
         QVERIFY2(message.contains(QStringLiteral("zz")) && !message.contains(QStringLiteral("Invalid color code")), qPrintable(message));
@@ -345,6 +349,8 @@ private slots:
                  qPrintable(help.text));
         QVERIFY(help.text.contains(QCoreApplication::translate("CommandLine", "Show this help.")));
         QVERIFY(help.text.contains(QStringLiteral("--lang")));
+        QVERIFY2(both.text.startsWith(QStringLiteral("--import")) && !both.text.contains(QStringLiteral("cannot be used together")),
+                 qPrintable(both.text));
     }
 
     // The help window shows the help in the language loaded, its caption says a double-click

@@ -358,6 +358,22 @@ Er kann auch #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(),
         <source>%1 holds no colors.</source>
         <translation>%1 enthält keine Farben.</translation>
     </message>
+    <message>
+        <source>--import and --export cannot be used together</source>
+        <translation>--import und --export können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--import takes one file and nothing else</source>
+        <translation>--import nimmt eine Datei und sonst nichts</translation>
+    </message>
+    <message>
+        <source>--export takes a format and one color list</source>
+        <translation>--export braucht ein Format und eine Farbliste</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatsDialog</name>
@@ -613,6 +629,37 @@ in: %4</translation>
 with extension: %2</source>
         <translation>Die Dateien liegen in: %1
 mit der Endung: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: your changes cannot be saved here.
+Export them as a color list to a folder of your own.</source>
+        <translation>%1 kann nicht beschrieben werden: Ihre Änderungen können hier nicht gespeichert werden.
+Exportieren Sie sie als Farbliste in einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely, so the text is not written over it.
+Save it under another name with New, or use Cancel and Exit.</source>
+        <translation>%1 konnte nicht vollständig gelesen werden, daher wird der Text nicht darübergeschrieben.
+Speichern Sie ihn mit „Neu“ unter einem anderen Namen, oder wählen Sie „Abbrechen und schließen“.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Save your text over it?</source>
+        <translation>%1 wurde nach dem Öffnen von einem anderen Programm geändert. Ihren Text darüberschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was made by another program after you chose its name. Save your text over it?</source>
+        <translation>%1 wurde von einem anderen Programm angelegt, nachdem Sie den Namen gewählt haben. Ihren Text darüberschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFolder</name>
+    <message>
+        <source>%1 has %2 colors: only the first %3 can be shown.</source>
+        <translation>%1 enthält %2 Farben: Nur die ersten %3 können angezeigt werden.</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,22 @@ También puede ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), ok
         <source>%1 holds no colors.</source>
         <translation>%1 no contiene colores.</translation>
     </message>
+    <message>
+        <source>--import and --export cannot be used together</source>
+        <translation>--import y --export no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>--import takes one file and nothing else</source>
+        <translation>--import admite un archivo y nada más</translation>
+    </message>
+    <message>
+        <source>--export takes a format and one color list</source>
+        <translation>--export necesita un formato y una lista de colores</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatsDialog</name>
@@ -613,6 +629,37 @@ en: %4</translation>
 with extension: %2</source>
         <translation>Los archivos se guardan en: %1
 con la extensión: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: your changes cannot be saved here.
+Export them as a color list to a folder of your own.</source>
+        <translation>%1 no se puede escribir: sus cambios no se pueden guardar aquí.
+Expórtelos como lista de colores a una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely, so the text is not written over it.
+Save it under another name with New, or use Cancel and Exit.</source>
+        <translation>%1 no se pudo leer por completo, así que el texto no se escribe encima.
+Guárdelo con otro nombre con Nuevo, o use Cancelar y salir.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Save your text over it?</source>
+        <translation>%1 fue cambiado por otro programa después de abrirlo. ¿Escribir su texto encima?</translation>
+    </message>
+    <message>
+        <source>%1 was made by another program after you chose its name. Save your text over it?</source>
+        <translation>%1 fue creado por otro programa después de que eligiera su nombre. ¿Escribir su texto encima?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFolder</name>
+    <message>
+        <source>%1 has %2 colors: only the first %3 can be shown.</source>
+        <translation>%1 tiene %2 colores: solo se pueden mostrar los primeros %3.</translation>
     </message>
 </context>
 <context>

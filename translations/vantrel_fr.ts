@@ -358,6 +358,22 @@ Il peut aussi être #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), o
         <source>%1 holds no colors.</source>
         <translation>%1 ne contient aucune couleur.</translation>
     </message>
+    <message>
+        <source>--import and --export cannot be used together</source>
+        <translation>--import et --export ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--import takes one file and nothing else</source>
+        <translation>--import prend un fichier et rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>--export takes a format and one color list</source>
+        <translation>--export prend un format et une liste de couleurs</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1 : impossible à lire</translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatsDialog</name>
@@ -613,6 +629,37 @@ dans : %4</translation>
 with extension: %2</source>
         <translation>fichiers sont rangés dans : %1
 avec l&apos;extension : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: your changes cannot be saved here.
+Export them as a color list to a folder of your own.</source>
+        <translation>%1 n&apos;est pas accessible en écriture : vos modifications ne peuvent pas être enregistrées ici.
+Exportez-les en liste de couleurs dans un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely, so the text is not written over it.
+Save it under another name with New, or use Cancel and Exit.</source>
+        <translation>%1 n&apos;a pas pu être lu entièrement : le texte n&apos;est donc pas écrit par-dessus.
+Enregistrez-le sous un autre nom avec Nouveau, ou utilisez Annuler et quitter.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Save your text over it?</source>
+        <translation>%1 a été modifié par un autre programme après son ouverture. Écrire votre texte par-dessus ?</translation>
+    </message>
+    <message>
+        <source>%1 was made by another program after you chose its name. Save your text over it?</source>
+        <translation>%1 a été créé par un autre programme après que vous avez choisi son nom. Écrire votre texte par-dessus ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFolder</name>
+    <message>
+        <source>%1 has %2 colors: only the first %3 can be shown.</source>
+        <translation>%1 contient %2 couleurs : seules les %3 premières peuvent être affichées.</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,22 @@ It may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(
         <source>%1 holds no colors.</source>
         <translation>%1 には色がありません。</translation>
     </message>
+    <message>
+        <source>--import and --export cannot be used together</source>
+        <translation>--import と --export は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--import takes one file and nothing else</source>
+        <translation>--import はファイル 1 つだけを取ります</translation>
+    </message>
+    <message>
+        <source>--export takes a format and one color list</source>
+        <translation>--export には形式とカラーリスト 1 つが必要です</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: 読み込めません</translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatsDialog</name>
@@ -613,6 +629,37 @@ in: %4</source>
 with extension: %2</source>
         <translation>ファイルの保存先: %1
 拡張子: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: your changes cannot be saved here.
+Export them as a color list to a folder of your own.</source>
+        <translation>%1 には書き込めません: ここでは変更を保存できません。
+自分のフォルダーにカラーリストとしてエクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely, so the text is not written over it.
+Save it under another name with New, or use Cancel and Exit.</source>
+        <translation>%1 を完全には読み込めなかったため、テキストを上書きしません。
+「新規」で別の名前で保存するか、「キャンセルして終了」を使ってください。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Save your text over it?</source>
+        <translation>%1 は開いた後に別のプログラムによって変更されました。テキストで上書きしますか?</translation>
+    </message>
+    <message>
+        <source>%1 was made by another program after you chose its name. Save your text over it?</source>
+        <translation>%1 は名前を選んだ後に別のプログラムによって作成されました。テキストで上書きしますか?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 はすでに存在します。置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFolder</name>
+    <message>
+        <source>%1 has %2 colors: only the first %3 can be shown.</source>
+        <translation>%1 には %2 色ありますが、表示できるのは最初の %3 色だけです。</translation>
     </message>
 </context>
 <context>

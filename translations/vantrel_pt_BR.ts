@@ -358,6 +358,22 @@ Ele também pode ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), 
         <source>%1 holds no colors.</source>
         <translation>%1 não contém cores.</translation>
     </message>
+    <message>
+        <source>--import and --export cannot be used together</source>
+        <translation>--import e --export não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--import takes one file and nothing else</source>
+        <translation>--import aceita um arquivo e nada mais</translation>
+    </message>
+    <message>
+        <source>--export takes a format and one color list</source>
+        <translation>--export precisa de um formato e de uma lista de cores</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: não é possível ler</translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatsDialog</name>
@@ -613,6 +629,37 @@ em: %4</translation>
 with extension: %2</source>
         <translation>Os arquivos ficam em: %1
 com a extensão: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: your changes cannot be saved here.
+Export them as a color list to a folder of your own.</source>
+        <translation>%1 não pode ser gravado: suas alterações não podem ser salvas aqui.
+Exporte-as como lista de cores para uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read completely, so the text is not written over it.
+Save it under another name with New, or use Cancel and Exit.</source>
+        <translation>%1 não pôde ser lido por completo, então o texto não é gravado por cima.
+Salve-o com outro nome com Novo, ou use Cancelar e sair.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Save your text over it?</source>
+        <translation>%1 foi alterado por outro programa depois de aberto. Gravar seu texto por cima?</translation>
+    </message>
+    <message>
+        <source>%1 was made by another program after you chose its name. Save your text over it?</source>
+        <translation>%1 foi criado por outro programa depois que você escolheu o nome. Gravar seu texto por cima?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFolder</name>
+    <message>
+        <source>%1 has %2 colors: only the first %3 can be shown.</source>
+        <translation>%1 tem %2 cores: só as primeiras %3 podem ser exibidas.</translation>
     </message>
 </context>
 <context>
