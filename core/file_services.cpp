@@ -363,9 +363,31 @@ FileError FileServices::rename(const QString &from, const QString &to)
     return {};
 }
 
-QString FileServices::failureMessage(const FileError &error, const QString &middle) const
+namespace {
+
+QString actionOn(FileServices::Action action, const QString &path)
 {
-    return failureIn(error, middle, m_folder);
+    const QString quoted = quotedPath(path);
+    switch (action) {
+    case FileServices::Action::Opening:
+        break;
+    case FileServices::Action::Reading:
+        return QCoreApplication::translate("FileServices", "When reading %1").arg(quoted);
+    case FileServices::Action::Writing:
+        return QCoreApplication::translate("FileServices", "When writing %1").arg(quoted);
+    case FileServices::Action::Renaming:
+        return QCoreApplication::translate("FileServices", "When renaming %1").arg(quoted);
+    case FileServices::Action::Deleting:
+        return QCoreApplication::translate("FileServices", "When deleting %1").arg(quoted);
+    }
+    return quoted;
+}
+
+} // namespace
+
+QString FileServices::failureMessage(const FileError &error, Action action, const QString &path) const
+{
+    return failureIn(error, actionOn(action, path), m_folder);
 }
 
 QString FileServices::failureIn(const FileError &error, const QString &middle, const QString &folder)
@@ -379,10 +401,10 @@ QString FileServices::failureIn(const FileError &error, const QString &middle, c
 QString FileServices::writeFailureMessage(const FileError &error, const QString &path) const
 {
     const QFileInfo target(QDir(m_folder).absoluteFilePath(path));
-    return failureIn(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(target.fileName())), QDir::cleanPath(target.absolutePath()));
+    return failureIn(error, actionOn(Action::Writing, target.fileName()), QDir::cleanPath(target.absolutePath()));
 }
 
-QString quotedPath(const QString &path, const QString &action)
+QString quotedPath(const QString &path)
 {
-    return action + QLatin1Char('"') + FileNames::shown(path) + QLatin1Char('"');
+    return QLatin1Char('"') + FileNames::shown(path) + QLatin1Char('"');
 }

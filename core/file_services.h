@@ -74,9 +74,11 @@ public:
     // Whether the folder takes new files.
     virtual bool folderWritable();
 
-    // The one shape of a file failure message: description (number), the middle part, and the
-    // folder.
-    QString failureMessage(const FileError &error, const QString &middle) const;
+    // What was being done with a file when it failed.
+    enum class Action { Opening, Reading, Writing, Renaming, Deleting };
+    // The one shape of a file failure message: description (number), the action on the file
+    // ("When writing "blues.vtrl""; opening names the file alone), and the folder.
+    QString failureMessage(const FileError &error, Action action, const QString &path) const;
     // The same for a write to a path anywhere (a name in this folder, or any other path): the
     // middle names the file, and "in:" the folder it was written to.
     QString writeFailureMessage(const FileError &error, const QString &path) const;
@@ -90,5 +92,5 @@ private:
     QString m_folder;
 };
 
-// The middle part that names a path in double quotes, with an optional action before it.
-QString quotedPath(const QString &path, const QString &action = QString());
+// A path as messages name it: in double quotes.
+QString quotedPath(const QString &path);

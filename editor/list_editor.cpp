@@ -1,6 +1,5 @@
 #include "list_editor.h"
 
-#include <QCoreApplication>
 
 #include "conversions.h"
 #include "file_names.h"
@@ -185,13 +184,13 @@ bool ListEditor::load()
     const ReadResult read = m_files.readAll(m_path);
     m_readBytes = read.bytes;
     if (!read.opened) {
-        m_services.message(m_files.failureMessage(read.error, quotedPath(m_path)), Services::Warning);
+        m_services.message(m_files.failureMessage(read.error, FileServices::Action::Opening, m_path), Services::Warning);
         // A file that is there but cannot be read must not be emptied by the closing step.
         m_readIncomplete = m_files.exists(m_path);
         return false;
     }
     if (read.error.failed()) {
-        m_services.message(m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(m_path))),
+        m_services.message(m_files.failureMessage(read.error, FileServices::Action::Reading, m_path),
                            Services::Warning);
         m_readIncomplete = true;
     }
@@ -235,7 +234,7 @@ bool ListEditor::closingStep()
     const bool unchanged = !m_loaded.isNull() && !textEdit->document()->isModified();
     const FileError error = m_files.write(m_path, unchanged ? m_loaded : bytes());
     if (error.failed()) {
-        m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(m_path))),
+        m_services.message(m_files.failureMessage(error, FileServices::Action::Writing, m_path),
                            Services::Warning);
         return false;
     }
@@ -321,7 +320,7 @@ void ListEditor::renameFile()
         return;
     const FileError error = m_files.rename(m_oldPath, m_path);
     if (error.failed()) {
-        m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When renaming %1").arg(quotedPath(m_oldPath))),
+        m_services.message(m_files.failureMessage(error, FileServices::Action::Renaming, m_oldPath),
                            Services::Warning);
         m_listName = oldFile;
         m_path = m_oldPath;
@@ -338,7 +337,7 @@ void ListEditor::deleteFile()
     if (!m_path.isEmpty()) {
         const FileError error = m_files.remove(m_path);
         if (error.failed()) {
-            m_services.message(m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When deleting %1").arg(quotedPath(m_path))),
+            m_services.message(m_files.failureMessage(error, FileServices::Action::Deleting, m_path),
                                Services::Warning);
             return;
         }

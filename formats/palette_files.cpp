@@ -41,12 +41,12 @@ Import importFile(FileServices &files, const QString &path, bool columnsAsCommen
 {
     Import result;
     if (files.stamp(path).size > maxImportBytes) {
-        result.message = {files.failureMessage(FileError::fromErrno(EFBIG), QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), true};
+        result.message = {files.failureMessage(FileError::fromErrno(EFBIG), FileServices::Action::Reading, path), true};
         return result;
     }
     const ReadResult read = files.readAll(path);
     if (!read.complete()) {
-        result.message = {files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path))), true};
+        result.message = {files.failureMessage(read.error, FileServices::Action::Reading, path), true};
         return result;
     }
     return importBytes(fileName(path), read.bytes, columnsAsComment, pictures);

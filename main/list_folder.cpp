@@ -68,7 +68,7 @@ std::optional<ColorListFile> ListFolder::readChosen(const QString &first, bool f
             return std::nullopt;
         failed.insert(list);
         if (tellFailure(list, following))
-            emit readFailed(m_files.failureMessage(file.error(), quotedPath(fileOf(list))));
+            emit readFailed(m_files.failureMessage(file.error(), FileServices::Action::Opening, fileOf(list)));
         refresh();
         const std::optional<QString> next = chooseAgain();
         if (!next)
@@ -136,9 +136,9 @@ std::optional<QString> ListFolder::addColorLine(const QString &list, const QStri
     const QString path = fileOf(list);
     const ReadResult read = m_files.readAll(path);
     if (!read.complete())
-        return m_files.failureMessage(read.error, QCoreApplication::translate("FileServices", "When reading %1").arg(quotedPath(path)));
+        return m_files.failureMessage(read.error, FileServices::Action::Reading, path);
     const FileError error = m_files.write(path, EditorText::withColorLine(read.bytes, line));
     if (error.failed())
-        return m_files.failureMessage(error, QCoreApplication::translate("FileServices", "When writing %1").arg(quotedPath(path)));
+        return m_files.failureMessage(error, FileServices::Action::Writing, path);
     return std::nullopt;
 }

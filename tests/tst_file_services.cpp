@@ -36,7 +36,7 @@ private slots:
         const FileError error = FileError::fromErrno(ENOENT);
         QCOMPARE(error.number, ENOENT);
         QCOMPARE(error.description, QString::fromLocal8Bit(std::strerror(ENOENT)));
-        QCOMPARE(files().failureMessage(error, quotedPath(QStringLiteral("blues.vtrl"), QStringLiteral("When writing "))),
+        QCOMPARE(files().failureMessage(error, FileServices::Action::Writing, QStringLiteral("blues.vtrl")),
                  error.description + QStringLiteral(" (2)\nWhen writing \"blues.vtrl\"\nin: ") + m_dir.path());
         QCOMPARE(quotedPath(QString()), QStringLiteral("\"\""));
     }
