@@ -18,6 +18,14 @@ inline const QString listSuffix = QStringLiteral(".vtrl");   // the extension of
 // Six characters of 0-9 and a-f; upper case is not a code.
 bool isColorCode(QStringView text);
 
+// Whether a list's line, trimmed of the spaces around it, is its end line "****": nothing after
+// it is the list's data.
+template<typename Unit>
+constexpr bool isEndLine(const Unit *trimmed, qsizetype length)
+{
+    return length == 4 && trimmed[0] == Unit('*') && trimmed[1] == Unit('*') && trimmed[2] == Unit('*') && trimmed[3] == Unit('*');
+}
+
 // The value of a hexadecimal digit, 0-9, a-f or A-F; -1 for any other character.
 constexpr int hexDigit(QChar c)
 {

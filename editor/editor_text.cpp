@@ -1,6 +1,7 @@
 #include "editor_text.h"
 
 #include "color_code.h"
+#include "conversions.h"
 
 #include <algorithm>
 #include <array>
@@ -212,15 +213,17 @@ QByteArray withColorLine(const QByteArray &bytes, const QString &line)
     Text text = fromBytes(bytes);
     QList<Line> &lines = text.lines;
     qsizetype end = lines.size();
+    // The list reader's rules: its end line, and a color line's six digits in either case.
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (lines[k].text == u"****") {
+        const auto [first, last] = Conv::spaceTrimmedBounds(lines[k].text.utf16(), lines[k].text.size());
+        if (ColorCode::isEndLine(lines[k].text.utf16() + first, last - first)) {
             end = k;
             break;
         }
     }
     qsizetype at = end;
     for (qsizetype k = end - 1; k >= 0; --k) {
-        if (ColorCode::isColorCode(lines[k].text.first(std::min<qsizetype>(6, lines[k].text.size())).toLower())) {
+        if (lines[k].text.size() >= 6 && ColorCode::sixDigits(lines[k].text.utf16())) {
             at = k + 1;
             break;
         }

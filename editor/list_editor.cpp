@@ -1,6 +1,5 @@
 #include "list_editor.h"
 
-
 #include "conversions.h"
 #include "file_names.h"
 #include "file_services.h"

@@ -62,8 +62,7 @@ ColorListRead readLines(Lines lines, qsizetype size, int minColumns, int maxColu
 
         const auto [first, last] = Conv::spaceTrimmedBounds(line, length);
         const qsizetype trimmedLength = last - first;
-        if (trimmedLength == 4 && line[first] == Unit('*') && line[first + 1] == Unit('*') && line[first + 2] == Unit('*')
-            && line[first + 3] == Unit('*'))
+        if (ColorCode::isEndLine(line + first, trimmedLength))
             break;
         // "col=" in any case: its letters are ASCII in bytes and in text alike, so a line is only
         // decoded for its number (a sixteenth of color codes start with c).

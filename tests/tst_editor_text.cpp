@@ -211,6 +211,30 @@ private slots:
             QCOMPARE(spliced, expected);
         }
     }
+
+    // A color line goes after the last color line of the list's data: before its end line, which
+    // is "****" with spaces around it as the list's reader takes it, and never after colors the
+    // end line hides.
+    void colorLineGoesWhereTheListShowsIt_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("before the end line") << QByteArray("000000 black\n****\nffffff hidden\n")
+                                             << QByteArray("000000 black\nff0001 red\n****\nffffff hidden\n");
+        QTest::newRow("an end line between spaces") << QByteArray("000000 black\n  ****  \nffffff hidden\n")
+                                                    << QByteArray("000000 black\nff0001 red\n  ****  \nffffff hidden\n");
+        QTest::newRow("no end line, comments after") << QByteArray("000000 black\nnotes\n")
+                                                     << QByteArray("000000 black\nff0001 red\nnotes\n");
+        // Without a break of its own a file takes the editor's, CR LF.
+        QTest::newRow("no final break") << QByteArray("000000 black") << QByteArray("000000 black\r\nff0001 red");
+        QTest::newRow("empty") << QByteArray() << QByteArray("ff0001 red\r\n");
+    }
+    void colorLineGoesWhereTheListShowsIt()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(EditorText::withColorLine(list, QStringLiteral("ff0001 red")), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorText)
