@@ -469,14 +469,14 @@ int runConversion(const CommandLine &command, Palettes::PictureReader pictures)
         if (!written || std::fflush(stdout) != 0)
             return fail(writeFailure());
         if (colors == 0)
-            return fail(QCoreApplication::translate("CommandLine", "%1 holds no colors.").arg(quotedPath(command.file)));
+            return fail(PaletteFiles::noColorsText(command.file));
         tellAlpha(Palettes::alphaNoteOfList(*format, *bytes));
         return 0;
     }
     const QString text = TextCodec::decodeText(*bytes);
     const Palettes::ListColors colors = Palettes::colorsOf(text);
     if (colors.entries.isEmpty())
-        return fail(QCoreApplication::translate("CommandLine", "%1 holds no colors.").arg(quotedPath(command.file)));
+        return fail(PaletteFiles::noColorsText(command.file));
     if (Palettes::isFolder(*format)) {
         const FileError error = FileServices(FileServices::currentFolder()).writeFolder(command.folder, Palettes::folderFiles(*format, colors.entries));
         if (error.failed())

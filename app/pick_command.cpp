@@ -22,10 +22,7 @@ int runPick(const CommandLine &command)
         if (const std::optional<ColorFormats::Format> format = ColorFormats::formatOfKey(command.format.toLower())) {
             choice.format = *format;
         } else {
-            for (const CopyFormat &own : settings.copyFormats()) {
-                if (own.name.compare(command.format, Qt::CaseInsensitive) == 0)
-                    choice.own = own;
-            }
+            choice.own = copyFormatNamed(settings.copyFormats(), command.format, Qt::CaseInsensitive);
             if (!choice.own) {
                 std::fprintf(stderr, "vantrel: %s\n",
                              qPrintable(QCoreApplication::translate("CommandLine", "unknown format \"%1\": %2, or a copy format's name")
@@ -38,7 +35,7 @@ int runPick(const CommandLine &command)
     PickingServices services;
     const Services::Pick pick = services.pickFromScreen(codeOf);
     if (pick.result == Services::Pick::Unavailable) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(QCoreApplication::translate("CommandLine", "This desktop offers no way to pick from the screen.")));
+        std::fprintf(stderr, "vantrel: %s\n", qPrintable(Services::noPickingText()));
         return 1;
     }
     if (pick.result != Services::Pick::Picked)

@@ -84,10 +84,15 @@ void Settings::setCopyFormats(const QList<CopyFormat> &formats)
     write(copyFormatsKey, pairs);
 }
 
+std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &name, Qt::CaseSensitivity sensitivity)
+{
+    const auto found = std::find_if(formats.cbegin(), formats.cend(), [&](const CopyFormat &format) { return format.name.compare(name, sensitivity) == 0; });
+    return found == formats.cend() ? std::nullopt : std::optional<CopyFormat>(*found);
+}
+
 QString Settings::clipCopyFormat() const
 {
-    const bool known = std::any_of(m_copyFormats.cbegin(), m_copyFormats.cend(), [this](const CopyFormat &f) { return f.name == m_clipCopyFormat; });
-    return known ? m_clipCopyFormat : QString();
+    return copyFormatNamed(m_copyFormats, m_clipCopyFormat) ? m_clipCopyFormat : QString();
 }
 
 void Settings::setClipCopyFormat(const QString &formatName)

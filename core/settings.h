@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <optional>
+
 // A copy format of the user's own: its name in the menus and its pattern ("--{name}: {hex};").
 struct CopyFormat
 {
@@ -13,6 +15,9 @@ struct CopyFormat
     QString pattern;
     friend bool operator==(const CopyFormat &, const CopyFormat &) = default;
 };
+// The first of the formats with that name.
+std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &name,
+                                          Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
 // What the program keeps across runs, in its settings file (QSettings, organization and
 // application "Vantrel", under $XDG_CONFIG_HOME). Read once at start; written when a value

@@ -114,12 +114,7 @@ QString filled(const QString &pattern, QRgb color, const QString &description)
 
 ClipChoice clipChoice(const Settings &settings)
 {
-    ClipChoice choice {settings.clipFormat(), std::nullopt, settings.preferWritten()};
-    for (const CopyFormat &own : settings.copyFormats()) {
-        if (own.name == settings.clipCopyFormat())
-            choice.own = own;
-    }
-    return choice;
+    return {settings.clipFormat(), copyFormatNamed(settings.copyFormats(), settings.clipCopyFormat()), settings.preferWritten()};
 }
 
 QString clipOfColor(QRgb color, const QString &description, const QString &written, const ClipChoice &choice)

@@ -52,6 +52,11 @@ Import importFile(FileServices &files, const QString &path, bool columnsAsCommen
     return importBytes(fileName(path), read.bytes, columnsAsComment, pictures);
 }
 
+QString noColorsText(const QString &name)
+{
+    return QCoreApplication::translate("PaletteFiles", "%1 holds no colors.").arg(quotedPath(name));
+}
+
 Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment, Palettes::PictureReader pictures)
 {
     Import result;
@@ -69,7 +74,7 @@ Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsC
         return result;
     }
     if (listed.colors == 0) {
-        result.message = {QCoreApplication::translate("PaletteFiles", "%1 holds no colors.").arg(quotedPath(name)), false};
+        result.message = {noColorsText(name), false};
         return result;
     }
     result.lines = listed.text;

@@ -32,6 +32,9 @@ Import importFile(FileServices &files, const QString &path, bool columnsAsCommen
 Import importBytes(const QString &name, const QByteArray &bytes, bool columnsAsComment = false,
                    Palettes::PictureReader pictures = nullptr);
 
+// "NAME" holds no colors: what an import or an export says of a file without any.
+QString noColorsText(const QString &name);
+
 // Writes the colors of a color list text to path in a format (through a save file).
 Message exportTo(FileServices &files, const QString &path, Palettes::Format format, const QString &text,
                  const QString &listName);

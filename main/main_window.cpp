@@ -34,7 +34,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QShortcut>
 
 namespace {
 
@@ -312,7 +311,7 @@ void MainWindow::pickFromScreen()
     const CopyTemplates::ClipChoice clip = CopyTemplates::clipChoice(m_settings);
     const Services::Pick pick = m_services.pickFromScreen([clip](QRgb color) { return CopyTemplates::clipOfColor(color, QString(), QString(), clip); });
     if (pick.result == Services::Pick::Unavailable)
-        m_services.message(tr("This desktop offers no way to pick from the screen."), Services::Information);
+        m_services.message(Services::noPickingText(), Services::Information);
     if (pick.result != Services::Pick::Picked)
         return;
     codeEdit->setText(ColorCode::fromRgb(pick.color));

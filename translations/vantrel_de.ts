@@ -283,10 +283,6 @@ Er kann auch #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(),
         <translation>Unbekanntes Format „%1“: %2 oder der Name eines Kopierformats</translation>
     </message>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, vom Bildschirm aufzunehmen.</translation>
-    </message>
-    <message>
         <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
         <translation>Die Sprache CODE (%1) sprechen statt der in den Einstellungen gewählten oder der des Systems.</translation>
     </message>
@@ -353,10 +349,6 @@ Er kann auch #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(),
     <message>
         <source>unknown format &quot;%1&quot;: %2</source>
         <translation>Unbekanntes Format „%1“: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no colors.</source>
-        <translation>%1 enthält keine Farben.</translation>
     </message>
     <message>
         <source>--import and --export cannot be used together</source>
@@ -736,10 +728,6 @@ Speichern Sie ihn mit „Neu“ unter einem anderen Namen, oder wählen Sie „A
 <context>
     <name>MainWindow</name>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, vom Bildschirm aufzunehmen.</translation>
-    </message>
-    <message>
         <source>Columns:%1</source>
         <translation>Spalten:%1</translation>
     </message>
@@ -1117,6 +1105,13 @@ Speichern Sie ihn mit „Neu“ unter einem anderen Namen, oder wählen Sie „A
     <message>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, vom Bildschirm aufzunehmen.</translation>
     </message>
 </context>
 <context>

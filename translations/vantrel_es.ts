@@ -283,10 +283,6 @@ También puede ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), ok
         <translation>formato desconocido «%1»: %2, o el nombre de un formato de copia</translation>
     </message>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
-    </message>
-    <message>
         <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
         <translation>Hablar el idioma CODE (%1) en lugar del elegido en la configuración o el del sistema.</translation>
     </message>
@@ -353,10 +349,6 @@ También puede ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), ok
     <message>
         <source>unknown format &quot;%1&quot;: %2</source>
         <translation>formato desconocido «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no colors.</source>
-        <translation>%1 no contiene colores.</translation>
     </message>
     <message>
         <source>--import and --export cannot be used together</source>
@@ -736,10 +728,6 @@ Guárdelo con otro nombre con Nuevo, o use Cancelar y salir.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
-    </message>
-    <message>
         <source>Columns:%1</source>
         <translation>Columnas:%1</translation>
     </message>
@@ -1117,6 +1105,13 @@ Guárdelo con otro nombre con Nuevo, o use Cancelar y salir.</translation>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Opciones desconocidas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
     </message>
 </context>
 <context>

@@ -283,10 +283,6 @@ Il peut aussi être #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), o
         <translation>format inconnu « %1 » : %2, ou le nom d&apos;un format de copie</translation>
     </message>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Ce bureau n&apos;offre aucun moyen de prélever à l&apos;écran.</translation>
-    </message>
-    <message>
         <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
         <translation>Parler la langue CODE (%1) au lieu de celle choisie dans les paramètres ou de celle du système.</translation>
     </message>
@@ -353,10 +349,6 @@ Il peut aussi être #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), o
     <message>
         <source>unknown format &quot;%1&quot;: %2</source>
         <translation>format inconnu « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no colors.</source>
-        <translation>%1 ne contient aucune couleur.</translation>
     </message>
     <message>
         <source>--import and --export cannot be used together</source>
@@ -736,10 +728,6 @@ Enregistrez-le sous un autre nom avec Nouveau, ou utilisez Annuler et quitter.</
 <context>
     <name>MainWindow</name>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Ce bureau n&apos;offre aucun moyen de prélever à l&apos;écran.</translation>
-    </message>
-    <message>
         <source>Columns:%1</source>
         <translation>Colonnes&#xa0;: %1</translation>
     </message>
@@ -1117,6 +1105,13 @@ Enregistrez-le sous un autre nom avec Nouveau, ou utilisez Annuler et quitter.</
     <message>
         <source>Unknown options: %1.</source>
         <translation>Options inconnues : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation>Ce bureau n&apos;offre aucun moyen de prélever à l&apos;écran.</translation>
     </message>
 </context>
 <context>

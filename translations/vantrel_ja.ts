@@ -283,10 +283,6 @@ It may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(
         <translation>不明な形式 &quot;%1&quot;: %2、またはコピー形式の名前</translation>
     </message>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>このデスクトップには画面から色を取得する手段がありません。</translation>
-    </message>
-    <message>
         <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
         <translation>設定やシステムの言語の代わりに言語 CODE (%1) を使います。</translation>
     </message>
@@ -353,10 +349,6 @@ It may also be #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(
     <message>
         <source>unknown format &quot;%1&quot;: %2</source>
         <translation>不明な形式 &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no colors.</source>
-        <translation>%1 には色がありません。</translation>
     </message>
     <message>
         <source>--import and --export cannot be used together</source>
@@ -736,10 +728,6 @@ Save it under another name with New, or use Cancel and Exit.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>このデスクトップには画面から色を取得する手段がありません。</translation>
-    </message>
-    <message>
         <source>Columns:%1</source>
         <translation>列数:%1</translation>
     </message>
@@ -1113,6 +1101,13 @@ Save it under another name with New, or use Cancel and Exit.</source>
     <message>
         <source>Unknown options: %1.</source>
         <translation>未知のオプション: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation>このデスクトップには画面から色を取得する手段がありません。</translation>
     </message>
 </context>
 <context>

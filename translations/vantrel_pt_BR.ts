@@ -283,10 +283,6 @@ Ele também pode ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), 
         <translation>formato desconhecido &quot;%1&quot;: %2, ou o nome de um formato de cópia</translation>
     </message>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Esta área de trabalho não oferece meio de capturar da tela.</translation>
-    </message>
-    <message>
         <source>Speak the language CODE (%1) instead of the one chosen in the settings or the system&apos;s.</source>
         <translation>Falar o idioma CODE (%1) em vez do escolhido nas configurações ou do sistema.</translation>
     </message>
@@ -353,10 +349,6 @@ Ele também pode ser #rrggbb, #rgb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), 
     <message>
         <source>unknown format &quot;%1&quot;: %2</source>
         <translation>formato desconhecido &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds no colors.</source>
-        <translation>%1 não contém cores.</translation>
     </message>
     <message>
         <source>--import and --export cannot be used together</source>
@@ -736,10 +728,6 @@ Salve-o com outro nome com Novo, ou use Cancelar e sair.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>This desktop offers no way to pick from the screen.</source>
-        <translation>Esta área de trabalho não oferece meio de capturar da tela.</translation>
-    </message>
-    <message>
         <source>Columns:%1</source>
         <translation>Colunas:%1</translation>
     </message>
@@ -1117,6 +1105,13 @@ Salve-o com outro nome com Novo, ou use Cancelar e sair.</translation>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Opções desconhecidas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>This desktop offers no way to pick from the screen.</source>
+        <translation>Esta área de trabalho não oferece meio de capturar da tela.</translation>
     </message>
 </context>
 <context>

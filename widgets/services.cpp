@@ -107,3 +107,8 @@ Services::Pick Services::pickFromScreen(const std::function<QString(QRgb)> &)
 {
     return {};
 }
+
+QString Services::noPickingText()
+{
+    return QCoreApplication::translate("Services", "This desktop offers no way to pick from the screen.");
+}

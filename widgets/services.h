@@ -73,6 +73,8 @@ public:
         bool ownSurface = false; // the program's own overlay was shown (a portal's loupe is not)
     };
     virtual Pick pickFromScreen(const std::function<QString(QRgb)> &codeOf);
+    // What the program says where the desktop offers no way to pick.
+    static QString noPickingText();
 };
 
 // The real dialogs and the system clipboard.
