@@ -5,6 +5,7 @@
 #include "big_endian.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 namespace Palettes {
 
@@ -76,18 +77,12 @@ std::optional<Line> lineOf(const Swatch &swatch)
     }
 }
 
-void put16(QByteArray &bytes, quint16 value)
-{
-    bytes += char(value >> 8);
-    bytes += char(value & 0xff);
-}
-
 } // namespace
 
 Imported readAco(const QByteArray &bytes)
 {
     BigEndian in(bytes);
-    const quint16 first = bytes.size() >= 2 ? quint16(quint8(bytes[0]) << 8 | quint8(bytes[1])) : 0;
+    const quint16 first = bytes.size() >= 2 ? qFromBigEndian<quint16>(bytes.constData()) : 0;
     if (first != 1 && first != 2)
         return refused(QCoreApplication::translate("Palettes", "is not a Photoshop swatches file"));
     std::optional<QList<Swatch>> swatches = section(in, first);
@@ -113,22 +108,22 @@ QByteArray photoshopSwatches(const QList<Entry> &entries)
 {
     const qsizetype count = std::min<qsizetype>(entries.size(), *mostColors(Format::Aco));
     QByteArray bytes;
+    // Big-endian, QDataStream's own order.
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     for (const quint16 version : {1, 2}) {
-        put16(bytes, version);
-        put16(bytes, quint16(count));
+        out << version << quint16(count);
         for (qsizetype n = 0; n < count; ++n) {
             const QRgb color = entries[n].color;
-            put16(bytes, Rgb);
+            out << quint16(Rgb);
             for (const int value : {qRed(color), qGreen(color), qBlue(color), 0})
-                put16(bytes, quint16(value * 257));
+                out << quint16(value * 257);
             if (version == 1)
                 continue;
             const QString name = printable(entries[n].description.left(0xfffe));
-            put16(bytes, 0);
-            put16(bytes, quint16(name.size() + 1));
+            out << quint16(0) << quint16(name.size() + 1);
             for (const QChar c : name)
-                put16(bytes, c.unicode());
-            put16(bytes, 0);
+                out << quint16(c.unicode());
+            out << quint16(0);
         }
     }
     return bytes;

@@ -3,6 +3,7 @@
 #include "palette_lines.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 namespace Palettes {
 
@@ -10,11 +11,6 @@ namespace {
 
 constexpr qsizetype tableBytes = 256 * 3;
 constexpr quint16 noTransparent = 0xffff;
-
-quint16 big16(const QByteArray &bytes, qsizetype at)
-{
-    return quint16(quint8(bytes[at]) << 8 | quint8(bytes[at + 1]));
-}
 
 } // namespace
 
@@ -25,10 +21,10 @@ Imported readAct(const QByteArray &bytes)
     qsizetype count = 256;
     quint16 transparent = noTransparent;
     if (bytes.size() == tableBytes + 4) {
-        const quint16 used = big16(bytes, tableBytes);
+        const quint16 used = qFromBigEndian<quint16>(bytes.constData() + tableBytes);
         if (used > 0 && used <= 256)
             count = used;
-        transparent = big16(bytes, tableBytes + 2);
+        transparent = qFromBigEndian<quint16>(bytes.constData() + tableBytes + 2);
     }
     Imported imported;
     for (qsizetype n = 0; n < count; ++n) {
@@ -50,10 +46,8 @@ QByteArray photoshopColorTable(const QList<Entry> &entries)
         bytes[3 * n + 1] = char(qGreen(entries[n].color));
         bytes[3 * n + 2] = char(qBlue(entries[n].color));
     }
-    bytes[tableBytes] = char(count >> 8);
-    bytes[tableBytes + 1] = char(count & 0xff);
-    bytes[tableBytes + 2] = char(noTransparent >> 8);
-    bytes[tableBytes + 3] = char(noTransparent & 0xff);
+    qToBigEndian(quint16(count), bytes.data() + tableBytes);
+    qToBigEndian(noTransparent, bytes.data() + tableBytes + 2);
     return bytes;
 }
 

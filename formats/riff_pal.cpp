@@ -3,18 +3,9 @@
 #include "palette_lines.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 namespace Palettes {
-
-namespace {
-
-quint32 little32(const QByteArray &bytes, qsizetype at)
-{
-    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
-         | quint32(quint8(bytes[at + 3])) << 24;
-}
-
-} // namespace
 
 Imported readRiffPalette(const QByteArray &bytes)
 {
@@ -26,14 +17,14 @@ Imported readRiffPalette(const QByteArray &bytes)
     qsizetype at = 12;
     while (at + 8 <= bytes.size()) {
         const QByteArray id = bytes.mid(at, 4);
-        const qint64 length = little32(bytes, at + 4);
+        const qint64 length = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
         at += 8;
         if (length > bytes.size() - at)
             return refused(broken);
         if (id == "data") {
             if (length < 4)
                 return refused(broken);
-            const qsizetype count = quint8(bytes[at + 2]) | quint8(bytes[at + 3]) << 8;
+            const qsizetype count = qFromLittleEndian<quint16>(bytes.constData() + at + 2);
             if (4 + 4 * qint64(count) > length)
                 return refused(broken);
             Imported imported;
