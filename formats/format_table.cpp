@@ -226,6 +226,10 @@ QString filesOf(Format format)
         return QCoreApplication::translate("Palettes", "JASC palettes");
     case Format::PaintNet:
         return QCoreApplication::translate("Palettes", "Paint.NET palettes");
+    case Format::Krita:
+        return QCoreApplication::translate("Palettes", "Krita palettes");
+    case Format::Procreate:
+        return QCoreApplication::translate("Palettes", "Procreate swatches");
     default:
         return QString();
     }
@@ -286,8 +290,7 @@ QString unwritable(Format format)
 {
     if ((format == Format::Krita || format == Format::Procreate) && !ZipArchive::available())
         return QCoreApplication::translate("Palettes", "%1 need libzip to be written (Debian's package libzip4), which is missing.")
-            .arg(format == Format::Krita ? QCoreApplication::translate("Palettes", "Krita palettes")
-                                         : QCoreApplication::translate("Palettes", "Procreate swatches"));
+            .arg(filesOf(format));
     return QString();
 }
 
