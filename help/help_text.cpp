@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 // The help text is kept as whole paragraphs, each a translator's unit: its sentences stand on one
 // line, two spaces apart. The English text is the table's own words; a translation is looked up
 // paragraph by paragraph.
@@ -134,10 +137,13 @@ QString beyondTheBasics(Language language)
 
 QString translated()
 {
-    const QString whole = firstPart(Translated) + secondPart(Translated) + QStringLiteral("\n\n")
-        + beyondTheBasics(Translated);
-    const QString english = firstPart(English) + secondPart(English) + QStringLiteral("\n\n") + beyondTheBasics(English);
-    return whole == english ? QString() : whole;
+    // Looked up paragraph by paragraph: the English text need not be put together to tell.
+    const auto differs = [](const char *source) { return text(source, Translated) != text(source, English); };
+    const auto anyIn = [&](const auto &sources) { return std::any_of(std::begin(sources), std::end(sources), differs); };
+    if (!anyIn(heading) && !anyIn(firstParagraphs) && !anyIn(secondParagraphs) && !differs(lastParagraph) && !differs(beyondTitle)
+        && !anyIn(beyondParagraphs))
+        return QString();
+    return firstPart(Translated) + secondPart(Translated) + QStringLiteral("\n\n") + beyondTheBasics(Translated);
 }
 
 } // namespace HelpText
