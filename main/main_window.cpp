@@ -18,7 +18,6 @@
 #include "fonts.h"
 #include "help_text.h"
 #include "help_window.h"
-#include "list_box.h"
 #include "list_editor.h"
 #include "mixer_dialog.h"
 #include "placement.h"
@@ -37,9 +36,6 @@
 
 namespace {
 
-using ListBox::selectedRow;
-using ListBox::selectRow;
-
 // A list of this many bytes (some 30 000 colors) takes a moment to read.
 constexpr qint64 waitShownFrom = qint64(1) << 20;
 
@@ -55,6 +51,7 @@ MainWindow::MainWindow(FileServices &files, Services &services, QWidget *parent)
     setFont(Fonts::sansSerif(8));
     setUpForm(this, &m_table);
     m_lists = std::make_unique<ListChooser>(files, listNames);
+    m_steps = new StepChooser(stepList, services, this);
     connectFilter();
     connectControls();
     resize(Twips::toPixels(windowWidth), Twips::toPixels(windowHeight));
@@ -99,12 +96,7 @@ void MainWindow::connectControls()
     connect(m_lists.get(), &ListChooser::emptied, this, &MainWindow::clearSwatches);
     connect(m_lists.get(), &ListChooser::editRequested, this, &MainWindow::editList);
     connect(&m_lists->folder(), &ListFolder::readFailed, this, [this](const QString &message) { showMessage(message, Services::Warning); });
-    connect(stepList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (selectedRow(stepList) >= 0)
-            stepChosen();
-    });
-    auto *stepClicks = new ListBox::Clicks(stepList, false);
-    connect(stepClicks, &ListBox::Clicks::selectedPressed, this, &MainWindow::stepChosen);
+    connect(m_steps, &StepChooser::chosen, this, &MainWindow::showGeneratedPalette);
 
     connect(modeLabel, &ClickLabel::clicked, this, &MainWindow::toggleMode);
     connect(modeActionLabel, &ClickLabel::clicked, this, &MainWindow::editOrAskStep);
@@ -503,16 +495,10 @@ void MainWindow::showGeneratedPalette()
     countLabel->showText(tr("Wait..."));
     countLabel->repaint();
     clearSwatches();
-    ColorCube::generate(m_step, m_table);
+    ColorCube::generate(m_steps->step(), m_table);
     m_viewOptions = {};
     setSwatchCount();
     layOutSwatches();
-}
-
-void MainWindow::stepChosen()
-{
-    m_step = stepList->item(selectedRow(stepList))->data(Qt::UserRole).toInt();
-    showGeneratedPalette();
 }
 
 void MainWindow::toggleMode()
@@ -523,10 +509,7 @@ void MainWindow::toggleMode()
         showMode(false);
         listNames->hide();
         stepList->show();
-        // After More no step is highlighted; the one chosen before it comes back.
-        const int row = selectedRow(stepList) >= 0 ? selectedRow(stepList) : m_stepRow;
-        selectRow(stepList, std::max(row, 0));
-        stepChosen();
+        m_steps->choose();
         return;
     }
     m_mode = Mode::Files;
@@ -539,24 +522,10 @@ void MainWindow::toggleMode()
 
 void MainWindow::editOrAskStep()
 {
-    if (m_mode == Mode::Files) {
+    if (m_mode == Mode::Files)
         editList();
-        return;
-    }
-    const QString answer = m_services.inputBox(tr("Enter Step"), QString::number(m_step));
-    if (answer.isEmpty())
-        return;
-    const std::optional<int> step = ColorCube::typedStep(answer);
-    if (!step) {
-        m_services.message(tr("This must be a number between 16 and 255"), Services::Warning);
-        return;
-    }
-    m_step = *step;
-    // The list shows no step as chosen while a typed one is shown.
-    if (selectedRow(stepList) >= 0)
-        m_stepRow = selectedRow(stepList);
-    selectRow(stepList, -1);
-    showGeneratedPalette();
+    else
+        m_steps->askStep();
 }
 
 void MainWindow::editList()

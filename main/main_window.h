@@ -4,6 +4,7 @@
 #include "color_table.h"
 #include "color_vision.h"
 #include "list_chooser.h"
+#include "step_chooser.h"
 #include "main_form.h"
 #include "services.h"
 #include "settings.h"
@@ -64,7 +65,7 @@ public:
 
     const ColorTable &table() const { return m_table; }
     int columns() const { return m_columns; }
-    int step() const { return m_step; }
+    int step() const { return m_steps->step(); }
     // The row of the list names chosen when the list was last edited.
     int listRow() const { return m_lists->listRow(); }
     // The list shown in Files mode, without extension.
@@ -95,7 +96,6 @@ private:
     void clipToggled(bool checked);
     void showHelp();
     void mixColor();
-    void stepChosen();
     void toggleMode();
     void editOrAskStep();
     void swatchClicked(int index);
@@ -145,7 +145,6 @@ private:
     TableView m_tableView;
     Mode m_mode = Mode::Files;
     int m_columns = 4;
-    int m_step = 0;
-    int m_stepRow = -1;  // the step list's row chosen before a step typed with More
+    StepChooser *m_steps = nullptr;
     HelpWindow *m_helpWindow = nullptr;
 };
