@@ -371,11 +371,12 @@ void MainWindow::importDropped(const QStringList &files)
     for (const QString &file : files)
         any = editor.importFile(file) || any;
     if (any)
-        editNewText(editor);
+        editInFolder(editor);
 }
 
-// The editor on a new text the program made: whatever it saves shows as any edit does.
-void MainWindow::editNewText(ListEditor &editor)
+// The editor, loaded, on a list or on a new text the program made: while it is open the folder is
+// not followed, and whatever it saves shows once it closes.
+void MainWindow::editInFolder(ListEditor &editor)
 {
     m_lists->keepRow();
     const ListFolder::Hold hold(m_lists->folder());
@@ -396,7 +397,7 @@ void MainWindow::makeScale(bool twelve)
     ListEditor editor(QString(), m_files, m_services, this);
     editor.load();
     editor.insertLines(ColorScales::scaleText(color, steps, ColorFormats::nearestCssName(color)));
-    editNewText(editor);
+    editInFolder(editor);
 }
 
 void MainWindow::showHelp()
@@ -530,15 +531,11 @@ void MainWindow::editOrAskStep()
 
 void MainWindow::editList()
 {
-    m_lists->keepRow();
+    // Its messages while it loads hold the folder too.
     const ListFolder::Hold hold(m_lists->folder());
-    {
-        ListEditor editor(m_lists->listName(), m_files, m_services, this);
-        editor.load();
-        m_services.execModal(editor);
-        m_lists->setListName(editor.listName());
-    }
-    refillListNames();
+    ListEditor editor(m_lists->listName(), m_files, m_services, this);
+    editor.load();
+    editInFolder(editor);
 }
 
 // A message about the lists: while it is open the folder is not followed (its own event loop

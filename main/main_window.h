@@ -112,7 +112,7 @@ private:
     void applyView();
     void showView();
     void makeScale(bool twelve);
-    void editNewText(ListEditor &editor);
+    void editInFolder(ListEditor &editor);
     // Previews the code box's text; written is the value as written of the swatch it came from,
     // description its description.
     void previewCode(QString written, const QString &description = QString());
