@@ -107,7 +107,7 @@ void MainWindow::connectControls()
     // Ctrl+C in the code box with nothing selected copies its color as Clip would.
     connect(codeEdit, &CodeEdit::copyRequested, this, [this] {
         if (const std::optional<QRgb> color = ColorFormats::parsePasted(codeEdit->text()))
-            m_services.setClipboardText(clipOf(ColorCode::fromRgb(*color)));
+            m_services.setClipboardText(m_previewed.clipOf(ColorCode::fromRgb(*color), m_settings));
     });
     previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(previewStrip, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
@@ -179,25 +179,20 @@ void MainWindow::previewTypedCode()
 
 void MainWindow::previewCode(QString written, const QString &description)
 {
-    // What web authors paste (#c0ffc0, rgb(), a CSS name, a color with an alpha) becomes the six
-    // digits first; what they leave out the preview says, and the text as typed is its value
-    // as written.
-    QString note;
-    if (!ColorCode::isColorCode(codeEdit->text().toLower())) {
-        if (const std::optional<ColorFormats::Pasted> pasted = ColorFormats::pastedColor(codeEdit->text())) {
-            note = ColorFormats::colorNotes(pasted->alpha, pasted->outside);
-            written = codeEdit->text().trimmed();
-            codeEdit->setText(ColorCode::fromRgb(pasted->color));
-        }
+    // What web authors paste becomes the six digits first.
+    const std::optional<PreviewedColor::Pasted> pasted = PreviewedColor::pasted(codeEdit->text());
+    if (pasted) {
+        written = pasted->written;
+        codeEdit->setText(pasted->code);
     }
-    previewStrip->setNote(note);
+    previewStrip->setNote(pasted ? pasted->note : QString());
     const QString code = codeEdit->text().toLower();
-    m_written = {code, written, description};
+    m_previewed.set(code, written, description);
     if (ColorCode::isColorCode(code)) {
         previewStrip->showColor(ColorCode::toRgb(code), swatchGrid->simulation());
         swatchGrid->setPreviewColor(previewStrip->color());
         if (clipCheck->isChecked())
-            m_services.setClipboardText(clipOf(code));
+            m_services.setClipboardText(m_previewed.clipOf(code, m_settings));
         return;
     }
     m_services.message(ColorFormats::invalidCodeMessage(code), Services::Information);
@@ -206,17 +201,7 @@ void MainWindow::previewCode(QString written, const QString &description)
 void MainWindow::clipToggled(bool checked)
 {
     if (checked)
-        m_services.setClipboardText(clipOf(codeEdit->text()));
-}
-
-QString MainWindow::clipOf(const QString &code) const
-{
-    const QString lower = code.toLower();
-    if (!ColorCode::isColorCode(lower))
-        return ColorFormats::clipText(code, m_settings.clipFormat());
-    const bool previewed = lower == m_written.code;
-    return CopyTemplates::clipOfColor(ColorCode::toRgb(lower), previewed ? m_written.description : QString(),
-                                      previewed ? m_written.value : QString(), CopyTemplates::clipChoice(m_settings));
+        m_services.setClipboardText(m_previewed.clipOf(codeEdit->text(), m_settings));
 }
 
 QString MainWindow::writtenOf(int index) const
@@ -314,9 +299,7 @@ void MainWindow::pickFromScreen()
 // The previewed color as a line of the list shown, after its last color, written as Save writes.
 void MainWindow::addToList()
 {
-    const QRgb color = previewStrip->color();
-    const QString written = m_written.code == ColorCode::fromRgb(color) ? m_written.value : QString();
-    const QString line = ColorCode::fromRgb(color) + u' ' + (written.isEmpty() ? ColorFormats::nearestCssName(color) : written);
+    const QString line = m_previewed.listLine(previewStrip->color());
     if (const std::optional<QString> failure = m_lists->folder().addColorLine(m_lists->listName(), line))
         showMessage(*failure, Services::Warning);
 }

@@ -6,6 +6,7 @@
 #include "list_chooser.h"
 #include "step_chooser.h"
 #include "main_form.h"
+#include "previewed_color.h"
 #include "services.h"
 #include "settings.h"
 #include "swatch_view.h"
@@ -116,9 +117,6 @@ private:
     // Previews the code box's text; written is the value as written of the swatch it came from,
     // description its description.
     void previewCode(QString written, const QString &description = QString());
-    // What Clip copies of a code: the previewed one's written value, where one is preferred, or
-    // the chosen format or copy format.
-    QString clipOf(const QString &code) const;
     QString writtenOf(int index) const;
     // What a swatch's copy and drag carry: as Clip would copy its color.
     QString clipOfSwatch(int index) const;
@@ -133,14 +131,7 @@ private:
     ColorTable m_table;
     Settings m_settings;
     QString m_title; // the caption without a simulation's words
-    // The previewed code and its value as written (its swatch's, or the text as typed), which
-    // Clip copies for that code alone.
-    struct Written
-    {
-        QString code;
-        QString value;
-        QString description; // its swatch's, which names it in a copy format
-    } m_written;
+    PreviewedColor m_previewed;
     SwatchView::Options m_viewOptions; // the order and the repeats (the filter is the field's)
     TableView m_tableView;
     Mode m_mode = Mode::Files;
