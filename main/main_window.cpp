@@ -10,6 +10,7 @@
 #include "color_code.h"
 #include "color_cube.h"
 #include "color_drops.h"
+#include "drop_target.h"
 #include "color_menu.h"
 #include "copy_templates.h"
 #include "color_scales.h"
@@ -28,7 +29,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDrag>
-#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -111,8 +111,14 @@ void MainWindow::connectControls()
     });
     previewStrip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(previewStrip, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
-    // Drops anywhere on the window preview; the code box takes none of its own.
-    setAcceptDrops(true);
+    // Drops anywhere on the window preview as by Try, or bring palette files into the editor; the
+    // code box takes none of its own.
+    auto *drops = new DropTarget(this);
+    connect(drops, &DropTarget::filesDropped, this, &MainWindow::importDropped);
+    connect(drops, &DropTarget::codeDropped, this, [this](const QString &code) {
+        codeEdit->setText(code);
+        previewTypedCode();
+    });
     codeEdit->setAcceptDrops(false);
 }
 
@@ -321,28 +327,6 @@ void MainWindow::dragSwatch(int index)
     auto *drag = new QDrag(swatchGrid);
     drag->setMimeData(ColorDrops::carrying(m_table.rgb(index), clipOfSwatch(index)));
     m_services.execDrag(drag);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!ColorDrops::files(event->mimeData()).isEmpty() || ColorDrops::code(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    const QStringList files = ColorDrops::files(event->mimeData());
-    if (!files.isEmpty()) {
-        event->acceptProposedAction();
-        importDropped(files);
-        return;
-    }
-    const std::optional<QString> code = ColorDrops::code(event->mimeData());
-    if (!code)
-        return;
-    event->acceptProposedAction();
-    codeEdit->setText(*code);
-    previewTypedCode();
 }
 
 // Palette files dropped on the window come into the editor, one after another, as a new text.

@@ -84,10 +84,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A color or a code dropped on the window is previewed as by Try; palette files dropped on
-    // it come into the editor as a new text.
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     void connectFilter();
