@@ -145,8 +145,11 @@ void ColorMenu::addPickItems(const QList<QRgb> &recent, bool canAddToList)
     insertSeparator(first);
 }
 
-void ColorMenu::keepChoicesIn(Settings &settings, Services &services)
+void ColorMenu::keepChoicesIn(Settings &settings, Services &services, const QString &description)
 {
+    addCopyFormats(description, settings.copyFormats(), settings.clipCopyFormat());
+    addPreferWritten(settings.preferWritten());
+    connect(this, &ColorMenu::copyChosen, this, [&services](const QString &text) { services.setClipboardText(text); });
     connect(this, &ColorMenu::clipFormatChosen, this, [&settings](ColorFormats::Format format) { settings.setClipFormat(format); });
     connect(this, &ColorMenu::clipCopyFormatChosen, this, [&settings](const QString &name) { settings.setClipCopyFormat(name); });
     connect(this, &ColorMenu::preferWrittenToggled, this, [&settings](bool prefer) { settings.setPreferWritten(prefer); });

@@ -51,12 +51,6 @@ public:
     void addViewItems(SwatchView::Order order, bool repeatsHidden, bool keepReadable);
     // "Copy as written", first, for a color that has a written value.
     void addCopyAsWritten(const QString &written);
-    // "Prefer the value as written", at the end of "Clip copies as".
-    void addPreferWritten(bool prefer);
-    // "Copy as", after "More formats": the color as code (SCSS, Flutter, Android) and by each of
-    // the user's copy formats, its description giving the names, then "Edit Copy Formats...";
-    // the user's formats also in "Clip copies as", the one Clip copies by checked.
-    void addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat);
     // The preview strip's picking items, first: "Pick from Screen" (Ctrl+Shift+P), "Recent" (each
     // color a swatch and its code) and "Clear Recent", and "Add to List" where the list shown can
     // take it.
@@ -65,10 +59,12 @@ public:
     // one chosen checked.
     void addLanguages(const QString &chosen);
 
-    // The choices this menu makes that are settings kept in them: Clip's format or copy format,
-    // preferring the value as written, clearing the recent colors, the language (said to take
-    // effect at the next start), and the copy formats Edit Copy Formats... makes.
-    void keepChoicesIn(Settings &settings, Services &services);
+    // The items the settings give, the color's description naming it in a copy format, and the
+    // choices that are settings kept in them: "Copy as" with the user's copy formats, Clip's format
+    // or copy format, preferring the value as written, clearing the recent colors, the language
+    // (said to take effect at the next start), and the copy formats Edit Copy Formats... makes.
+    // What the menu copies goes onto the clipboard.
+    void keepChoicesIn(Settings &settings, Services &services, const QString &description);
 
 signals:
     void copyChosen(const QString &text);
@@ -91,6 +87,12 @@ signals:
     void scaleChosen(bool twelve);
 
 private:
+    // "Prefer the value as written", at the end of "Clip copies as".
+    void addPreferWritten(bool prefer);
+    // "Copy as", after "More formats": the color as code (SCSS, Flutter, Android) and by each of
+    // the user's copy formats, its description giving the names, then "Edit Copy Formats...";
+    // the user's formats also in "Clip copies as", the one Clip copies by checked.
+    void addCopyFormats(const QString &description, const QList<CopyFormat> &own, const QString &clipCopyFormat);
     void addNearest(QRgb color, ColorFormats::Format clipFormat, const Against &against);
 
     QRgb m_color;

@@ -114,6 +114,9 @@ void MainForm::createLeftColumn(QWidget *window)
 
     columnsBar = named(new QScrollBar(Qt::Horizontal, window), columnsBarName);
     columnsBar->setTracking(false);
+    columnsBar->setRange(1, 32);
+    columnsBar->setSingleStep(1);
+    columnsBar->setPageStep(4);
 
     showCodes = checkBoxRightOfText(QCoreApplication::translate("MainForm", "Code"), window, showCodesName);
     setBackColor(showCodes, optionBack);
@@ -209,6 +212,12 @@ void MainForm::placeControls()
     swatchGrid->setCoveredLeft(std::max(0, int(std::ceil(ruleRight - Twips::toPixels(stripLeft)))));
     horizontalRule->setEnds(ruleX, ruleY, horizontalRuleEnd, ruleY);
     fitCaptions();
+}
+
+void MainForm::showColumns(int columns)
+{
+    columnsLabel->setText(QCoreApplication::translate("MainWindow", "Columns:%1").arg(columns));
+    CaptionFit::fit(columnsLabel);
 }
 
 void MainForm::fitCaptions()

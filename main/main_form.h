@@ -61,6 +61,8 @@ protected:
     void showMode(bool files);
     // Every caption in its fixed box shows whole: a longer one takes a smaller size of its face.
     void fitCaptions();
+    // "Columns:N" over the scroll bar.
+    void showColumns(int columns);
 
     QCheckBox *clipCheck;
     QListWidget *stepList;

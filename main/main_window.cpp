@@ -4,7 +4,6 @@
 
 #include "written_value.h"
 
-#include "caption_fit.h"
 #include "click_label.h"
 #include "code_edit.h"
 #include "color_code.h"
@@ -76,7 +75,7 @@ void MainWindow::connectFilter()
 void MainWindow::connectControls()
 {
     connect(columnsBar, &QScrollBar::valueChanged, this, &MainWindow::columnsChanged);
-    connect(columnsBar, &QScrollBar::sliderMoved, this, &MainWindow::columnsDragged);
+    connect(columnsBar, &QScrollBar::sliderMoved, this, [this](int columns) { showColumns(columns); });
     connect(showCodes, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
     connect(showDescriptions, &QCheckBox::toggled, this, &MainWindow::layOutSwatches);
     connect(clipCheck, &QCheckBox::clicked, this, &MainWindow::clipToggled);
@@ -132,10 +131,6 @@ void MainWindow::start()
     //: The main window's caption after "Vantrel: ".
     m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), tr("Color for Html Files"), QStringLiteral("2003-01-21"),
                                   helpText(), helpTextWidth, HelpText::beyondTheBasics(), HelpText::translated(), this);
-    columnsBar->setMinimum(1);
-    columnsBar->setMaximum(32);
-    columnsBar->setSingleStep(1);
-    columnsBar->setPageStep(4);
     columnsBar->setValue(4);
     refillListNames();
     codeEdit->setText(ColorCode::defaultCode);
@@ -215,7 +210,6 @@ QString MainWindow::writtenOf(int index) const
     return WrittenValue::split(m_table.description(index), m_table.rgb(index)).written.toString();
 }
 
-
 void MainWindow::showSwatchMenu(int index, QPoint globalPos)
 {
     const auto menu = ColorMenu::forSwatch(m_table.rgb(index), previewStrip->color(), m_settings.clipFormat(), swatchGrid->badgesShown(),
@@ -256,11 +250,7 @@ void MainWindow::showPreviewMenu(QPoint pos)
 // What every color's menu does: copy, choose Clip's format, show the contrast badges, preview.
 void MainWindow::showColorMenu(ColorMenu &menu, QPoint globalPos, const QString &description)
 {
-    connect(&menu, &ColorMenu::copyChosen, this, [this](const QString &text) { m_services.setClipboardText(text); });
-    menu.addCopyFormats(description, m_settings.copyFormats(), m_settings.clipCopyFormat());
-    menu.addPreferWritten(m_settings.preferWritten());
-    // The choices that are settings go straight into them.
-    menu.keepChoicesIn(m_settings, m_services);
+    menu.keepChoicesIn(m_settings, m_services, description);
     connect(&menu, &ColorMenu::contrastToggled, swatchGrid, &SwatchGrid::setBadgesShown);
     connect(&menu, &ColorMenu::previewChosen, this, [this](QRgb nearest) {
         codeEdit->setText(ColorCode::fromRgb(nearest));
@@ -396,15 +386,8 @@ void MainWindow::swatchClicked(int index)
 void MainWindow::columnsChanged()
 {
     m_columns = columnsBar->value();
-    columnsLabel->setText(tr("Columns:%1").arg(m_columns));
-    CaptionFit::fit(columnsLabel);
+    showColumns(m_columns);
     layOutSwatches();
-}
-
-void MainWindow::columnsDragged(int value)
-{
-    columnsLabel->setText(tr("Columns:%1").arg(value));
-    CaptionFit::fit(columnsLabel);
 }
 
 void MainWindow::clearSwatches()

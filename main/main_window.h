@@ -89,7 +89,6 @@ private:
     void connectFilter();
     void connectControls();
     void columnsChanged();
-    void columnsDragged(int value);
     void clipToggled(bool checked);
     void showHelp();
     void mixColor();
