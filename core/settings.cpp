@@ -84,9 +84,9 @@ void Settings::setCopyFormats(const QList<CopyFormat> &formats)
     write(copyFormatsKey, pairs);
 }
 
-std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &name, Qt::CaseSensitivity sensitivity)
+std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &wanted, Qt::CaseSensitivity sensitivity)
 {
-    const auto found = std::find_if(formats.cbegin(), formats.cend(), [&](const CopyFormat &format) { return format.name.compare(name, sensitivity) == 0; });
+    const auto found = std::find_if(formats.cbegin(), formats.cend(), [&](const CopyFormat &format) { return format.name.compare(wanted, sensitivity) == 0; });
     return found == formats.cend() ? std::nullopt : std::optional<CopyFormat>(*found);
 }
 

@@ -16,7 +16,7 @@ struct CopyFormat
     friend bool operator==(const CopyFormat &, const CopyFormat &) = default;
 };
 // The first of the formats with that name.
-std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &name,
+std::optional<CopyFormat> copyFormatNamed(const QList<CopyFormat> &formats, const QString &wanted,
                                           Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
 // What the program keeps across runs, in its settings file (QSettings, organization and
