@@ -75,7 +75,7 @@ smoke: build
 	tools/smoke-test $(BUILD)/app/vantrel
 
 # Every benchmark figure beside its reference, from a Release build on the offscreen platform; the
-# last lines read "bench: NAME ratio=R limit=L ok" (or "over"), and an over figure does not fail.
+# last lines read "bench: NAME ratio=R cpu=C limit=L ok" (or "over"), and an over figure does not fail.
 BENCH_BUILD = build-release
 
 bench: deps $(BENCH_BUILD)/CMakeCache.txt

@@ -1,7 +1,8 @@
 // The benchmark program: every figure measured beside its reference in one run, a table, and one
-// line per figure for tools: "bench: NAME ratio=R limit=L ok" (or "over").
+// line per figure for tools: "bench: NAME ratio=R cpu=C limit=L ok" (or "over").
 
 #include "figures.h"
+#include "measure.h"
 #include "fixtures.h"
 #include "test_folder.h"
 
@@ -45,21 +46,30 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
+QString cpuText(const Figure &figure)
+{
+    return figure.cpuRatio() > 0 ? ratioText(figure.cpuRatio()) : QStringLiteral("-");
+}
+
 void printTable(const QList<Figure> &figures)
 {
-    print(QStringLiteral("%1 %2 %3 %4 %5 %6")
-              .arg(QStringLiteral("figure"), -22)
+    print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+              .arg(QStringLiteral("figure"), -26)
               .arg(QStringLiteral("product"), 16)
               .arg(QStringLiteral("reference"), 16)
               .arg(QStringLiteral("ratio"), 8)
+              .arg(QStringLiteral("median"), 8)
+              .arg(QStringLiteral("cpu"), 8)
               .arg(QStringLiteral("limit"), 6)
               .arg(QStringLiteral("result")));
     for (const Figure &figure : figures) {
-        print(QStringLiteral("%1 %2 %3 %4 %5 %6")
-                  .arg(figure.name, -22)
-                  .arg(amountText(figure.product) + QLatin1Char(' ') + figure.unit, 16)
-                  .arg(amountText(figure.reference) + QLatin1Char(' ') + figure.unit, 16)
+        print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                  .arg(figure.name, -26)
+                  .arg(amountText(figure.times.product) + QLatin1Char(' ') + figure.unit, 16)
+                  .arg(amountText(figure.times.reference) + QLatin1Char(' ') + figure.unit, 16)
                   .arg(ratioText(figure.ratio()), 8)
+                  .arg(ratioText(figure.medianRatio()), 8)
+                  .arg(cpuText(figure), 8)
                   .arg(QString::number(figure.limit), 6)
                   .arg(figure.ok() ? QStringLiteral("ok") : QStringLiteral("over")));
     }
@@ -83,13 +93,17 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 int main(int argc, char *argv[])
 {
     previousHandler = qInstallMessageHandler(quietHandler);
+    // The CPU counter is opened before Qt starts any thread, so that it counts them all.
+    Measure::CpuCounter::kind();
     QApplication app(argc, argv);
 
     print(QStringLiteral("Vantrel benchmarks: %1, %2 threads, %3, Qt %4, platform %5")
               .arg(processorName())
               .arg(std::thread::hardware_concurrency())
               .arg(QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()), QApplication::platformName()));
-    print(QStringLiteral("medians of repeated runs, product and reference alternating"));
+    print(QStringLiteral("the fastest of repeated runs, product and reference alternating; beside it the ratio of "
+                         "medians and of the CPU counter (%1)")
+              .arg(Measure::CpuCounter::kindName()));
     print(QString());
 
     TestFolder folder;
@@ -148,8 +162,8 @@ int main(int argc, char *argv[])
 
     printTable(figures);
     for (const Figure &figure : figures) {
-        print(QStringLiteral("bench: %1 ratio=%2 limit=%3 %4")
-                  .arg(figure.name, ratioText(figure.ratio()), QString::number(figure.limit),
+        print(QStringLiteral("bench: %1 ratio=%2 cpu=%3 limit=%4 %5")
+                  .arg(figure.name, ratioText(figure.ratio()), cpuText(figure), QString::number(figure.limit),
                        figure.ok() ? QStringLiteral("ok") : QStringLiteral("over")));
     }
     return 0;

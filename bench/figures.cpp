@@ -283,7 +283,7 @@ Figure memoryFigure(TestFolder &folder)
         window.reset();
         drain();
     }
-    return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::median(perEntry), 2700, 0.0204,
+    return {QStringLiteral("memory_32768"), QStringLiteral("B/entry"), Measure::Pair::of(Measure::median(perEntry), 2700), 0.0204,
             QStringLiteral("resident memory added by reading the big list, shown; reference: one QLabel each")};
 }
 
@@ -307,7 +307,7 @@ Figure readFigure(TestFolder &folder)
             }
         });
     require(window.table().count() == entries && lines == entries, "big list read");
-    return {QStringLiteral("read_32768"), QStringLiteral("ms"), times.product, times.reference, 4.6,
+    return {QStringLiteral("read_32768"), QStringLiteral("ms"), times, 4.6,
             QStringLiteral("showList, window hidden; reference: read and count lines with memchr")};
 }
 
@@ -333,7 +333,7 @@ Figure showFigure(TestFolder &folder)
             paintLabels(*labels, 32);
         });
     require(window->table().count() == entries && labels->count() == entries, "big list shown");
-    return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.05,
+    return {QStringLiteral("show_32768_vs_labels"), QStringLiteral("ms"), times, 0.05,
             QStringLiteral("read, loadSwatches, layOutSwatches, first paint, 32 columns; reference: a QLabel each")};
 }
 
@@ -363,7 +363,7 @@ Figure generateFigure(TestFolder &folder)
             paintLabels(*labels, 16);
         });
     require(window->table().count() == 4096 && labels->count() == 4096, "palette of 4096");
-    return {QStringLiteral("generate_16_vs_labels"), QStringLiteral("ms"), times.product, times.reference, 0.15,
+    return {QStringLiteral("generate_16_vs_labels"), QStringLiteral("ms"), times, 0.15,
             QStringLiteral("Generate 16 until painted, 16 columns; reference: a QLabel each")};
 }
 
@@ -383,7 +383,7 @@ Figure paintFigure(TestFolder &folder)
         QImage image(cells.size, QImage::Format_ARGB32_Premultiplied);
         const Measure::Pair times = Measure::alternate(
             21, {}, [&] { grid->repaint(); }, {}, [&] { fillCells(image, cells); });
-        const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times.product, times.reference, 1.32,
+        const Figure figure{QStringLiteral("paint_32768"), QStringLiteral("ms"), times, 1.32,
                             QString()};
         ratios.append(QStringLiteral("%1 columns %2").arg(columns).arg(figure.ratio(), 0, 'f', 2));
         if (figure.ratio() > worse.ratio())
@@ -413,8 +413,7 @@ Figure paintContrastFigure(TestFolder &folder)
         const Measure::Pair times = Measure::alternate(
             21, [&] { grid->setBadgesShown(true); }, [&] { grid->repaint(); }, [&] { grid->setBadgesShown(false); },
             [&] { grid->repaint(); });
-        const Figure figure{QStringLiteral("paint_32768_contrast"), QStringLiteral("ms"), times.product,
-                            times.reference, 1.3, QString()};
+        const Figure figure{QStringLiteral("paint_32768_contrast"), QStringLiteral("ms"), times, 1.3, QString()};
         ratios.append(QStringLiteral("%1 swatches %2").arg(count).arg(figure.ratio(), 0, 'f', 2));
         if (figure.ratio() > worse.ratio())
             worse = figure;
@@ -439,7 +438,7 @@ Figure paintSimulatedFigure(TestFolder &folder)
         21, [&] { window->setSimulation(ColorVision::Deficiency::Deuteranopia); }, [&] { grid->repaint(); },
         [&] { window->setSimulation(ColorVision::Deficiency::None); }, [&] { grid->repaint(); });
     require(grid->simulation() == ColorVision::Deficiency::None, "simulation off again");
-    return {QStringLiteral("paint_32768_simulated"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+    return {QStringLiteral("paint_32768_simulated"), QStringLiteral("ms"), times, 1.3,
             QStringLiteral("full repaint, 32 columns, captions, deuteranopia simulated; reference: the same repaint without")};
 }
 
@@ -462,7 +461,7 @@ Figure nearestAaFigure(TestFolder &)
     }
     require(found == 21 * 1600, "a nearest AA for each");
     std::sort(times.begin(), times.end());
-    return {QStringLiteral("nearest_aa_1600"), QStringLiteral("ms"), times.at(times.size() / 2), 1000.0 / 60, 1,
+    return {QStringLiteral("nearest_aa_1600"), QStringLiteral("ms"), Measure::Pair::of(times.at(times.size() / 2), 1000.0 / 60), 1,
             QStringLiteral("nearest AA of 1600 random colors against 336699, median of 21; reference: one frame at 60 Hz")};
 }
 
@@ -494,7 +493,7 @@ Figure filterFigure(TestFolder &folder)
         },
         {}, [&] { grid->repaint(); });
     require(field->text() == u"st" && grid->layout().count > 0, "filter typed");
-    return {QStringLiteral("filter_32768"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+    return {QStringLiteral("filter_32768"), QStringLiteral("ms"), times, 1.5,
             QStringLiteral("\"s\" to \"st\" in the filter until painted, 32 columns; reference: a repaint of the 32768 swatches")};
 }
 
@@ -531,7 +530,7 @@ Figure sortFigure(TestFolder &folder)
             grid->repaint();
         });
     require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
-    return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times.product, times.reference, 2,
+    return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times, 2,
             QStringLiteral("View, By hue, until painted, 32 columns; reference: std::sort of 32768 doubles and a repaint")};
 }
 
@@ -554,7 +553,7 @@ Figure pictureFigure(TestFolder &)
         7, {}, [&] { colors = int(Palettes::readPicture(jpeg, QStringLiteral("photo.jpg")).lines.size()); }, {},
         [&] { require(!QImage::fromData(jpeg, "JPEG").isNull(), "picture decoded"); });
     require(colors == 16, "16 colors");
-    return {QStringLiteral("image_12mp"), QStringLiteral("ms"), times.product, times.reference, 3,
+    return {QStringLiteral("image_12mp"), QStringLiteral("ms"), times, 3,
             QStringLiteral("16 colors of a 4000 x 3000 JPEG; reference: decoding it")};
 }
 
@@ -571,7 +570,7 @@ Figure importCssFigure(TestFolder &folder)
             require(all.entries.size() > 100000, "list read");
         });
     require(lines > 100000, "every color of the stylesheet imported");
-    return {QStringLiteral("import_css_10mb"), QStringLiteral("ms"), times.product, times.reference, 3,
+    return {QStringLiteral("import_css_10mb"), QStringLiteral("ms"), times, 3,
             QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
 }
 
@@ -599,7 +598,7 @@ Figure importOklchFigure(TestFolder &folder)
             require(all.entries.size() == oklchColors, "list read");
         });
     require(lines == oklchColors && outside >= oklchColors / 2, "every color of the stylesheet read, half of them mapped");
-    return {QStringLiteral("import_oklch_css"), QStringLiteral("ms"), times.product, times.reference, 4,
+    return {QStringLiteral("import_oklch_css"), QStringLiteral("ms"), times, 4,
             QStringLiteral("a 10 MB stylesheet of oklch() colors, half outside sRGB, read as text; reference: a color "
                            "list of as many colors read")};
 }
@@ -641,7 +640,7 @@ Figure exportFigure(TestFolder &folder, Palettes::Format format, const QString &
             require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit(), "saved");
         });
     require(size == bytes.size(), "the same bytes each time");
-    return {name, QStringLiteral("ms"), times.product + times.reference, times.reference, limit, note};
+    return {name, QStringLiteral("ms"), times.withReferenceAdded(), limit, note};
 }
 
 } // namespace
@@ -681,7 +680,7 @@ Figure cliExportFigure(TestFolder &folder)
     const Measure::Pair times = Measure::alternate(
         21, {}, [&] { run(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
         [&] { run(QStringLiteral(VANTREL_QT_CORE_CAT), {palette}); });
-    return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times.product, times.reference, 1.32,
+    return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times, 1.32,
             QStringLiteral("vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that starts and writes the palette")};
 }
 
@@ -703,7 +702,7 @@ Figure exportGplFigure(TestFolder &folder)
             QSaveFile file(folder.filePath(QStringLiteral("copy.gpl")));
             require(file.open(QIODevice::WriteOnly) && file.write(written) == written.size() && file.commit(), "copy written");
         });
-    return {QStringLiteral("export_gpl_32768"), QStringLiteral("ms"), times.product + times.reference, times.reference, 2,
+    return {QStringLiteral("export_gpl_32768"), QStringLiteral("ms"), times.withReferenceAdded(), 2,
             QStringLiteral("32768 entries written as a GIMP palette, its save as the reference's; reference: the same "
                            "bytes through QSaveFile")};
 }
@@ -740,7 +739,7 @@ Figure reloadFigure(TestFolder &folder)
             grid->repaint();
         });
     put(path, forward);
-    return {QStringLiteral("reload_32768"), QStringLiteral("ms"), times.product, times.reference, 1.3,
+    return {QStringLiteral("reload_32768"), QStringLiteral("ms"), times, 1.3,
             QStringLiteral("the shown list rewritten on disk, until painted; reference: read_32768's read and a repaint")};
 }
 
@@ -761,7 +760,7 @@ Figure relayoutFigure(TestFolder &folder)
     const Measure::Pair times = Measure::alternate(
         21, [&] { resizeTo(fullHd); }, [&] { resizeTo(smaller); }, {}, [&] { fillCells(image, cells); });
     require(cellsOf(*grid).rects == cells.rects, "the same layout");
-    return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times.product, times.reference, 1.38,
+    return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times, 1.38,
             QStringLiteral("resize 1920x1080 to 1600x900 until painted; reference: fillRect into a QImage")};
 }
 
@@ -791,7 +790,7 @@ Figure startupFigure(const QString &palettes)
         },
         close, [&] { showUntilPainted(bareMainWindow(files)); });
     close();
-    return {QStringLiteral("startup"), QStringLiteral("ms"), times.product, times.reference, 1.32,
+    return {QStringLiteral("startup"), QStringLiteral("ms"), times, 1.32,
             QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
 }
 
@@ -821,7 +820,7 @@ Figure startupGermanFigure(const QString &palettes)
     const Measure::Pair times = Measure::alternate(
         101, close, [&] { startIn(QStringLiteral("de")); }, close, [&] { startIn(QStringLiteral("en")); });
     close();
-    return {QStringLiteral("startup_de"), QStringLiteral("ms"), times.product, times.reference, 1.05,
+    return {QStringLiteral("startup_de"), QStringLiteral("ms"), times, 1.05,
             QStringLiteral("the start in German, its translations loaded, until its first frame; reference: the start in English")};
 }
 
@@ -851,7 +850,7 @@ Figure editorLoadFigure(TestFolder &folder)
             shown = std::move(edit);
         });
     close();
-    return {QStringLiteral("editor_load_10mb"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+    return {QStringLiteral("editor_load_10mb"), QStringLiteral("ms"), times, 1.5,
             QStringLiteral("ListEditor on a 10 MB list until shown; reference: readAll + setPlainText")};
 }
 
@@ -886,7 +885,7 @@ Figure editorSaveChangedFigure(TestFolder &folder)
     require(!editor->isVisible() && fileBytes(path) == "x" + original, "saved with the character typed");
     editor.reset();
     drain();
-    return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.product + times.reference, times.reference, 2.3,
+    return {QStringLiteral("editor_save_changed_14mb"), QStringLiteral("ms"), times.withReferenceAdded(), 2.3,
             QStringLiteral("Save and Exit after one character typed into a 14 MB text, its save as the reference's; "
                            "reference: the same bytes through QSaveFile")};
 }
@@ -926,7 +925,7 @@ Figure importGplFigure(TestFolder &folder)
         });
     lines = std::max(lines, imported.lines.count(u'\n'));
     require(lines > 400000 && counted > 400000, "every row imported");
-    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times.product, times.reference, 5.75,
+    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times, 5.75,
             QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
 }
 
@@ -956,7 +955,7 @@ Figure importTokensFigure(TestFolder &folder)
         });
     lines = std::max(lines, imported.lines.count(u'\n'));
     require(lines == tokenColors + 1 && counted > tokenColors, "every token imported");
-    return {QStringLiteral("import_tokens_1m"), QStringLiteral("ms"), times.product, times.reference, 12,
+    return {QStringLiteral("import_tokens_1m"), QStringLiteral("ms"), times, 12,
             QStringLiteral("importing design tokens of a million colors; reference: reading its bytes and counting its lines with memchr")};
 }
 
@@ -984,7 +983,7 @@ Figure importTokensMemoryFigure(TestFolder &folder)
         require(::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0, "the import ran");
         peaks.push_back(double(usage.ru_maxrss) * 1024);
     }
-    return {QStringLiteral("import_tokens_1m_memory"), QStringLiteral("B"), Measure::median(peaks), double(QFileInfo(path).size()), 4,
+    return {QStringLiteral("import_tokens_1m_memory"), QStringLiteral("B"), Measure::Pair::of(Measure::median(peaks), double(QFileInfo(path).size())), 4,
             QStringLiteral("peak resident memory of vantrel --import of those tokens; reference: the file's size")};
 }
 
@@ -1030,7 +1029,7 @@ Figure switchListsFigure(TestFolder &)
             fillCells(image, cellsOf(*grid));
         });
     require(window->listName() == u"list-19" && window->table().count() == entries, "the last list shown");
-    return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times.product, times.reference, 1.72,
+    return {QStringLiteral("switch_lists_19"), QStringLiteral("ms"), times, 1.72,
             QStringLiteral("Down 19 times through lists of 32768 colors until painted; reference: reading the 19 files and one fill")};
 }
 
@@ -1065,6 +1064,6 @@ Figure reloadAppendFigure(TestFolder &)
             readList(*window, shown);
             grid->repaint();
         });
-    return {QStringLiteral("reload_append_10000_lists"), QStringLiteral("ms"), times.product, times.reference, 1.5,
+    return {QStringLiteral("reload_append_10000_lists"), QStringLiteral("ms"), times, 1.5,
             QStringLiteral("the shown list appended to, 10 000 other lists in the folder, until painted; reference: its read and a repaint")};
 }

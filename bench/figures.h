@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure.h"
+
 #include <QString>
 
 class TestFolder;
@@ -8,14 +10,16 @@ class TestFolder;
 struct Figure
 {
     QString name;
-    QString unit;      // of product and reference
-    double product = 0;
-    double reference = 0;
-    double limit = 0;  // the highest ratio that is ok
-    QString note;      // what was measured, in a few words
+    QString unit;          // of product and reference
+    Measure::Pair times;   // product and reference
+    double limit = 0;      // the highest ratio that is ok
+    QString note;          // what was measured, in a few words
 
-    double ratio() const { return reference > 0 ? product / reference : 0; }
-    bool ok() const { return reference > 0 && ratio() <= limit; }
+    double ratio() const { return times.reference > 0 ? times.product / times.reference : 0; }
+    double medianRatio() const { return times.referenceMedian > 0 ? times.productMedian / times.referenceMedian : 0; }
+    // The CPU counter's ratio; 0 where the figure is not two runs or the kernel gives no counter.
+    double cpuRatio() const { return times.referenceCpu > 0 && times.productCpu > 0 ? times.productCpu / times.referenceCpu : 0; }
+    bool ok() const { return times.reference > 0 && ratio() <= limit; }
 };
 
 // The main window's figures work in folder, which holds "a-few.vtrl" and "big.vtrl".

@@ -56,7 +56,7 @@ Figure pickLoupeFigure()
             QPainter painter(&target);
             painter.fillRect(QRect(QPoint(1000 + step % 400, 900 + step % 300), loupe), QColor(32, 32, 32));
         });
-    return {QStringLiteral("pick_loupe_4k"), QStringLiteral("ms"), times.product, times.reference, 2,
+    return {QStringLiteral("pick_loupe_4k"), QStringLiteral("ms"), times, 2,
             QStringLiteral("one pointer move over a 3840 x 2160 still, the loupe painted again; reference: fillRect of the loupe's area")};
 }
 
@@ -74,7 +74,7 @@ Figure pickFirstFrameFigure()
         times.append(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    return {QStringLiteral("pick_first_frame_4k"), QStringLiteral("ms"), times.at(times.size() / 2), 100, 1,
+    return {QStringLiteral("pick_first_frame_4k"), QStringLiteral("ms"), Measure::Pair::of(times.at(times.size() / 2), 100), 1,
             QStringLiteral("the overlay made over a 3840 x 2160 still until its first frame, median of 11; reference: 100 ms")};
 }
 
