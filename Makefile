@@ -79,7 +79,10 @@ smoke: build
 BENCH_BUILD = build-release
 
 bench: deps $(BENCH_BUILD)/CMakeCache.txt
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vantrel_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	# startup_exec starts the program as installed.
+	rm -rf $(BENCH_BUILD)/installed
+	cmake --install $(BENCH_BUILD) --prefix $(abspath $(BENCH_BUILD))/installed > /dev/null
 	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=1 $(BENCH_BUILD)/bench/vantrel_bench
 
 $(BENCH_BUILD)/CMakeCache.txt:

@@ -8,11 +8,15 @@
 #include "picking_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,13 +37,14 @@ int refuse(const QString &why)
     return 2;
 }
 
-int showWindow(int argc, char *argv[])
+// The window (or the picker) for the user's arguments, which start at argv[first]; `program` is the
+// path of vantrel, from which the sample lists are found.
+int showWindow(const QString &program, int first, int argc, char *argv[])
 {
-    const QString program = QFile::decodeName(argv[2]);
     // QApplication takes Qt's options from the user's arguments, after the program's name; a
     // window needs a display, and without one nothing is made.
     std::vector<char *> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + 3, argv + argc);
+    arguments.insert(arguments.end(), argv + first, argv + argc);
     int count = int(arguments.size());
     arguments.push_back(nullptr);
     if (const std::optional<QString> why = noDisplay(commandArguments(count, arguments.data())))
@@ -62,15 +67,43 @@ int showWindow(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
-                                                 QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
     FileServices files(place.folder);
     PickingServices services;
     MainWindow window(files, services);
+    // The icon (the theme's lookup and the SVG engine's load) is not in the first frame.
+    QObject::connect(&window, &MainWindow::firstFramePainted, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantrel.Vantrel"),
+                                                     QIcon(QStringLiteral(":/icons/org.vantrel.Vantrel.svg"))));
+    });
     window.setFirstList(place.list);
     window.start();
     window.show();
     return app.exec();
+}
+
+// vantrel, beside this program (the build) or where it is installed (VANTREL_BIN_FROM_GUI,
+// relative to this program's folder).
+QString commandProgram()
+{
+    const QString here = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    const QString beside = here + u'/' + QLatin1StringView(Handover::commandProgram);
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(here + QStringLiteral("/" VANTREL_BIN_FROM_GUI));
+}
+
+// Started directly (the menu entry does, to save the handover): the window and the picker are
+// made here, and anything else goes to vantrel, which does it as ever.
+int runDirectly(int argc, char *argv[])
+{
+    const QString program = commandProgram();
+    const CommandLine command = parseCommandLine(commandArguments(argc, argv), OtherOptions::HandedOn);
+    if (command.action == CommandLine::Action::Window || command.action == CommandLine::Action::Pick)
+        return showWindow(program, 1, argc, argv);
+    const QByteArray path = QFile::encodeName(program);
+    ::execv(path.constData(), argv);
+    std::fprintf(stderr, "vantrel: cannot run %s: %s\n", path.constData(), std::strerror(errno));
+    return 2;
 }
 
 } // namespace
@@ -80,7 +113,6 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], Handover::convertMode) == 0)
         return convert(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], Handover::windowMode) == 0)
-        return showWindow(argc, argv);
-    std::fputs("vantrel-gui: this part of Vantrel is started by vantrel; run vantrel instead\n", stderr);
-    return 2;
+        return showWindow(QFile::decodeName(argv[2]), 3, argc, argv);
+    return runDirectly(argc, argv);
 }

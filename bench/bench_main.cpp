@@ -135,6 +135,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("relayout_32768"), [&] { return relayoutFigure(folder); }},
         {QStringLiteral("reload_32768"), [&] { return reloadFigure(folder); }},
         {QStringLiteral("startup"), [&] { return startupFigure(QStringLiteral(VANTREL_PALETTES)); }},
+        {QStringLiteral("startup_exec"), [&] { return startupExecFigure(folder); }},
         {QStringLiteral("startup_de"), [&] { return startupGermanFigure(QStringLiteral(VANTREL_PALETTES)); }},
         {QStringLiteral("editor_load_10mb"), [&] { return editorLoadFigure(folder); }},
         {QStringLiteral("import_css_10mb"), [&] { return importCssFigure(folder); }},

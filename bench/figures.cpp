@@ -293,7 +293,7 @@ Figure readFigure(TestFolder &folder)
     window.start();
     qsizetype lines = 0;
     const Measure::Pair times = Measure::alternate(
-        31, {}, [&] { readList(window, bigList); }, {},
+        61, {}, [&] { readList(window, bigList); }, {},
         [&] {
             QFile file(folder.filePath(bigList + QStringLiteral(".vtrl")));
             require(file.open(QIODevice::ReadOnly), "list readable");
@@ -513,25 +513,26 @@ Figure sortFigure(TestFolder &folder)
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
         QApplication::sendEvent(grid, &event);
     };
-    QList<double> keys;
+    // The least a sort can be: keys worked out beforehand, one float a color, sorted stably.
+    std::vector<float> keys;
     QRandomGenerator random(32768);
     for (int i = 0; i < entries; ++i)
-        keys.append(random.generateDouble());
-    QList<double> sorted;
+        keys.push_back(float(random.generateDouble()));
+    std::vector<float> sorted;
     const Measure::Pair times = Measure::alternate(
-        11, [&] { choose(QStringLiteral("View/As in the file")); frames.waitForFrame(); },
+        21, [&] { choose(QStringLiteral("View/As in the file")); frames.waitForFrame(); },
         [&] {
             choose(QStringLiteral("View/By hue"));
             frames.waitForFrame();
         },
         [&] { sorted = keys; },
         [&] {
-            std::sort(sorted.begin(), sorted.end());
+            std::stable_sort(sorted.begin(), sorted.end());
             grid->repaint();
         });
     require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
-    return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times, 2,
-            QStringLiteral("View, By hue, until painted, 32 columns; reference: std::sort of 32768 doubles and a repaint")};
+    return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times, 1.5,
+            QStringLiteral("View, By hue, until painted, 32 columns; reference: std::stable_sort of 32768 precomputed float keys and a repaint")};
 }
 
 // The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.
@@ -574,33 +575,49 @@ Figure importCssFigure(TestFolder &folder)
             QStringLiteral("importing a 10 MB stylesheet of 100 000 colors; reference: a color list of its size read")};
 }
 
-Figure importOklchFigure(TestFolder &folder)
+Figure importOklchFigure(TestFolder &)
 {
     // Made here rather than with the other files, so that the heap the earlier figures see is
     // as it was.
-    folder.put(QStringLiteral("oklch.css"), oklchStylesheetOf(oklchColors));
-    folder.put(QStringLiteral("oklch-count.vtrl"), colorListOf(oklchColors));
+    const QByteArray bytes = oklchStylesheetOf(oklchColors);
+    const auto readCodes = [](const QByteArray &stylesheet) {
+        const Palettes::Imported imported = Palettes::readText(stylesheet);
+        QList<QByteArray> codes;
+        for (const Palettes::Line &line : imported.lines)
+            codes.append(line.text.left(6).toLatin1());
+        return codes;
+    };
+    // The reference is the same stylesheet with every color written as the "#rrggbb" it is read as.
+    const QList<QByteArray> codes = readCodes(bytes);
+    require(codes.size() == oklchColors, "every color of the stylesheet read");
+    QByteArray hex;
+    hex.reserve(bytes.size());
+    {
+        qsizetype at = 0;
+        for (const QByteArray &code : codes) {
+            const qsizetype function = bytes.indexOf("oklch(", at);
+            hex += QByteArrayView(bytes).sliced(at, function - at);
+            hex += '#' + code;
+            at = bytes.indexOf(')', function) + 1;
+        }
+        hex += QByteArrayView(bytes).sliced(at);
+    }
+    require(readCodes(hex) == codes, "the same colors in hex");
     qsizetype lines = 0;
     qsizetype outside = 0;
-    const QByteArray bytes = fileBytes(folder.filePath(QStringLiteral("oklch.css")));
     const Measure::Pair times = Measure::alternate(
-        7, {},
+        11, {},
         [&] {
             const Palettes::Imported imported = Palettes::readText(bytes);
             lines = imported.lines.size();
             outside = std::count_if(imported.lines.cbegin(), imported.lines.cend(),
                                     [](const Palettes::Line &line) { return line.text.endsWith(QStringLiteral("(outside sRGB)")); });
         },
-        {},
-        [&] {
-            KeepAll all;
-            readColorList(TextCodec::decodeText(fileBytes(folder.filePath(QStringLiteral("oklch-count.vtrl")))), all);
-            require(all.entries.size() == oklchColors, "list read");
-        });
+        {}, [&] { require(Palettes::readText(hex).lines.size() == oklchColors, "hex read"); });
     require(lines == oklchColors && outside >= oklchColors / 2, "every color of the stylesheet read, half of them mapped");
-    return {QStringLiteral("import_oklch_css"), QStringLiteral("ms"), times, 4,
-            QStringLiteral("a 10 MB stylesheet of oklch() colors, half outside sRGB, read as text; reference: a color "
-                           "list of as many colors read")};
+    return {QStringLiteral("import_oklch_css"), QStringLiteral("ms"), times, 2.3,
+            QStringLiteral("a 10 MB stylesheet of oklch() colors, half outside sRGB, read as text; reference: the same "
+                           "stylesheet with the same colors as #rrggbb")};
 }
 
 // The program's part (making the bytes) is timed on its own and the save once beside it, so
@@ -909,7 +926,7 @@ Figure importGplFigure(TestFolder &folder)
     qsizetype counted = 0;
     PaletteFiles::Import imported;
     const Measure::Pair times = Measure::alternate(
-        7,
+        21,
         [&] {
             lines = std::max(lines, imported.lines.count(u'\n'));
             imported = {};
@@ -925,7 +942,7 @@ Figure importGplFigure(TestFolder &folder)
         });
     lines = std::max(lines, imported.lines.count(u'\n'));
     require(lines > 400000 && counted > 400000, "every row imported");
-    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times, 5.75,
+    return {QStringLiteral("import_gpl_10mb"), QStringLiteral("ms"), times, 3.45,
             QStringLiteral("importing a 10 MB GIMP palette; reference: reading its bytes and counting its lines with memchr")};
 }
 

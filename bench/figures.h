@@ -53,6 +53,8 @@ Figure cliExportFigure(TestFolder &folder);
 Figure exportGplFigure(TestFolder &folder);
 // In the palettes folder that ships with the program.
 Figure startupFigure(const QString &palettes);
+// The installed program's start from its exec to its first frame, on an X server of its own.
+Figure startupExecFigure(TestFolder &folder);
 // The start in German against the start in English.
 Figure startupGermanFigure(const QString &palettes);
 Figure pickLoupeFigure();

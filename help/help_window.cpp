@@ -67,7 +67,7 @@ HelpWindow::HelpWindow(FileServices &files, QWidget *mainWindow, const QString &
     helpText->installEventFilter(this);
 
     m_englishText = more.isEmpty() ? text : text + QStringLiteral("\n\n") + more;
-    mainWindow->setWindowTitle(name + QStringLiteral(": ") + tagline);
+    mainWindow->setWindowTitle(mainWindowTitle(name, tagline));
     setTextWidth(textWidth);
     setText(m_englishText);
 

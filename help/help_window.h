@@ -32,6 +32,8 @@ public:
                const QString &translated = QString(), QWidget *parent = nullptr);
     // Shows the window at its normal size and brings it to the front; the first time, sizes it.
     void showHelp();
+    // The caption it gives the main window.
+    static QString mainWindowTitle(const QString &name, const QString &tagline) { return name + QStringLiteral(": ") + tagline; }
 
 protected:
     // A double-click on the text switches it.

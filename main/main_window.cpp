@@ -128,13 +128,40 @@ void MainWindow::start()
     // Where the window was when it last closed; Qt moves it onto a screen should it lie off all.
     if (!m_settings.windowGeometry().isEmpty())
         restoreGeometry(m_settings.windowGeometry());
-    //: The main window's caption after "Vantrel: ".
-    m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), tr("Color for Html Files"), QStringLiteral("2003-01-21"),
-                                  helpText(), helpTextWidth, HelpText::beyondTheBasics(), HelpText::translated(), this);
+    // The help window is hidden at first: it is made once the first frame is up. Its caption for
+    // this window is in the frame.
+    setWindowTitle(HelpWindow::mainWindowTitle(QStringLiteral("Vantrel"), caption()));
+    connect(this, &MainWindow::firstFramePainted, this, &MainWindow::helpWindow);
     columnsBar->setValue(4);
     refillListNames();
     codeEdit->setText(ColorCode::defaultCode);
     previewTypedCode();
+}
+
+QString MainWindow::caption()
+{
+    //: The main window's caption after "Vantrel: ".
+    return tr("Color for Html Files");
+}
+
+HelpWindow *MainWindow::helpWindow()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(m_files, this, QStringLiteral("Vantrel"), caption(), QStringLiteral("2003-01-21"),
+                                      helpText(), helpTextWidth, HelpText::beyondTheBasics(), HelpText::translated(), this);
+    }
+    return m_helpWindow;
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // After the frame has gone to the screen, and before the events behind it.
+        QMetaObject::invokeMethod(this, &MainWindow::firstFramePainted, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -359,7 +386,7 @@ void MainWindow::makeScale(bool twelve)
 
 void MainWindow::showHelp()
 {
-    m_helpWindow->showHelp();
+    helpWindow()->showHelp();
 }
 
 void MainWindow::mixColor()

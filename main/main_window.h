@@ -71,7 +71,8 @@ public:
     int listRow() const { return m_lists->listRow(); }
     // The list shown in Files mode, without extension.
     const QString &listName() const { return m_lists->listName(); }
-    HelpWindow *helpWindow() const { return m_helpWindow; }
+    // The hidden help window, made right after the first frame or when first asked for.
+    HelpWindow *helpWindow();
     ListFolder &listFolder() { return m_lists->folder(); }
 
     // Clip's format, and whether the swatches show their contrast with the preview.
@@ -81,11 +82,17 @@ public:
     ColorVision::Deficiency simulation() const { return swatchGrid->simulation(); }
     void setSimulation(ColorVision::Deficiency deficiency);
 
+signals:
+    // The window's first frame has been painted: what it does not show is prepared now.
+    void firstFramePainted();
+
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static QString caption();
     void connectFilter();
     void connectControls();
     void columnsChanged();
@@ -131,6 +138,7 @@ private:
     TableView m_tableView;
     Mode m_mode = Mode::Files;
     int m_columns = 4;
+    bool m_painted = false;
     StepChooser *m_steps = nullptr;
     HelpWindow *m_helpWindow = nullptr;
 };

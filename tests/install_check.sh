@@ -29,9 +29,13 @@ PNG
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vantrel" --import "$prefix/swatch.png" | grep -q '^1e3a5f' \
     || { echo "the installed vantrel does not import a picture"; exit 1; }
 
+# The window's program, which the menu entry runs, hands what is not a window back to vantrel.
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/libexec/vantrel/vantrel-gui" --version | grep -q '^vantrel [0-9]' \
+    || { echo "the installed vantrel-gui does not hand --version to vantrel"; exit 1; }
+
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q '^Exec=vantrel --library %f$' "$prefix/share/applications/$id.desktop"
+grep -qx "Exec=$prefix/libexec/vantrel/vantrel-gui --library %f" "$prefix/share/applications/$id.desktop"
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop"
 grep -q '^MimeType=text/x-vantrel-color-list;$' "$prefix/share/applications/$id.desktop"
 grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"

@@ -218,28 +218,33 @@ private slots:
         QVERIFY2(neither.err.startsWith("vantrel: \"data.bin\" is neither a picture nor text; Vantrel reads Color list, GIMP palette"),
                  neither.err.constData());
 
+        // vantrel-gui started directly (the menu entry does) hands what is no window to vantrel.
         QProcess alone;
-        alone.start(QFileInfo(QStringLiteral(VANTREL_PROGRAM)).absolutePath() + QStringLiteral("/vantrel-gui"), QStringList());
+        alone.start(QFileInfo(QStringLiteral(VANTREL_PROGRAM)).absolutePath() + QStringLiteral("/vantrel-gui"), {QStringLiteral("--version")});
         QVERIFY(alone.waitForFinished(60000));
-        QCOMPARE(alone.exitCode(), 2);
-        QVERIFY(alone.readAllStandardError().contains("run vantrel instead"));
+        QCOMPARE(alone.exitCode(), 0);
+        QCOMPARE(alone.readAllStandardOutput(), vantrel({QStringLiteral("--version")}).out);
     }
 
+    // From the command line and from the menu entry, which runs the window's program directly.
     void libraryWithoutADisplayMakesNothing()
     {
-        QTemporaryDir home;
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--library")});
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(process.readAllStandardError(),
-                 QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n"));
-        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("vantrel"))));
+        const QString gui = QFileInfo(QStringLiteral(VANTREL_PROGRAM)).absolutePath() + QStringLiteral("/vantrel-gui");
+        for (const QString &program : {QStringLiteral(VANTREL_PROGRAM), gui}) {
+            QTemporaryDir home;
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+            process.setProcessEnvironment(environment);
+            process.start(program, {QStringLiteral("--library")});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 2);
+            QCOMPARE(process.readAllStandardError(),
+                     QByteArray("vantrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n"));
+            QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("vantrel"))));
+        }
     }
 
     void qtOptionsAreTaken()

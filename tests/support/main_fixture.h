@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,10 +38,14 @@ inline std::unique_ptr<MainWindow> openMain(FileServices &files, Services &servi
     // it did to theirs.
     QSettings(QStringLiteral("Vantrel"), QStringLiteral("Vantrel")).remove(QStringLiteral("window/geometry"));
     auto window = std::make_unique<MainWindow>(files, services);
+    QSignalSpy prepared(window.get(), &MainWindow::firstFramePainted);
     window->start();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not exposed");
+    // What the window makes right after its first frame is there before a user can act.
+    if (prepared.isEmpty() && !prepared.wait(5000))
+        qWarning("main window not painted");
     return window;
 }
 
