@@ -584,7 +584,7 @@ Figure importOklchFigure(TestFolder &)
         const Palettes::Imported imported = Palettes::readText(stylesheet);
         QList<QByteArray> codes;
         for (const Palettes::Line &line : imported.lines)
-            codes.append(line.text.left(6).toLatin1());
+            codes.append(ColorCode::fromRgb(line.color).toLatin1());
         return codes;
     };
     // The reference is the same stylesheet with every color written as the "#rrggbb" it is read as.
