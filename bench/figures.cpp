@@ -21,6 +21,7 @@
 #include "contrast.h"
 #include "swatch_grid.h"
 #include "language.h"
+#include "bare_window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -215,43 +216,6 @@ void fillCells(QImage &image, const Cells &cells)
 
 // A window with the main window's kinds and number of controls, at their places and with their
 // texts, and nothing else.
-std::unique_ptr<QWidget> bareMainWindow(const QStringList &files)
-{
-    auto window = std::make_unique<QWidget>();
-    QWidget *w = window.get();
-    const auto put = [](QWidget *control, double left, double top, double width, double height) {
-        Twips::place(control, left, top, width, height);
-    };
-    put(new QCheckBox(QStringLiteral("Clip"), w), 555, 0, 555, 330);
-    auto *steps = new QListWidget(w);
-    for (const int step : ColorCube::steps())
-        steps->addItem(QString::number(step));
-    put(steps, 0, 1860, 1095, 1230);
-    steps->hide();
-    auto *names = new QListWidget(w);
-    names->addItems(files);
-    names->setCurrentRow(0);
-    put(names, 0, 1860, 1095, 1230);
-    put(new QScrollBar(Qt::Horizontal, w), 0, 585, 1095, 255);
-    put(new QCheckBox(QStringLiteral("Code"), w), 0, 840, 1095, 255);
-    put(new QCheckBox(QStringLiteral("Description"), w), 0, 1095, 1095, 255);
-    put(new QPushButton(QStringLiteral("&Help"), w), 0, 0, 555, 330);
-    auto *frame = new QFrame(w);
-    put(frame, 1140, 0, 5955, 555);
-    put(new QPushButton(QStringLiteral("Set"), frame), 2220, 0, 555, 330);
-    put(new QPushButton(QStringLiteral("Try"), frame), 3888, 0, 555, 330);
-    put(new QLineEdit(QStringLiteral("c0ffc0"), frame), 2775, 0, 1110, 330);
-    put(new QLabel(QStringLiteral("Edit"), w), 600, 1605, 510, 255);
-    put(new QLabel(QStringLiteral("File"), w), 0, 1605, 585, 255);
-    put(new QWidget(w), 1125, 0, 30, 2100);
-    put(new QWidget(w), 1125, 570, 2595, 30);
-    put(new QLabel(QStringLiteral("Columns:4"), w), 0, 330, 1095, 255);
-    put(new QLabel(QStringLiteral("Colors: 0"), w), 0, 1380, 1110, 255);
-    put(new QWidget(w), 1140, 600, 6630, 4275);
-    window->resize(Twips::toPixels(7770), Twips::toPixels(4875));
-    return window;
-}
-
 // The editor opened on a list as the main window opens it, until its text is shown.
 std::unique_ptr<ListEditor> openEditor(FileServices &files, const QString &name)
 {
@@ -798,6 +762,13 @@ Figure startupFigure(const QString &palettes)
         shown.reset();
         drain();
     };
+    // The bare window paints as many rectangles as the first list has colors.
+    int colors = 0;
+    {
+        MainWindow window(folder, prompts());
+        window.start();
+        colors = window.table().count();
+    }
     const Measure::Pair times = Measure::alternate(
         101, close,
         [&] {
@@ -805,10 +776,11 @@ Figure startupFigure(const QString &palettes)
             window->start();
             showUntilPainted(std::move(window));
         },
-        close, [&] { showUntilPainted(bareMainWindow(files)); });
+        close, [&] { showUntilPainted(bareMainWindow(files, colors)); });
     close();
     return {QStringLiteral("startup"), QStringLiteral("ms"), times, 1.32,
-            QStringLiteral("MainWindow in palettes/ until its first frame; reference: bare QWidget, same controls")};
+            QStringLiteral("MainWindow in palettes/ until its first frame; reference: the bare window, the same controls, "
+                           "faces and number of rectangles")};
 }
 
 Figure startupGermanFigure(const QString &palettes)
