@@ -495,8 +495,31 @@ Figure sortFigure(TestFolder &folder)
             grid->repaint();
         });
     require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
+    // The keys are worked out once a list: the first sort after the list is read works them out.
+    const Measure::Pair first = Measure::alternate(
+        11,
+        [&] {
+            choose(QStringLiteral("View/As in the file"));
+            frames.waitForFrame();
+            readList(*window, bigList);
+            frames.waitForFrame();
+        },
+        [&] {
+            choose(QStringLiteral("View/By hue"));
+            frames.waitForFrame();
+        },
+        [&] { sorted = keys; },
+        [&] {
+            std::stable_sort(sorted.begin(), sorted.end());
+            grid->repaint();
+        });
+    require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
     return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times, 1.5,
-            QStringLiteral("View, By hue, until painted, 32 columns; reference: std::stable_sort of 32768 precomputed float keys and a repaint")};
+            QStringLiteral("View, By hue, until painted, 32 columns, the list's keys worked out; reference: std::stable_sort of "
+                           "32768 precomputed float keys and a repaint. The first sort after a read: %1 ms against %2 ms (%3)")
+                .arg(first.product, 0, 'f', 2)
+                .arg(first.reference, 0, 'f', 2)
+                .arg(first.product / first.reference, 0, 'f', 2)};
 }
 
 // The dominant colors of a 12-megapixel photograph-like JPEG; the reference decodes it.

@@ -60,6 +60,27 @@ Filter filterOf(const QString &text)
     return filter;
 }
 
+double orderKey(QRgb color, Order order)
+{
+    const ColorSpaces::Coords lab = oklab(color);
+    if (order == Order::ByLightness)
+        return -lab[0];
+    // The chroma is the hypotenuse; its square tells most colors from the greys without it, and
+    // only those within rounding of the line take the exact hypotenuse.
+    const double square = lab[1] * lab[1] + lab[2] * lab[2];
+    constexpr double greySquare = greyChroma * greyChroma;
+    const bool clear = std::abs(square - greySquare) > 1e-9 * greySquare;
+    const bool grey = clear ? square < greySquare : std::hypot(lab[1], lab[2]) < greyChroma;
+    // Greys light to dark: one number orders what a pair of numbers would (lightness is 0 to 1).
+    if (grey)
+        return -2.0 - lab[0];
+    if (order == Order::ByChroma)
+        return std::hypot(lab[1], lab[2]);
+    // The hues from 0 degrees round.
+    const double hue = std::atan2(lab[2], lab[1]) * 180 / std::numbers::pi;
+    return hue < 0 ? hue + 360 : hue;
+}
+
 View viewOf(const Colors &colors, const Options &options)
 {
     View view;
@@ -110,42 +131,16 @@ View viewOf(const Colors &colors, const Options &options)
     }
 
     if (options.order != Order::AsInFile) {
-        // The key of each shown entry once, then a stable sort of the places by it. Greys come
-        // first, light to dark: their key is below -1 and falls as their lightness rises (0 to 1),
-        // so that one number orders what a pair of numbers would.
+        // The key of each shown entry once, then a stable sort of the places by it.
         struct Keyed
         {
             double key;
             int entry;
         };
-        const auto greyKey = [](double lightness) { return -2.0 - lightness; };
         QList<Keyed> keyed;
         keyed.reserve(view.entries.size());
-        for (const int entry : std::as_const(view.entries)) {
-            const ColorSpaces::Coords lab = oklab(colors.color(entry));
-            if (options.order == Order::ByLightness) {
-                keyed.append({-lab[0], entry});
-                continue;
-            }
-            // The chroma is the hypotenuse; its square tells most colors from the greys without
-            // it, and only those within rounding of the line take the exact hypotenuse.
-            const double square = lab[1] * lab[1] + lab[2] * lab[2];
-            constexpr double greySquare = greyChroma * greyChroma;
-            const bool clear = std::abs(square - greySquare) > 1e-9 * greySquare;
-            const bool grey = clear ? square < greySquare : std::hypot(lab[1], lab[2]) < greyChroma;
-            if (grey) {
-                keyed.append({greyKey(lab[0]), entry});
-            } else if (options.order == Order::ByHue) {
-                // Then the hues from 0 degrees round.
-                double hue = std::atan2(lab[2], lab[1]) * 180 / std::numbers::pi;
-                if (hue < 0)
-                    hue += 360;
-                keyed.append({hue, entry});
-            } else {
-                // By chroma: then from the least vivid.
-                keyed.append({std::hypot(lab[1], lab[2]), entry});
-            }
-        }
+        for (const int entry : std::as_const(view.entries))
+            keyed.append({colors.orderKey ? colors.orderKey(entry, options.order) : orderKey(colors.color(entry), options.order), entry});
         std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
         for (qsizetype i = 0; i < keyed.size(); ++i)
             view.entries[i] = keyed[i].entry;

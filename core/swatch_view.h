@@ -32,15 +32,17 @@ Filter filterOf(const QString &text);
 inline constexpr double nearby = 0.05;
 
 // What the rules read of a list.
+enum class Order { AsInFile, ByHue, ByLightness, ByChroma };
+
 struct Colors
 {
     int count = 0;
     std::function<QRgb(int)> color;
     std::function<QString(int)> code;           // six lower-case digits
     std::function<QString(int)> foldedDescription;
+    // An entry's orderKey (below) for an order, where the caller keeps them; else worked out.
+    std::function<double(int, Order)> orderKey;
 };
-
-enum class Order { AsInFile, ByHue, ByLightness, ByChroma };
 
 struct Options
 {
@@ -55,6 +57,11 @@ struct View
     QList<int> entries;   // the entries shown, in the order shown
     int hiddenRepeats = 0; // colors left out as repeats of one shown before
 };
+
+// What a color is sorted by in an order other than AsInFile, smallest first: the greys (chroma
+// below 0.02) below -2, falling as their lightness rises; then the hue in degrees, or the
+// chroma; by lightness, the lightness negated.
+double orderKey(QRgb color, Order order);
 
 // The view of a list: repeats left out first (each color at its first place), then the filter
 // (the colors near a typed color first, nearest first; then, in their order, the others whose

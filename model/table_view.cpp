@@ -2,9 +2,30 @@
 
 #include "color_table.h"
 
+#include <cmath>
+#include <limits>
+
 TableView::TableView(const ColorTable &table)
     : m_table(table)
 {
+}
+
+void TableView::tableChanged()
+{
+    m_folded.clear();
+    for (QList<double> &keys : m_keys)
+        keys.clear();
+}
+
+double TableView::orderKey(int entry, SwatchView::Order order)
+{
+    QList<double> &keys = m_keys[size_t(order)];
+    if (keys.size() != m_table.count())
+        keys.fill(std::numeric_limits<double>::quiet_NaN(), m_table.count());
+    double &key = keys[entry];
+    if (std::isnan(key))
+        key = SwatchView::orderKey(m_table.rgb(entry), order);
+    return key;
 }
 
 TableView::Shown TableView::apply(const SwatchView::Options &options)
@@ -23,6 +44,7 @@ TableView::Shown TableView::apply(const SwatchView::Options &options)
     colors.color = [this](int entry) { return m_table.rgb(entry); };
     colors.code = [this](int entry) { return m_table.code(entry); };
     colors.foldedDescription = [this](int entry) { return m_folded.value(entry); };
+    colors.orderKey = [this](int entry, SwatchView::Order order) { return orderKey(entry, order); };
     SwatchView::View view = SwatchView::viewOf(colors, options);
     const int shown = int(view.entries.size());
     QString counter = SwatchView::counterText(shown, count, view.hiddenRepeats);

@@ -2,6 +2,8 @@
 #include "swatch_view.h"
 
 #include "color_formats.h"
+#include "color_table.h"
+#include "table_view.h"
 
 #include <QTest>
 
@@ -102,6 +104,31 @@ private slots:
         QCOMPARE(hidden, 1);
         QCOMPARE(viewed(brand, QStringLiteral("red"), Order::AsInFile, true, &hidden), (QList<int>{0, 1}));
         QCOMPARE(viewed(brand, QString(), Order::ByLightness, true, &hidden), (QList<int>{7, 2, 0, 1, 6, 3, 4}));
+    }
+
+    // The window's view of its table keeps each color's key once worked out, and forgets them
+    // when the table changes: the orders are those of the rules above, before and after.
+    void tableViewFollowsItsTable()
+    {
+        ColorTable table;
+        TableView view(table);
+        const auto fill = [&](const QList<Entry> &list) {
+            table.clear();
+            for (const Entry &entry : list)
+                table.appendColor(QString::fromLatin1(entry.code), QString::fromUtf8(entry.description));
+            view.tableChanged();
+        };
+        fill(brand);
+        for (const Order order : {Order::ByHue, Order::ByChroma, Order::ByHue, Order::ByLightness}) {
+            QCOMPARE(view.apply({QString(), order, false}).entries.value(), viewed(brand, QString(), order));
+            QCOMPARE(view.apply({QStringLiteral("red"), order, false}).entries.value(), viewed(brand, QStringLiteral("red"), order));
+        }
+        // The same number of other colors.
+        QList<Entry> reversed(brand.crbegin(), brand.crend());
+        reversed[0] = {"0000ff", "blue"};
+        fill(reversed);
+        QCOMPARE(view.apply({QString(), Order::ByHue, false}).entries.value(), viewed(reversed, QString(), Order::ByHue));
+        QVERIFY(viewed(reversed, QString(), Order::ByHue) != viewed(brand, QString(), Order::ByHue));
     }
 };
 
