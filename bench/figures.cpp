@@ -666,6 +666,9 @@ Figure exportTailwindFigure(TestFolder &folder)
 // any Qt program, starts a QCoreApplication and writes the palette's bytes.
 Figure cliExportFigure(TestFolder &folder)
 {
+    // As a build pipeline has it installed.
+    const QString installedVantrel = QStringLiteral(VANTREL_INSTALLED "/bin/vantrel");
+    require(QFileInfo(installedVantrel).isExecutable(), "the installed layout (make bench installs it)");
     const QString list = folder.filePath(bigList + QStringLiteral(".vtrl"));
     const QString palette = folder.filePath(QStringLiteral("cli.gpl"));
     const auto run = [](const QString &program, const QStringList &arguments) {
@@ -678,14 +681,15 @@ Figure cliExportFigure(TestFolder &folder)
     {
         QProcess once;
         once.setStandardOutputFile(palette);
-        once.start(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list});
+        once.start(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list});
         require(once.waitForFinished(30000) && once.exitCode() == 0, "exported once");
     }
     const Measure::Pair times = Measure::alternate(
-        21, {}, [&] { run(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
+        41, {}, [&] { run(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
         [&] { run(QStringLiteral(VANTREL_QT_CORE_CAT), {palette}); });
     return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times, 1.32,
-            QStringLiteral("vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that starts and writes the palette")};
+            QStringLiteral("the installed vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that "
+                           "starts and writes the palette")};
 }
 
 Figure exportGplFigure(TestFolder &folder)

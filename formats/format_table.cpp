@@ -313,10 +313,25 @@ QString exportNote(Format format, const QList<Entry> &entries)
     return notes.join(u'\n');
 }
 
+namespace {
+
+// Whether an "a(" is in the bytes, the "a" in either case (rgba(), HSLA()): a search for the
+// parenthesis, which is rare, where a search for the pair compared every byte.
+bool hasAlphaFunction(QByteArrayView list)
+{
+    for (qsizetype at = list.indexOf('('); at >= 0; at = list.indexOf('(', at + 1)) {
+        if (at > 0 && (list[at - 1] | 0x20) == 'a')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString alphaNoteOfList(Format format, QByteArrayView list)
 {
     // Every alpha a written value gives needs a "/" (modern), "a(" (rgba(), hsla()) or a "#".
-    if (!list.contains('/') && !list.contains("a(") && !list.contains('#'))
+    if (!list.contains('/') && !hasAlphaFunction(list) && !list.contains('#'))
         return QString();
     return alphaNote(format, colorsOf(TextCodec::decodeText(list.toByteArray())).entries);
 }

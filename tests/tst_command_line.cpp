@@ -301,21 +301,26 @@ private slots:
     void alphaWrittenOpaqueIsTold_data()
     {
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QByteArray>("told");
-        QTest::newRow("GIMP") << "gpl" << QByteArray("vantrel: 2 colors have alpha; GIMP palettes have none: written opaque.\n");
-        QTest::newRow("ASE") << "ase" << QByteArray("vantrel: 2 colors have alpha; Adobe Swatch Exchange files have none: written opaque.\n");
-        QTest::newRow("hex") << "hex" << QByteArray("vantrel: 2 colors have alpha; plain hex files have none: written opaque.\n");
-        QTest::newRow("tokens") << "tokens" << QByteArray();
-        QTest::newRow("CSS") << "css" << QByteArray();
+        const QByteArray lines = "ff0000 veil rgb(255 0 0 / 50%) (50 % opaque)\n000000 shade #00000080\n"
+                                 "fb2c36 red oklch(63.7% 0.237 25.331)\n";
+        QTest::newRow("GIMP") << "gpl" << lines << QByteArray("vantrel: 2 colors have alpha; GIMP palettes have none: written opaque.\n");
+        QTest::newRow("ASE") << "ase" << lines << QByteArray("vantrel: 2 colors have alpha; Adobe Swatch Exchange files have none: written opaque.\n");
+        QTest::newRow("hex") << "hex" << lines << QByteArray("vantrel: 2 colors have alpha; plain hex files have none: written opaque.\n");
+        QTest::newRow("tokens") << "tokens" << lines << QByteArray();
+        QTest::newRow("CSS") << "css" << lines << QByteArray();
+        // CSS's function names are read in any case.
+        QTest::newRow("GIMP, RGBA() in capitals") << "gpl" << QByteArray("ff0000 veil RGBA(255, 0, 0, 0.5)\n")
+                                                   << QByteArray("vantrel: 1 color has alpha; GIMP palettes have none: written opaque.\n");
     }
 
     void alphaWrittenOpaqueIsTold()
     {
         QFETCH(QString, format);
+        QFETCH(QByteArray, lines);
         QFETCH(QByteArray, told);
-        const QString list = file(QStringLiteral("alpha.vtrl"), "ff0000 veil rgb(255 0 0 / 50%) (50 % opaque)\n000000 shade #00000080\n"
-                                                                "fb2c36 red oklch(63.7% 0.237 25.331)\n");
-        const Run run = vantrel({QStringLiteral("--export"), format, list});
+        const Run run = vantrel({QStringLiteral("--export"), format, file(QStringLiteral("alpha.vtrl"), lines)});
         QCOMPARE(run.status, 0);
         QVERIFY(!run.out.isEmpty());
         QCOMPARE(run.err, told);
