@@ -1,6 +1,7 @@
 #include "color_code.h"
 
 #include <array>
+#include <cstring>
 
 namespace ColorCode {
 
@@ -22,6 +23,14 @@ namespace {
 
 constexpr char16_t digits[] = u"0123456789abcdef";
 
+// Each byte's two digits, for the codes written into bytes a line at a time.
+constexpr std::array<std::array<char, 2>, 256> digitPairs = [] {
+    std::array<std::array<char, 2>, 256> pairs {};
+    for (int n = 0; n < 256; ++n)
+        pairs[size_t(n)] = {char(digits[n >> 4]), char(digits[n & 0xf])};
+    return pairs;
+}();
+
 } // namespace
 
 QString hexByte(int n)
@@ -38,8 +47,9 @@ void writeCode(char16_t *out, QRgb color)
 
 void writeCode(char *out, QRgb color)
 {
-    for (int k = 5; k >= 0; --k, color >>= 4)
-        out[k] = char(digits[color & 0xf]);
+    std::memcpy(out, digitPairs[qRed(color)].data(), 2);
+    std::memcpy(out + 2, digitPairs[qGreen(color)].data(), 2);
+    std::memcpy(out + 4, digitPairs[qBlue(color)].data(), 2);
 }
 
 QString fromRgb(QRgb color)

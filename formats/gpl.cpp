@@ -13,7 +13,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Palettes {
 
@@ -59,6 +64,75 @@ std::optional<std::pair<QRgb, qsizetype>> gplNumbers(const Unit *line, qsizetype
     return std::pair(qRgb(values[0], values[1], values[2]), at);
 }
 
+// The same for the rows most palettes hold: three numbers of one to three digits, each after at
+// most three blanks and before a blank, within the row's first sixteen bytes, which are looked at
+// together (where the processor compares sixteen bytes at once); nothing for any other row, which
+// gplNumbers reads. A row of sixteen bytes or more only.
+std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
+    const unsigned blanks = unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const unsigned digits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    // The digits' values, with room after them for the two a number of fewer digits does not use.
+    alignas(16) unsigned char value[32] = {};
+    _mm_store_si128(reinterpret_cast<__m128i *>(value), values);
+    int channels[3];
+    int at = 0;
+    for (int &channel : channels) {
+        const int leading = std::countr_one(blanks >> at);
+        if (leading > 3)
+            return std::nullopt;
+        at += leading;
+        const int count = std::countr_one(digits >> at);
+        if (count < 1 || count > 3 || !(blanks >> (at + count) & 1u))
+            return std::nullopt;
+        const int d0 = value[at];
+        const int d1 = value[at + 1];
+        const int d2 = value[at + 2];
+        const int number = count == 1 ? d0 : count == 2 ? d0 * 10 + d1 : d0 * 100 + d1 * 10 + d2;
+        if (number > 255)
+            return std::nullopt;
+        channel = number;
+        at += count;
+    }
+    // The name after the blanks, where it begins within the sixteen bytes.
+    at += std::countr_one(blanks >> at);
+    if (at >= 16)
+        return std::nullopt;
+    return std::pair(qRgb(channels[0], channels[1], channels[2]), qsizetype(at));
+#else
+    Q_UNUSED(line);
+    return std::nullopt;
+#endif
+}
+
+// Whether every byte from `from` to `to` is printable ASCII or a tab, as a name taken straight
+// from the bytes must be: sixteen bytes at a time where sixteen can be read (up to `readable`).
+bool printableAscii(const char *from, const char *to, const char *readable)
+{
+#if defined(__SSE2__)
+    const auto printable = [](const char *at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i shown = _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7f)), _mm_cmpgt_epi8(v, _mm_set1_epi8(0x1f)));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(shown, _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')))));
+    };
+    for (; to - from >= 16; from += 16) {
+        if (printable(from) != 0xffffu)
+            return false;
+    }
+    if (readable - from >= 16) {
+        const unsigned wanted = (1u << (to - from)) - 1;
+        return (printable(from) & wanted) == wanted;
+    }
+#else
+    Q_UNUSED(readable);
+#endif
+    return std::all_of(from, to, [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; });
+}
+
 std::optional<Line> gplRow(QStringView line)
 {
     const auto numbers = gplNumbers(line.utf16(), line.size());
@@ -80,6 +154,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
     const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
     const auto text = [encoding](QByteArrayView line) { return TextCodec::decodePiece(line, encoding); };
     TextLines::ByteReader lines(TextCodec::withoutByteOrderMark(bytes, encoding));
+    const char *const readable = bytes.constData() + bytes.size();
     for (int number = 1; !lines.atEnd(); ++number) {
         const QByteArrayView whole = lines.next().text;
         const char *const line = whole.data();
@@ -92,8 +167,10 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
             while (first < length && (line[first] == ' ' || line[first] == '\t'))
                 ++first;
             if (first < length && line[first] >= '0' && line[first] <= '9') {
-                // Most lines are rows.
-                const auto numbers = gplNumbers(line, length);
+                // Most lines are rows, and most rows plain.
+                std::optional<std::pair<QRgb, qsizetype>> numbers = length >= 16 ? plainGplNumbers(line) : std::nullopt;
+                if (!numbers)
+                    numbers = gplNumbers(line, length);
                 if (!numbers) {
                     sink.leftOut(number);
                 } else {
@@ -101,7 +178,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                     while (nameEnd > numbers->second && (line[nameEnd - 1] == ' ' || line[nameEnd - 1] == '\t'))
                         --nameEnd;
                     const QByteArrayView name(line + numbers->second, nameEnd - numbers->second);
-                    if (std::all_of(name.begin(), name.end(), [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
+                    if (printableAscii(name.begin(), name.end(), readable))
                         sink.row(numbers->first, QLatin1StringView(name));
                     else
                         sink.line(*gplRow(text(whole)));
