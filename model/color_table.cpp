@@ -67,7 +67,7 @@ QString ColorTable::code(int index) const
 
 QString ColorTable::description(int index) const
 {
-    const Entry &entry = m_entries.at(index);
+    const Entry &entry = m_entries[size_t(index)];
     if (m_wide)
         return m_utf16.sliced(entry.start, entry.length);
     return QString::fromLatin1(m_latin1.constData() + entry.start, entry.length);
@@ -84,7 +84,7 @@ void ColorTable::clear()
 
 void ColorTable::reserve(qsizetype entries, qsizetype characters)
 {
-    m_entries.reserve(std::min<qsizetype>(entries, capacity));
+    m_entries.reserve(size_t(std::min<qsizetype>(entries, capacity)));
     if (m_wide)
         m_utf16.reserve(characters);
     else
@@ -98,22 +98,6 @@ void ColorTable::widen()
     m_latin1 = QByteArray();
     m_latin1Size = 0;
     m_wide = true;
-}
-
-char *ColorTable::latin1Room(qsizetype count)
-{
-    if (m_latin1Size + count > m_latin1.size())
-        m_latin1.resize(std::max(2 * m_latin1.size(), m_latin1Size + count));
-    return m_latin1.data() + m_latin1Size;
-}
-
-bool ColorTable::appendEntry(QRgb color, qsizetype length)
-{
-    if (m_entries.size() >= capacity)
-        return false;
-    const qsizetype start = m_wide ? m_utf16.size() : m_latin1Size;
-    m_entries.append(Entry{color, quint32(start), quint32(length)});
-    return true;
 }
 
 bool ColorTable::appendColor(QStringView code, QStringView description)

@@ -3,11 +3,12 @@
 #include "color_list.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QRgb>
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <vector>
 
 // The main window's color table: codes and descriptions in the order they were appended.
 // Appending stops at capacity, since no more swatches than that can be shown.
@@ -20,7 +21,7 @@ public:
     // The entry's code: its color's six digits.
     QString code(int index) const;
     QString description(int index) const;
-    QRgb rgb(int index) const { return m_entries.at(index).color; }
+    QRgb rgb(int index) const { return m_entries[size_t(index)].color; }
 
     // Empties the table.
     void clear();
@@ -42,13 +43,26 @@ private:
         quint32 length;
     };
 
-    bool appendEntry(QRgb color, qsizetype length);
+    // Here, so that the appends of a list's read make no call a line for them.
+    bool appendEntry(QRgb color, qsizetype length)
+    {
+        if (m_entries.size() >= size_t(capacity))
+            return false;
+        const qsizetype start = m_wide ? m_utf16.size() : m_latin1Size;
+        m_entries.push_back(Entry{color, quint32(start), quint32(length)});
+        return true;
+    }
     // Where count more Latin-1 characters can be written after those kept.
-    char *latin1Room(qsizetype count);
+    char *latin1Room(qsizetype count)
+    {
+        if (m_latin1Size + count > m_latin1.size())
+            m_latin1.resize(std::max(2 * m_latin1.size(), m_latin1Size + count));
+        return m_latin1.data() + m_latin1Size;
+    }
     // From Latin-1 to UTF-16, once a description needs a character beyond U+00FF.
     void widen();
 
-    QList<Entry> m_entries;
+    std::vector<Entry> m_entries;
     // Every description, one after another: a character a byte while each is Latin-1 (most
     // lists are ASCII), a character in UTF-16 once one is not. The start of an entry is the same
     // in either.
