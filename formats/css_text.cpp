@@ -263,29 +263,29 @@ std::optional<Found> namedValue(QStringView text, qsizetype i)
 
 // The name the line gives the value that starts at p: the property, variable or key before the
 // last ":" ahead of it, where it is a custom property, a Sass or Less variable or a JSON key.
-QString givenName(QStringView text, qsizetype lineStart, qsizetype p)
+QStringView givenName(QStringView text, qsizetype lineStart, qsizetype p)
 {
     const QStringView before = text.sliced(lineStart, p - lineStart);
     if (const QStringView defined = definedColorName(before); !defined.isEmpty())
-        return defined.toString();
+        return defined;
     const qsizetype colon = before.lastIndexOf(QChar(u':'));
     if (colon < 0)
-        return QString();
+        return {};
     qsizetype end = colon;
     while (end > 0 && isBlank(before[end - 1]))
         --end;
     if (end > 0 && (before[end - 1] == u'"' || before[end - 1] == u'\'')) {
         const QChar quote = before[end - 1];
         const qsizetype open = before.lastIndexOf(quote, end - 2);
-        return open < 0 ? QString() : before.sliced(open + 1, end - 2 - open).toString();
+        return open < 0 ? QStringView() : before.sliced(open + 1, end - 2 - open);
     }
     qsizetype start = end;
     while (start > 0 && isIdentifierChar(before[start - 1]))
         --start;
     if (start > 0 && (before[start - 1] == u'$' || before[start - 1] == u'@'))
-        return before.sliced(start - 1, end - start + 1).toString();
+        return before.sliced(start - 1, end - start + 1);
     const QStringView name = before.sliced(start, end - start);
-    return name.startsWith(u"--") && name.size() > 2 ? name.toString() : QString();
+    return name.startsWith(u"--") && name.size() > 2 ? name : QStringView();
 }
 
 // Whether the text from preludeStart to at is the condition of an at-rule (@supports, @media,
@@ -325,7 +325,7 @@ bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
 // A name, a written value as the text gives it (its runs of blanks and line breaks one space
 // each) and the notes, a space between each two that are there: made at once, as a big
 // stylesheet makes one for most of its colors.
-QString describedAs(const QString &name, QStringView written, const QString &notes)
+QString describedAs(QStringView name, QStringView written, const QString &notes)
 {
     QString out;
     out.reserve(name.size() + written.size() + notes.size() + 2);
@@ -378,7 +378,7 @@ QString unescapedComment(QStringView comment)
 // The comment that this program's CSS and Tailwind exports put after a custom property whose
 // name could not keep the description: on the same line, just after the declaration, and the
 // name made from it is the property's.
-std::optional<QString> exportComment(QStringView text, qsizetype at, const QString &property, QRgb color)
+std::optional<QString> exportComment(QStringView text, qsizetype at, QStringView property, QRgb color)
 {
     if (!property.startsWith(u"--"))
         return std::nullopt;
@@ -388,7 +388,7 @@ std::optional<QString> exportComment(QStringView text, qsizetype at, const QStri
         ++at;
     while (at < text.size() && isBlank(text[at]))
         ++at;
-    const QStringView name = QStringView(property).sliced(2);
+    const QStringView name = property.sliced(2);
     // An empty description is an empty comment.
     if (text.sliced(at).startsWith(u"/**/"))
         return isNamedAfter(name, QString()) ? std::optional(QString()) : std::nullopt;
@@ -439,8 +439,23 @@ public:
     }
     ~UniqueLines() { flush(); }
 
+    // A pair's name: a view of the text read, which outlives the table, or of a text of its own
+    // (owned), which the table keeps once the pair is taken.
+    struct Key
+    {
+        QStringView name;
+        QString owned;
+
+        static Key of(QString text)
+        {
+            Key key{QStringView(), std::move(text)};
+            key.name = key.owned;
+            return key;
+        }
+    };
+
     // The line, unless a line of this code was given this name (key) before.
-    void add(QRgb color, QString key, Line line)
+    void add(QRgb color, Key key, Line line)
     {
         m_pending[m_waiting++] = {color, std::move(key), std::move(line), 0};
         if (m_waiting == queueLength)
@@ -451,18 +466,18 @@ public:
     {
         for (int k = 0; k < m_waiting; ++k) {
             Pending &p = m_pending[size_t(k)];
-            p.hash = qHash(QStringView(p.key), size_t(p.color) * 0x9e3779b97f4a7c15ULL);
+            p.hash = qHash(p.key.name, size_t(p.color) * 0x9e3779b97f4a7c15ULL);
             __builtin_prefetch(&m_slots[p.hash & (m_slots.size() - 1)]);
         }
         for (int k = 0; k < m_waiting; ++k) {
             Pending &p = m_pending[size_t(k)];
-            if (!insert(p.color, p.key, p.hash))
+            if (!insert(p.color, p.key.name, p.hash))
                 continue;
             m_lines.append(std::move(p.line));
-            // The table's view of the name stays valid: the line shares its characters, or
-            // the names aside keep them.
-            if (m_lines.last().text.constData() != p.key.constData())
-                m_aside.append(p.key);
+            // The table's view of the name stays valid: it is of the text read, or of a text the
+            // names aside keep.
+            if (!p.key.owned.isNull())
+                m_aside.append(std::move(p.key.owned));
         }
         m_waiting = 0;
     }
@@ -500,7 +515,7 @@ private:
     struct Pending
     {
         QRgb color = 0;
-        QString key;
+        Key key;
         Line line;
         size_t hash = 0;
     };
@@ -688,7 +703,9 @@ Imported readText(const QByteArray &bytes)
             continue;
         }
         const qsizetype valueStart = c == u':' ? i + 1 : i;
-        QString description = givenName(text, lineStart, valueStart);
+        // The name is a view of the text, but for a selector's (below): the blocks' list lets go
+        // of a block's name at its end, so that name gets a text of its own.
+        QStringView description = givenName(text, lineStart, valueStart);
         // A value that goes on from a line above is its declaration's, named by its property.
         if (description.isEmpty() && declarationColon >= preludeStart && declarationColon < lineStart)
             description = givenName(text, preludeStart, declarationColon + 1);
@@ -697,35 +714,45 @@ Imported readText(const QByteArray &bytes)
             i = found->end - 1;
             continue;
         }
-        if (description.isEmpty() && !selectors.isEmpty())
-            description = selectors.last();
+        QString selectorName;
+        if (description.isEmpty() && !selectors.isEmpty()) {
+            selectorName = selectors.last();
+            description = selectorName;
+        }
         const QString notes = ColorFormats::colorNotes(found->alpha.value_or(1), found->outside);
-        const auto noted = [&notes](const QString &named) { return withNotes(named, notes); };
+        const auto noted = [&notes](QStringView named) { return notes.isEmpty() ? named.toString() : describedAs(named, {}, notes); };
         // A color written in another form than "#rrggbb" keeps its text, as its written value;
         // an export's comment that holds one is the whole description, notes and all.
         const bool written = c != u':' && (c != u'#' || (found->alpha && *found->alpha < 1));
-        const auto writtenAfter = [&](const QString &named) { return describedAs(named, text.sliced(i, found->end - i), notes); };
+        const auto writtenAfter = [&](QStringView named) { return describedAs(named, text.sliced(i, found->end - i), notes); };
         // A custom property declared again where the browser reads a form (as the CSS export
         // and Radix's P3 files write it) is the color declared before, now as that written
         // value says.
         if (written && inSupports(selectors) && description.startsWith(u"--")) {
             if (Line *earlier = lines.lastNamed(description)) {
-                lines.renew(*earlier, found->color, oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name.toString())));
+                lines.renew(*earlier, found->color, oneLine(writtenAfter(WrittenValue::split(earlier->text, earlier->color).name)));
                 i = found->end - 1;
                 continue;
             }
         }
         // What makes a color once: its code and the name the text gives it, with its notes.
-        QString key = noted(description);
+        UniqueLines::Key key = notes.isEmpty() ? (selectorName.isNull() ? UniqueLines::Key{description, QString()}
+                                                                         : UniqueLines::Key::of(std::move(selectorName)))
+                                               : UniqueLines::Key::of(noted(description));
+        // The description's characters stay where they were: a selector's name went into the key
+        // whole.
         const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
         QString described;
         if (comment && !written)
             described = noted(*comment);
         else if (comment)
             described = WrittenValue::split(*comment, found->color).written.isEmpty()
-                ? writtenAfter(ColorFormats::withoutNotes(*comment).toString()) : *comment;
+                ? writtenAfter(ColorFormats::withoutNotes(*comment)) : *comment;
+        else if (written)
+            described = writtenAfter(description);
         else
-            described = written ? writtenAfter(description) : key;
+            // The line shares the name's own text where it has one.
+            described = key.owned.isNull() ? key.name.toString() : key.owned;
         Line line = colorLine(found->color, std::move(described));
         lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;
