@@ -13,7 +13,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 
 #if defined(__SSE2__)
@@ -204,12 +206,21 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
     return true;
 }
 
-// Right-aligned in three places, as GIMP writes it, then the character after.
+// Each value right-aligned in three places, as GIMP writes it: a table, since the number of
+// digits of a palette's values is as good as random and a branch on it is mostly mistaken.
+constexpr std::array<std::array<char, 3>, 256> channelTexts = [] {
+    std::array<std::array<char, 3>, 256> texts {};
+    for (int value = 0; value < 256; ++value) {
+        texts[size_t(value)] = {value >= 100 ? char('0' + value / 100) : ' ', value >= 10 ? char('0' + value / 10 % 10) : ' ',
+                                char('0' + value % 10)};
+    }
+    return texts;
+}();
+
+// A value right-aligned in three places, then the character after.
 char *putChannel(char *out, int value, char after)
 {
-    out[0] = value >= 100 ? char('0' + value / 100) : ' ';
-    out[1] = value >= 10 ? char('0' + value / 10 % 10) : ' ';
-    out[2] = char('0' + value % 10);
+    std::memcpy(out, channelTexts[size_t(value)].data(), 3);
     out[3] = after;
     return out + 4;
 }
@@ -266,6 +277,29 @@ QByteArray gimpHead(const QString &listName, std::optional<int> columns)
 
 // A description's bytes in UTF-8 as putPrintable() writes the text they decode to: valid UTF-8
 // goes over as it is but for its control characters, Latin-1 is made UTF-8.
+// How many bytes from the start are printable ASCII (a tab counts as not, for the caller's own
+// look): eight bytes at a time. Subtracting 0x20 from each byte and adding 1 marks a byte below
+// 0x20 or at 0x7f with its top bit, as the byte's own top bit marks one above; a borrow or a
+// carry reaches only the bytes after a marked one, so the first mark is exact.
+qsizetype printableRun(const char *from, qsizetype size)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    qsizetype k = 0;
+    for (; k + 8 <= size; k += 8) {
+        quint64 word;
+        std::memcpy(&word, from + k, 8);
+        if (const quint64 marked = ((word - 0x20 * ones) | word | (word + ones)) & (0x80 * ones)) {
+            if constexpr (std::endian::native == std::endian::little)
+                return k + std::countr_zero(marked) / 8;
+            else
+                return k + std::countl_zero(marked) / 8;
+        }
+    }
+    while (k < size && uchar(from[k]) >= 0x20 && uchar(from[k]) < 0x7f)
+        ++k;
+    return k;
+}
+
 char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding encoding)
 {
     const auto replacement = [&out] {
@@ -273,7 +307,12 @@ char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding enc
         *out++ = char(0xbf);
         *out++ = char(0xbd);
     };
-    for (qsizetype k = 0; k < bytes.size(); ++k) {
+    // Most descriptions are printable ASCII throughout, which goes over as it is.
+    const qsizetype run = printableRun(bytes.data(), bytes.size());
+    if (run > 0)
+        std::memcpy(out, bytes.data(), size_t(run));
+    out += run;
+    for (qsizetype k = run; k < bytes.size(); ++k) {
         const uchar b = uchar(bytes[k]);
         if ((b >= 0x20 && b < 0x7f) || b == '\t') {
             *out++ = char(b);
