@@ -307,12 +307,17 @@ char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding enc
         *out++ = char(0xbf);
         *out++ = char(0xbd);
     };
-    // Most descriptions are printable ASCII throughout, which goes over as it is.
-    const qsizetype run = printableRun(bytes.data(), bytes.size());
-    if (run > 0)
-        std::memcpy(out, bytes.data(), size_t(run));
-    out += run;
-    for (qsizetype k = run; k < bytes.size(); ++k) {
+    // Runs of printable ASCII, most of every description, go over as they are; the bytes
+    // between them are looked at one by one.
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const qsizetype run = printableRun(bytes.data() + k, bytes.size() - k);
+        if (run > 0) {
+            std::memcpy(out, bytes.data() + k, size_t(run));
+            out += run;
+            k += run;
+            if (k == bytes.size())
+                break;
+        }
         const uchar b = uchar(bytes[k]);
         if ((b >= 0x20 && b < 0x7f) || b == '\t') {
             *out++ = char(b);
