@@ -98,9 +98,13 @@ int runDirectly(int argc, char *argv[])
 {
     const QString program = commandProgram();
     const CommandLine command = parseCommandLine(commandArguments(argc, argv), OtherOptions::HandedOn);
-    if (command.action == CommandLine::Action::Window || command.action == CommandLine::Action::Pick)
-        return showWindow(program, 1, argc, argv);
     const QByteArray path = QFile::encodeName(program);
+    if (command.action == CommandLine::Action::Window || command.action == CommandLine::Action::Pick) {
+        // Named as vantrel names its window's program, so that the window's class is the same.
+        std::vector<char *> named(argv, argv + argc + 1);
+        named[0] = const_cast<char *>(path.constData());
+        return showWindow(program, 1, argc, named.data());
+    }
     ::execv(path.constData(), argv);
     std::fprintf(stderr, "vantrel: cannot run %s: %s\n", path.constData(), std::strerror(errno));
     return 2;

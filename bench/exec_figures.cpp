@@ -67,7 +67,7 @@ Figure startupExecFigure(TestFolder &folder)
     menuEntry();
     handedOver();
     bare();
-    const Measure::Pair times = Measure::alternate(41, {}, menuEntry, {}, bare);
+    const Measure::Pair times = Measure::alternate(61, {}, menuEntry, {}, bare);
     const Measure::Pair handover = Measure::alternate(21, {}, handedOver, {}, menuEntry);
     return {QStringLiteral("startup_exec"), QStringLiteral("ms"), times, 1.32,
             QStringLiteral("the menu entry's command (%1, 753 colors) from exec to its first frame on Xvfb; reference: "

@@ -685,7 +685,7 @@ Figure cliExportFigure(TestFolder &folder)
         require(once.waitForFinished(30000) && once.exitCode() == 0, "exported once");
     }
     const Measure::Pair times = Measure::alternate(
-        41, {}, [&] { run(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
+        81, {}, [&] { run(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
         [&] { run(QStringLiteral(VANTREL_QT_CORE_CAT), {palette}); });
     return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times, 1.32,
             QStringLiteral("the installed vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that "
