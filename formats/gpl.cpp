@@ -81,27 +81,38 @@ std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
     // The digits' values, with room after them for the two a number of fewer digits does not use.
     alignas(16) unsigned char value[32] = {};
     _mm_store_si128(reinterpret_cast<__m128i *>(value), values);
+    // The runs of digits, each from its first digit (a digit after no digit) to its last; the
+    // first three are the numbers, and nothing but blanks may stand before, between and just
+    // after them.
+    const unsigned firsts = digits & ~(digits << 1);
+    const unsigned lasts = digits & ~(digits >> 1);
+    const auto nth = [](unsigned bits, int n) {
+        for (int k = 0; k < n; ++k)
+            bits &= bits - 1;
+        return std::countr_zero(bits);
+    };
+    const int starts[3] = {nth(firsts, 0), nth(firsts, 1), nth(firsts, 2)};
+    const int ends[3] = {nth(lasts, 0), nth(lasts, 1), nth(lasts, 2)};
+    // The third number ends before the window's last byte, which is the blank after it.
+    if (ends[2] >= 15)
+        return std::nullopt;
+    const unsigned others = ~(digits | blanks) & ((2u << (ends[2] + 1)) - 1);
+    if (others != 0 || !(blanks >> (ends[2] + 1) & 1u))
+        return std::nullopt;
     int channels[3];
-    int at = 0;
-    for (int &channel : channels) {
-        const int leading = std::countr_one(blanks >> at);
-        if (leading > 3)
+    for (int k = 0; k < 3; ++k) {
+        const int count = ends[k] - starts[k] + 1;
+        if (count > 3)
             return std::nullopt;
-        at += leading;
-        const int count = std::countr_one(digits >> at);
-        if (count < 1 || count > 3 || !(blanks >> (at + count) & 1u))
+        const int d0 = value[starts[k]];
+        const int d1 = value[starts[k] + 1];
+        const int d2 = value[starts[k] + 2];
+        channels[k] = count == 1 ? d0 : count == 2 ? d0 * 10 + d1 : d0 * 100 + d1 * 10 + d2;
+        if (channels[k] > 255)
             return std::nullopt;
-        const int d0 = value[at];
-        const int d1 = value[at + 1];
-        const int d2 = value[at + 2];
-        const int number = count == 1 ? d0 : count == 2 ? d0 * 10 + d1 : d0 * 100 + d1 * 10 + d2;
-        if (number > 255)
-            return std::nullopt;
-        channel = number;
-        at += count;
     }
     // The name after the blanks, where it begins within the sixteen bytes.
-    at += std::countr_one(blanks >> at);
+    const int at = ends[2] + 1 + std::countr_one(blanks >> (ends[2] + 1));
     if (at >= 16)
         return std::nullopt;
     return std::pair(qRgb(channels[0], channels[1], channels[2]), qsizetype(at));
