@@ -30,6 +30,29 @@ namespace {
 
 } // namespace
 
+int runToExit(const QString &program, const QStringList &arguments)
+{
+    QList<QByteArray> argumentBytes{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        argumentBytes.append(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &bytes : argumentBytes)
+        argv.push_back(bytes.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        fail("the program started");
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        fail("the program ended");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct ExecStart::Server
 {
     pid_t xvfb = -1;

@@ -22,6 +22,7 @@
 #include "swatch_grid.h"
 #include "language.h"
 #include "bare_window.h"
+#include "exec_start.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -672,11 +673,7 @@ Figure cliExportFigure(TestFolder &folder)
     const QString list = folder.filePath(bigList + QStringLiteral(".vtrl"));
     const QString palette = folder.filePath(QStringLiteral("cli.gpl"));
     const auto run = [](const QString &program, const QStringList &arguments) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        require(process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-                "the process ran");
+        require(runToExit(program, arguments) == 0, "the process ran");
     };
     {
         QProcess once;
