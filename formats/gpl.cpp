@@ -164,9 +164,18 @@ std::optional<Line> gplRow(QStringView line)
 template <typename Sink>
 bool scanGpl(const QByteArray &bytes, Sink &sink)
 {
-    const TextCodec::Encoding encoding = TextCodec::encodingOf(bytes);
-    const auto text = [encoding](QByteArrayView line) { return TextCodec::decodePiece(line, encoding); };
-    TextLines::ByteReader lines(TextCodec::withoutByteOrderMark(bytes, encoding));
+    // The file's encoding (UTF-8 where all of it is, else Latin-1) matters only to a line that
+    // is not ASCII, which both read alike: it is told at the first such line decoded, or at once
+    // where a byte order mark may need to go.
+    std::optional<TextCodec::Encoding> encoding;
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        encoding = TextCodec::encodingOf(bytes);
+    const auto text = [&encoding, &bytes](QByteArrayView line) {
+        if (!encoding && !std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
+            encoding = TextCodec::encodingOf(bytes);
+        return TextCodec::decodePiece(line, encoding.value_or(TextCodec::Encoding::Latin1));
+    };
+    TextLines::ByteReader lines(encoding ? TextCodec::withoutByteOrderMark(bytes, *encoding) : QByteArrayView(bytes));
     const char *const readable = bytes.constData() + bytes.size();
     for (int number = 1; !lines.atEnd(); ++number) {
         const QByteArrayView whole = lines.next().text;
