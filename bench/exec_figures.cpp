@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "fixtures.h"
 #include "measure.h"
+#include "set_up.h"
 #include "test_folder.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr int libraryColors = 753;
-
-void require(bool condition, const char *what)
-{
-    if (!condition)
-        qFatal("benchmark set-up failed: %s", what);
-}
 
 } // namespace
 

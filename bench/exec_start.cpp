@@ -1,18 +1,17 @@
 #include "exec_start.h"
 
+#include "set_up.h"
+
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
-#include <cstring>
-#include <fcntl.h>
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,14 +22,8 @@ extern char **environ;
 
 namespace {
 
-[[noreturn]] void fail(const char *what)
-{
-    qFatal("benchmark set-up failed: %s", what);
-}
-
-} // namespace
-
-int runToExit(const QString &program, const QStringList &arguments)
+// Starts program with its arguments and environment, its standard output to /dev/null.
+pid_t spawn(const QString &program, const QStringList &arguments, char *const environment[])
 {
     QList<QByteArray> argumentBytes{QFile::encodeName(program)};
     for (const QString &argument : arguments)
@@ -43,13 +36,19 @@ int runToExit(const QString &program, const QStringList &arguments)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = -1;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        fail("the program started");
+    require(spawned == 0, "the program started");
+    return child;
+}
+
+} // namespace
+
+int runToExit(const QString &program, const QStringList &arguments)
+{
+    const pid_t child = spawn(program, arguments, environ);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child)
-        fail("the program ended");
+    require(::waitpid(child, &status, 0) == child, "the program ended");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -77,8 +76,7 @@ struct ExecStart::Server
         for (;;) {
             if (xcb_generic_event_t *event = xcb_poll_for_event(connection))
                 return event;
-            if (xcb_connection_has_error(connection))
-                fail("the X server went away");
+            require(!xcb_connection_has_error(connection), "the X server stayed");
             pollfd wanted{xcb_get_file_descriptor(connection), POLLIN, 0};
             if (::poll(&wanted, 1, 10000) <= 0)
                 return nullptr;
@@ -91,8 +89,7 @@ ExecStart::ExecStart()
 {
     // Xvfb picks a free display and writes its number into the pipe.
     int numbers[2];
-    if (::pipe(numbers) != 0)
-        fail("a pipe for Xvfb");
+    require(::pipe(numbers) == 0, "a pipe for Xvfb");
     const QByteArray descriptor = QByteArray::number(numbers[1]);
     std::vector<char *> arguments{const_cast<char *>("Xvfb"), const_cast<char *>("-displayfd"), const_cast<char *>(descriptor.constData()),
                                   const_cast<char *>("-screen"), const_cast<char *>("0"), const_cast<char *>("1280x1024x24"),
@@ -101,8 +98,8 @@ ExecStart::ExecStart()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, numbers[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&m_server->xvfb, "Xvfb", &actions, nullptr, arguments.data(), environ) != 0)
-        fail("Xvfb started (tools/install-deps installs it)");
+    require(posix_spawnp(&m_server->xvfb, "Xvfb", &actions, nullptr, arguments.data(), environ) == 0,
+            "Xvfb started (tools/install-deps installs it)");
     posix_spawn_file_actions_destroy(&actions);
     ::close(numbers[1]);
     char number[16] = {};
@@ -116,16 +113,13 @@ ExecStart::ExecStart()
     }
     ::close(numbers[0]);
     const int displayNumber = std::atoi(number);
-    if (number[0] < '0' || number[0] > '9')
-        fail("Xvfb gave its display");
+    require(number[0] >= '0' && number[0] <= '9', "Xvfb gave its display");
     m_server->display = ':' + QByteArray::number(displayNumber);
 
     m_server->connection = xcb_connect(m_server->display.constData(), nullptr);
-    if (xcb_connection_has_error(m_server->connection))
-        fail("connected to Xvfb");
+    require(!xcb_connection_has_error(m_server->connection), "connected to Xvfb");
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_server->connection, &xcb_damage_id);
-    if (!damage || !damage->present)
-        fail("the X server's damage extension");
+    require(damage && damage->present, "the X server's damage extension");
     m_server->firstDamageEvent = damage->first_event;
     free(xcb_damage_query_version_reply(m_server->connection, xcb_damage_query_version(m_server->connection, 1, 1), nullptr));
     m_server->root = xcb_setup_roots_iterator(xcb_get_setup(m_server->connection)).data->root;
@@ -138,9 +132,6 @@ ExecStart::~ExecStart() = default;
 
 double ExecStart::millisecondsToFirstFrame(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
-    QList<QByteArray> argumentBytes{QFile::encodeName(program)};
-    for (const QString &argument : arguments)
-        argumentBytes.append(argument.toLocal8Bit());
     QList<QByteArray> environmentBytes;
     for (char **variable = environ; *variable; ++variable) {
         const QByteArray entry(*variable);
@@ -151,31 +142,21 @@ double ExecStart::millisecondsToFirstFrame(const QString &program, const QString
     environmentBytes.append("QT_QPA_PLATFORM=xcb");
     for (const QString &entry : environment)
         environmentBytes.append(entry.toLocal8Bit());
-    std::vector<char *> argv, envp;
-    for (QByteArray &bytes : argumentBytes)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
+    std::vector<char *> envp;
     for (QByteArray &bytes : environmentBytes)
         envp.push_back(bytes.data());
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     QElapsedTimer clock;
     clock.start();
-    pid_t child = -1;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        fail("the program started");
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = spawn(program, arguments, envp.data());
 
     xcb_connection_t *connection = m_server->connection;
     xcb_damage_damage_t damage = 0;
     double milliseconds = -1;
     while (milliseconds < 0) {
         xcb_generic_event_t *event = m_server->nextEvent();
-        if (!event)
-            fail("the program showed a window and drew into it");
+        require(event, "the program showed a window and drew into it");
         const quint8 type = event->response_type & 0x7f;
         if (type == XCB_MAP_NOTIFY && !damage) {
             const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event);

@@ -4,6 +4,7 @@
 #include "frame_watch.h"
 #include "label_grid.h"
 #include "measure.h"
+#include "set_up.h"
 #include "main_fixture.h"
 #include "color_code.h"
 #include "css_color.h"
@@ -103,12 +104,6 @@ public:
         return FileServices::writeTo(path, bytes);
     }
 };
-
-void require(bool condition, const char *what)
-{
-    if (!condition)
-        qFatal("benchmark set-up failed: %s", what);
-}
 
 // What the windows of the benchmarks ask: answered from its queues, or as Esc would.
 ScriptedServices &prompts()

@@ -66,9 +66,9 @@ std::optional<std::pair<QRgb, qsizetype>> gplNumbers(const Unit *line, qsizetype
     return std::pair(qRgb(values[0], values[1], values[2]), at);
 }
 
-// The same for the rows most palettes hold: three numbers of one to three digits, each after at
-// most three blanks and before a blank, within the row's first sixteen bytes, which are looked at
-// together (where the processor compares sixteen bytes at once); nothing for any other row, which
+// The same for the rows most palettes hold: three numbers of one to three digits, each after
+// blanks and before a blank, within the row's first sixteen bytes, which are looked at together
+// (where the processor compares sixteen bytes at once); nothing for any other row, which
 // gplNumbers reads. A row of sixteen bytes or more only.
 std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
 {
@@ -295,12 +295,11 @@ QByteArray gimpHead(const QString &listName, std::optional<int> columns)
          + QByteArray::number(columns.value_or(0)) + QByteArrayLiteral("\n#\n");
 }
 
-// A description's bytes in UTF-8 as putPrintable() writes the text they decode to: valid UTF-8
-// goes over as it is but for its control characters, Latin-1 is made UTF-8.
 // How many bytes from the start are printable ASCII (a tab counts as not, for the caller's own
-// look): eight bytes at a time. Subtracting 0x20 from each byte and adding 1 marks a byte below
-// 0x20 or at 0x7f with its top bit, as the byte's own top bit marks one above; a borrow or a
-// carry reaches only the bytes after a marked one, so the first mark is exact.
+// look): eight bytes at a time, since the writer does not know how far past the text it may read
+// (printableAscii does, and reads sixteen). Subtracting 0x20 from each byte and adding 1 marks a
+// byte below 0x20 or at 0x7f with its top bit, as the byte's own top bit marks one above; a
+// borrow or a carry reaches only the bytes after a marked one, so the first mark is exact.
 qsizetype printableRun(const char *from, qsizetype size)
 {
     constexpr quint64 ones = 0x0101010101010101ULL;
@@ -320,6 +319,8 @@ qsizetype printableRun(const char *from, qsizetype size)
     return k;
 }
 
+// A description's bytes in UTF-8 as putPrintable() writes the text they decode to: valid UTF-8
+// goes over as it is but for its control characters, Latin-1 is made UTF-8.
 char *putPrintableBytes(char *out, QByteArrayView bytes, TextCodec::Encoding encoding)
 {
     const auto replacement = [&out] {
