@@ -479,36 +479,30 @@ Figure sortFigure(TestFolder &folder)
     for (int i = 0; i < entries; ++i)
         keys.push_back(float(random.generateDouble()));
     std::vector<float> sorted;
-    const Measure::Pair times = Measure::alternate(
-        21, [&] { choose(QStringLiteral("View/As in the file")); frames.waitForFrame(); },
-        [&] {
-            choose(QStringLiteral("View/By hue"));
-            frames.waitForFrame();
-        },
-        [&] { sorted = keys; },
-        [&] {
-            std::stable_sort(sorted.begin(), sorted.end());
-            grid->repaint();
-        });
+    const auto inFileOrder = [&] {
+        choose(QStringLiteral("View/As in the file"));
+        frames.waitForFrame();
+    };
+    const auto byHue = [&] {
+        choose(QStringLiteral("View/By hue"));
+        frames.waitForFrame();
+    };
+    const auto unsorted = [&] { sorted = keys; };
+    const auto sortAndRepaint = [&] {
+        std::stable_sort(sorted.begin(), sorted.end());
+        grid->repaint();
+    };
+    const Measure::Pair times = Measure::alternate(21, inFileOrder, byHue, unsorted, sortAndRepaint);
     require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
     // The keys are worked out once a list: the first sort after the list is read works them out.
     const Measure::Pair first = Measure::alternate(
         11,
         [&] {
-            choose(QStringLiteral("View/As in the file"));
-            frames.waitForFrame();
+            inFileOrder();
             readList(*window, bigList);
             frames.waitForFrame();
         },
-        [&] {
-            choose(QStringLiteral("View/By hue"));
-            frames.waitForFrame();
-        },
-        [&] { sorted = keys; },
-        [&] {
-            std::stable_sort(sorted.begin(), sorted.end());
-            grid->repaint();
-        });
+        byHue, unsorted, sortAndRepaint);
     require(grid->hasView() && grid->layout().count == entries, "sorted by hue");
     return {QStringLiteral("sort_32768"), QStringLiteral("ms"), times, 1.5,
             QStringLiteral("View, By hue, until painted, 32 columns, the list's keys worked out; reference: std::stable_sort of "
