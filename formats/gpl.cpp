@@ -122,6 +122,41 @@ std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
 #endif
 }
 
+// The same for the rows GIMP writes, each value right-aligned in three places after a blank
+// ("  7  42 255\tname"): the twelve bytes before the name have fixed places, so their numbers are
+// read without finding where each begins, and without a branch on how many digits it has.
+// Nothing for any other row. A row of sixteen bytes or more only.
+std::optional<std::pair<QRgb, qsizetype>> gimpWrittenNumbers(const char *line)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
+    const unsigned blanks = unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const unsigned digits = unsigned(_mm_movemask_epi8(isDigit));
+    // Each place of three holds its number's digits at its end, blanks before them (a digit is
+    // followed by a digit within the place), and a blank follows it.
+    constexpr unsigned lastDigits = 0x444, blanksAfter = 0x888, notLast = 0x333;
+    if ((digits & lastDigits) != lastDigits || (blanks & blanksAfter) != blanksAfter
+        || ((digits | blanks) & 0xfff) != 0xfff || (digits & ~(digits >> 1) & notLast) != 0)
+        return std::nullopt;
+    alignas(16) unsigned char value[16];
+    _mm_store_si128(reinterpret_cast<__m128i *>(value), _mm_and_si128(values, isDigit));
+    const auto number = [&value](int at) { return value[at] * 100 + value[at + 1] * 10 + value[at + 2]; };
+    const int red = number(0), green = number(4), blue = number(8);
+    if ((red | green | blue) > 255)
+        return std::nullopt;
+    const int at = 12 + std::countr_one(blanks >> 12);
+    if (at >= 16)
+        return std::nullopt;
+    return std::pair(qRgb(red, green, blue), qsizetype(at));
+#else
+    Q_UNUSED(line);
+    return std::nullopt;
+#endif
+}
+
 // Whether every byte from `from` to `to` is printable ASCII or a tab, as a name taken straight
 // from the bytes must be: sixteen bytes at a time where sixteen can be read (up to `readable`).
 bool printableAscii(const char *from, const char *to, const char *readable)
@@ -190,7 +225,12 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                 ++first;
             if (first < length && line[first] >= '0' && line[first] <= '9') {
                 // Most lines are rows, and most rows plain.
-                std::optional<std::pair<QRgb, qsizetype>> numbers = length >= 16 ? plainGplNumbers(line) : std::nullopt;
+                std::optional<std::pair<QRgb, qsizetype>> numbers;
+                if (length >= 16) {
+                    numbers = gimpWrittenNumbers(line);
+                    if (!numbers)
+                        numbers = plainGplNumbers(line);
+                }
                 if (!numbers)
                     numbers = gplNumbers(line, length);
                 if (!numbers) {

@@ -217,6 +217,12 @@ private slots:
         QTest::newRow("two numbers") << QByteArray("1 2") << "";
         QTest::newRow("a word") << QByteArray("red 0 0") << "";
         QTest::newRow("full-width digits") << QByteArray("\xef\xbc\x91 2 3") << "";
+        // Rows of sixteen bytes and more, where the numbers are read sixteen bytes at a time.
+        QTest::newRow("as GIMP writes it") << QByteArray("  7  42 255\tSky blue") << "072aff Sky blue";
+        QTest::newRow("as GIMP writes it, 256") << QByteArray("256   0   0\tToo red") << "";
+        QTest::newRow("in GIMP's places, not its numbers") << QByteArray("0 1 0 2 0 3 name") << "000100 2 0 3 name";
+        QTest::newRow("plain, long") << QByteArray("12 0 255  a long name") << "0c00ff a long name";
+        QTest::newRow("plain, four digits") << QByteArray("1 2 0003 sixteen+") << "010203 sixteen+";
     }
 
     void gimpPaletteRows()
