@@ -228,13 +228,21 @@ ReadResult FileServices::readAll(const QString &path)
         return result;
     }
     result.opened = true;
+    // Read straight into the bytes, as many as the file had when it was opened; whatever it has
+    // grown by since comes through a buffer, and a file that shrank gives what it still holds.
+    QByteArray &bytes = result.bytes;
     if (info.st_size > 0)
-        result.bytes.reserve(qsizetype(info.st_size));
-    char buffer[1 << 16];
+        bytes = QByteArray(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype size = 0;
+    char more[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const bool room = size < bytes.size();
+        const ssize_t n = room ? ::read(fd, bytes.data() + size, size_t(bytes.size() - size)) : ::read(fd, more, sizeof more);
         if (n > 0) {
-            result.bytes.append(buffer, qsizetype(n));
+            if (room)
+                size += n;
+            else
+                size = bytes.append(more, qsizetype(n)).size();
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
@@ -242,6 +250,7 @@ ReadResult FileServices::readAll(const QString &path)
             break;
         }
     }
+    bytes.truncate(size);
     ::close(fd);
     return result;
 }

@@ -48,6 +48,15 @@ private slots:
         QVERIFY(read.complete());
         QCOMPARE(read.bytes, QByteArray("c0ffc0\r\n\0x", 10));
 
+        // Larger than a read's piece; and a file that says it is empty but is not, as /proc's are.
+        const QByteArray big = QByteArray("0123456789abcdef").repeated(20000);
+        put(at(QStringLiteral("big.vtrl")), big);
+        QCOMPARE(files().readAll(QStringLiteral("big.vtrl")).bytes, big);
+        QVERIFY(files().readAll(QStringLiteral("/proc/self/status")).bytes.startsWith("Name:"));
+        put(at(QStringLiteral("empty.vtrl")), QByteArray());
+        QVERIFY(files().readAll(QStringLiteral("empty.vtrl")).complete());
+        QVERIFY(files().readAll(QStringLiteral("empty.vtrl")).bytes.isEmpty());
+
         const ReadResult missing = files().readAll(QStringLiteral("none.vtrl"));
         QVERIFY(!missing.opened);
         QCOMPARE(missing.error.number, ENOENT);
