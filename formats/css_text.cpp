@@ -327,25 +327,27 @@ bool isWholeValue(QStringView text, qsizetype start, qsizetype end)
 // stylesheet makes one for most of its colors.
 QString describedAs(QStringView name, QStringView written, const QString &notes)
 {
-    QString out;
-    out.reserve(name.size() + written.size() + notes.size() + 2);
-    out += name;
-    bool blank = !out.isEmpty();
+    // Written into a text of the greatest length, then cut to what it holds.
+    QString out(name.size() + written.size() + notes.size() + 2, Qt::Uninitialized);
+    QChar *const first = out.data();
+    QChar *at = std::copy(name.begin(), name.end(), first);
+    bool blank = at != first;
     for (const QChar c : written) {
         if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f') {
             blank = true;
             continue;
         }
-        if (blank && !out.isEmpty())
-            out += u' ';
+        if (blank && at != first)
+            *at++ = u' ';
         blank = false;
-        out += c;
+        *at++ = c;
     }
     if (!notes.isEmpty()) {
-        if (!out.isEmpty())
-            out += u' ';
-        out += notes;
+        if (at != first)
+            *at++ = u' ';
+        at = std::copy(notes.begin(), notes.end(), at);
     }
+    out.truncate(at - first);
     return out;
 }
 
@@ -440,15 +442,17 @@ public:
     ~UniqueLines() { flush(); }
 
     // A pair's name: a view of the text read, which outlives the table, or of a text of its own
-    // (owned), which the table keeps once the pair is taken.
+    // (owned), which the table keeps once the pair is taken; and the notes the color has, which
+    // are as much of the name.
     struct Key
     {
         QStringView name;
         QString owned;
+        QString notes;
 
         static Key of(QString text)
         {
-            Key key{QStringView(), std::move(text)};
+            Key key{QStringView(), std::move(text), QString()};
             key.name = key.owned;
             return key;
         }
@@ -466,12 +470,12 @@ public:
     {
         for (int k = 0; k < m_waiting; ++k) {
             Pending &p = m_pending[size_t(k)];
-            p.hash = qHash(p.key.name, size_t(p.color) * 0x9e3779b97f4a7c15ULL);
+            p.hash = hashOf(p.color, p.key.name, p.key.notes);
             __builtin_prefetch(&m_slots[p.hash & (m_slots.size() - 1)]);
         }
         for (int k = 0; k < m_waiting; ++k) {
             Pending &p = m_pending[size_t(k)];
-            if (!insert(p.color, p.key.name, p.hash))
+            if (!insert(p.color, p.key, p.hash))
                 continue;
             m_lines.append(std::move(p.line));
             // The table's view of the name stays valid: it is of the text read, or of a text the
@@ -490,7 +494,7 @@ public:
         if (!m_byName) {
             m_byName.emplace();
             for (qsizetype place = 0; place < m_pairs.size(); ++place)
-                m_byName->insert(ColorFormats::withoutNotes(m_pairs[place].second), place);
+                m_byName->insert(ColorFormats::withoutNotes(m_pairs[place].name), place);
         }
         const auto found = m_byName->constFind(name);
         return found == m_byName->cend() ? nullptr : &m_lines[m_firstLine + *found];
@@ -520,7 +524,20 @@ private:
         size_t hash = 0;
     };
 
-    bool insert(QRgb color, QStringView name, size_t hash)
+    struct Pair
+    {
+        QRgb color;
+        QStringView name;
+        QString notes;
+    };
+
+    static size_t hashOf(QRgb color, QStringView name, const QString &notes)
+    {
+        const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
+        return notes.isEmpty() ? hash : qHash(notes, hash);
+    }
+
+    bool insert(QRgb color, const Key &key, size_t hash)
     {
         if (2 * (m_pairs.size() + 1) > qsizetype(m_slots.size()))
             grow();
@@ -531,11 +548,12 @@ private:
             if (slot.tag == 0) {
                 slot = {tag, quint32(m_pairs.size())};
                 if (m_byName)
-                    m_byName->insert(ColorFormats::withoutNotes(name), m_pairs.size());
-                m_pairs.append({color, name});
+                    m_byName->insert(ColorFormats::withoutNotes(key.name), m_pairs.size());
+                m_pairs.append({color, key.name, key.notes});
                 return true;
             }
-            if (slot.tag == tag && m_pairs[slot.place].first == color && m_pairs[slot.place].second == name)
+            const Pair &pair = m_pairs[slot.place];
+            if (slot.tag == tag && pair.color == color && pair.name == key.name && pair.notes == key.notes)
                 return false;
         }
     }
@@ -545,8 +563,8 @@ private:
         std::vector<Slot> table(2 * m_slots.size());
         const size_t mask = table.size() - 1;
         for (qsizetype place = 0; place < m_pairs.size(); ++place) {
-            const auto &[color, name] = m_pairs[place];
-            const size_t hash = qHash(name, size_t(color) * 0x9e3779b97f4a7c15ULL);
+            const Pair &pair = m_pairs[place];
+            const size_t hash = hashOf(pair.color, pair.name, pair.notes);
             size_t at = hash & mask;
             while (table[at].tag != 0)
                 at = (at + 1) & mask;
@@ -558,7 +576,7 @@ private:
     QList<Line> &m_lines;
     qsizetype m_firstLine; // the lines' place of the first pair
     std::vector<Slot> m_slots;
-    QList<std::pair<QRgb, QStringView>> m_pairs;
+    QList<Pair> m_pairs;
     std::optional<QHash<QStringView, qsizetype>> m_byName; // the last place of each name
     QList<QString> m_aside;
     std::array<Pending, queueLength> m_pending;
@@ -736,9 +754,9 @@ Imported readText(const QByteArray &bytes)
             }
         }
         // What makes a color once: its code and the name the text gives it, with its notes.
-        UniqueLines::Key key = notes.isEmpty() ? (selectorName.isNull() ? UniqueLines::Key{description, QString()}
-                                                                         : UniqueLines::Key::of(std::move(selectorName)))
-                                               : UniqueLines::Key::of(noted(description));
+        UniqueLines::Key key = selectorName.isNull() ? UniqueLines::Key{description, QString(), QString()}
+                                                     : UniqueLines::Key::of(std::move(selectorName));
+        key.notes = notes;
         // The description's characters stay where they were: a selector's name went into the key
         // whole.
         const std::optional<QString> comment = exportComment(text, found->end, description, found->color);
@@ -752,7 +770,7 @@ Imported readText(const QByteArray &bytes)
             described = writtenAfter(description);
         else
             // The line shares the name's own text where it has one.
-            described = key.owned.isNull() ? key.name.toString() : key.owned;
+            described = !notes.isEmpty() ? noted(key.name) : key.owned.isNull() ? key.name.toString() : key.owned;
         Line line = colorLine(found->color, std::move(described));
         lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;

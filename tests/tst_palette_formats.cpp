@@ -528,6 +528,12 @@ private slots:
         QTest::newRow("outside sRGB, with alpha")
             << QByteArray("--blue: oklch(62.3% 0.214 259.815);\n--veil: oklch(62.3% 0.214 259.815 / 50%);\n")
             << "2b7fff --blue oklch(62.3% 0.214 259.815) (outside sRGB)\n2b7fff --veil oklch(62.3% 0.214 259.815 / 50%) (50 % opaque) (outside sRGB)\n";
+        // A name's notes are part of what makes a color once.
+        QTest::newRow("the same name, its notes apart")
+            << QByteArray("--a: oklch(62.3% 0.214 259.815);\n--a: oklch(62.3% 0.214 259.815);\n--a: #2b7fff;\n"
+                          "--a: oklch(62.3% 0.214 259.815 / 50%);\n--a: oklch(62.3% 0.214 259.815 / 0.5);\n")
+            << "2b7fff --a oklch(62.3% 0.214 259.815) (outside sRGB)\n2b7fff --a\n"
+               "2b7fff --a oklch(62.3% 0.214 259.815 / 50%) (50 % opaque) (outside sRGB)\n";
         QTest::newRow("values that need a variable")
             << QByteArray("--a: rgb(var(--r) 0 0);\n--b: oklch(from #ff0000 l c h);\n--c: light-dark(#fff, #000);\n"
                           "--d: color-mix(in srgb, #ff0000, var(--x));\n--e: currentColor;\n")
