@@ -35,8 +35,16 @@ bool isControl(QChar c)
 // break in it, no spaces at either end, nothing but printable characters.
 bool isOneLine(QStringView text)
 {
-    return (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))
-        && std::none_of(text.begin(), text.end(), [](QChar c) { return isControl(c) || c.isSurrogate(); });
+    if (!text.isEmpty() && (text.front() == u' ' || text.back() == u' '))
+        return false;
+    for (const QChar c : text) {
+        // Printable ASCII, nearly every character of a description, needs no closer look.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            continue;
+        if (isControl(c) || c.isSurrogate())
+            return false;
+    }
+    return true;
 }
 
 QString oneLine(QStringView text)
