@@ -156,6 +156,27 @@ double cubeRoot(double a)
     return std::copysign(y, a);
 }
 
+// The same for the three values of a clipped color's cone responses, which are never negative:
+// without a branch, so that the three are worked out side by side; the same bits as cubeRoot.
+Coords cubeRootsOfNonNegative(const Coords &c)
+{
+    Coords roots;
+    for (size_t k = 0; k < 3; ++k) {
+        const double x = c[k];
+        quint64 bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        bits = bits / 3 + 0x2a9f7893782da1ceULL;
+        double y;
+        std::memcpy(&y, &bits, sizeof y);
+        for (int step = 0; step < 2; ++step) {
+            const double y3 = y * y * y;
+            y *= (y3 + 2 * x) / (2 * y3 + x);
+        }
+        roots[k] = x > 0 ? y : 0.0;
+    }
+    return roots;
+}
+
 template<typename F>
 Coords each(const Coords &c, F f)
 {
@@ -277,6 +298,12 @@ bool inUnitCube(const Coords &c, double tolerance = 0)
 Coords linSrgbToOklab(const Coords &linear)
 {
     return times(lmsToOklab, each(times(linSrgbToLms, linear), cubeRoot));
+}
+
+// A color clipped to the unit cube in OKLab.
+Coords clippedToOklab(const Coords &clipped)
+{
+    return times(lmsToOklab, cubeRootsOfNonNegative(times(linSrgbToLms, clipped)));
 }
 
 Coords oklabToLinSrgb(const Coords &oklab)
@@ -586,7 +613,7 @@ Mapped toRgb(Space space, const Coords &coords)
     };
     constexpr double jndSquared = jnd * jnd;
     constexpr double nearJndSquared = (jnd - epsilon) * (jnd - epsilon);
-    double e = squared(linSrgbToOklab(clipped), current);
+    double e = squared(clippedToOklab(clipped), current);
     if (e < jndSquared)
         return {rgbOfLinear(clipped), outside};
     while (max - min > epsilon) {
@@ -598,7 +625,7 @@ Mapped toRgb(Space space, const Coords &coords)
             continue;
         }
         clipped = clip(lin);
-        e = squared(linSrgbToOklab(clipped), current);
+        e = squared(clippedToOklab(clipped), current);
         if (e < jndSquared) {
             if (e > nearJndSquared)
                 return {rgbOfLinear(clipped), outside};
