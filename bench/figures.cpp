@@ -671,7 +671,7 @@ Figure cliExportFigure(TestFolder &folder)
         require(once.waitForFinished(30000) && once.exitCode() == 0, "exported once");
     }
     const Measure::Pair times = Measure::alternate(
-        81, {}, [&] { run(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
+        201, {}, [&] { run(installedVantrel, {QStringLiteral("--export"), QStringLiteral("gpl"), list}); }, {},
         [&] { run(QStringLiteral(VANTREL_QT_CORE_CAT), {palette}); });
     return {QStringLiteral("cli_export_32768"), QStringLiteral("ms"), times, 1.32,
             QStringLiteral("the installed vantrel --export gpl of 32768 colors, start to exit; reference: a Qt Core program that "
@@ -686,7 +686,7 @@ Figure exportGplFigure(TestFolder &folder)
     UntimedSaves files(folder.path());
     QByteArray written;
     const Measure::Pair times = Measure::alternate(
-        21, {},
+        41, {},
         [&] {
             const QByteArray bytes = Palettes::write(Palettes::Format::Gpl, colors.entries, bigList, colors.columns);
             require(!files.writeTo(target, bytes).failed(), "exported");
@@ -1002,7 +1002,7 @@ Figure switchListsFigure(TestFolder &)
     auto *names = child<QListWidget>(window.get(), MainWindow::listNamesName);
     FrameWatch frames(grid);
     const Measure::Pair times = Measure::alternate(
-        7,
+        21,
         [&] {
             names->setFocus();
             if (names->currentRow() != 0) {
