@@ -719,7 +719,7 @@ Figure reloadFigure(TestFolder &folder)
     bool reversed = false;
     QString firstCode;
     const Measure::Pair times = Measure::alternate(
-        11,
+        21,
         [&] {
             drain();
             QThread::msleep(300);
@@ -752,7 +752,7 @@ Figure relayoutFigure(TestFolder &folder)
     const Cells cells = cellsOf(*grid);
     QImage image(cells.size, QImage::Format_ARGB32_Premultiplied);
     const Measure::Pair times = Measure::alternate(
-        21, [&] { resizeTo(fullHd); }, [&] { resizeTo(smaller); }, {}, [&] { fillCells(image, cells); });
+        61, [&] { resizeTo(fullHd); }, [&] { resizeTo(smaller); }, {}, [&] { fillCells(image, cells); });
     require(cellsOf(*grid).rects == cells.rects, "the same layout");
     return {QStringLiteral("relayout_32768"), QStringLiteral("ms"), times, 1.38,
             QStringLiteral("resize 1920x1080 to 1600x900 until painted; reference: fillRect into a QImage")};
