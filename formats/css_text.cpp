@@ -276,7 +276,8 @@ QStringView givenName(QStringView text, qsizetype lineStart, qsizetype p)
         --end;
     if (end > 0 && (before[end - 1] == u'"' || before[end - 1] == u'\'')) {
         const QChar quote = before[end - 1];
-        const qsizetype open = before.lastIndexOf(quote, end - 2);
+        // A quote alone before the colon opens nothing (a search from -1 would start at the end).
+        const qsizetype open = end >= 2 ? before.lastIndexOf(quote, end - 2) : -1;
         return open < 0 ? QStringView() : before.sliced(open + 1, end - 2 - open);
     }
     qsizetype start = end;

@@ -528,6 +528,7 @@ private slots:
         QTest::newRow("outside sRGB, with alpha")
             << QByteArray("--blue: oklch(62.3% 0.214 259.815);\n--veil: oklch(62.3% 0.214 259.815 / 50%);\n")
             << "2b7fff --blue oklch(62.3% 0.214 259.815) (outside sRGB)\n2b7fff --veil oklch(62.3% 0.214 259.815 / 50%) (50 % opaque) (outside sRGB)\n";
+        QTest::newRow("a quote alone before the colon") << QByteArray("\": rgb(1 2 3);\n") << "010203 rgb(1 2 3)\n";
         // A name's notes are part of what makes a color once.
         QTest::newRow("the same name, its notes apart")
             << QByteArray("--a: oklch(62.3% 0.214 259.815);\n--a: oklch(62.3% 0.214 259.815);\n--a: #2b7fff;\n"
