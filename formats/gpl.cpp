@@ -66,21 +66,60 @@ std::optional<std::pair<QRgb, qsizetype>> gplNumbers(const Unit *line, qsizetype
     return std::pair(qRgb(values[0], values[1], values[2]), at);
 }
 
-// The same for the rows most palettes hold: three numbers of one to three digits, each after
-// blanks and before a blank, within the row's first sixteen bytes, which are looked at together
-// (where the processor compares sixteen bytes at once); nothing for any other row, which
-// gplNumbers reads. A row of sixteen bytes or more only.
-std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
-{
 #if defined(__SSE2__)
+// A row's first sixteen bytes as the quick readers below look at them, compared at once: which
+// are blanks (space or tab) and which digits, and each byte less '0'.
+struct RowBytes
+{
+    __m128i values;
+    __m128i isDigit;
+    unsigned blanks;
+    unsigned digits;
+};
+
+RowBytes rowBytes(const char *line)
+{
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
     const unsigned blanks = unsigned(_mm_movemask_epi8(
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const unsigned digits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    return {values, isDigit, blanks, unsigned(_mm_movemask_epi8(isDigit))};
+}
+
+// The rows GIMP writes, each value right-aligned in three places after a blank
+// ("  7  42 255\tname"): the twelve bytes before the name have fixed places, so their numbers are
+// read without finding where each begins, and without a branch on how many digits it has.
+// Nothing for any other row.
+std::optional<std::pair<QRgb, qsizetype>> gimpWrittenNumbers(const RowBytes &row)
+{
+    // Each place of three holds its number's digits at its end, blanks before them (a digit is
+    // followed by a digit within the place), and a blank follows it.
+    constexpr unsigned lastDigits = 0x444, blanksAfter = 0x888, notLast = 0x333;
+    const unsigned digits = row.digits, blanks = row.blanks;
+    if ((digits & lastDigits) != lastDigits || (blanks & blanksAfter) != blanksAfter
+        || ((digits | blanks) & 0xfff) != 0xfff || (digits & ~(digits >> 1) & notLast) != 0)
+        return std::nullopt;
+    alignas(16) unsigned char value[16];
+    _mm_store_si128(reinterpret_cast<__m128i *>(value), _mm_and_si128(row.values, row.isDigit));
+    const auto number = [&value](int at) { return value[at] * 100 + value[at + 1] * 10 + value[at + 2]; };
+    const int red = number(0), green = number(4), blue = number(8);
+    if ((red | green | blue) > 255)
+        return std::nullopt;
+    const int at = 12 + std::countr_one(blanks >> 12);
+    if (at >= 16)
+        return std::nullopt;
+    return std::pair(qRgb(red, green, blue), qsizetype(at));
+}
+
+// The rows most other palettes hold: three numbers of one to three digits, each after blanks and
+// before a blank, within the row's first sixteen bytes; nothing for any other row.
+std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const RowBytes &row)
+{
+    const unsigned digits = row.digits, blanks = row.blanks;
     // The digits' values, with room after them for the two a number of fewer digits does not use.
     alignas(16) unsigned char value[32] = {};
-    _mm_store_si128(reinterpret_cast<__m128i *>(value), values);
+    _mm_store_si128(reinterpret_cast<__m128i *>(value), row.values);
     // The runs of digits, each from its first digit (a digit after no digit) to its last; the
     // first three are the numbers, and nothing but blanks may stand before, between and just
     // after them.
@@ -116,41 +155,19 @@ std::optional<std::pair<QRgb, qsizetype>> plainGplNumbers(const char *line)
     if (at >= 16)
         return std::nullopt;
     return std::pair(qRgb(channels[0], channels[1], channels[2]), qsizetype(at));
-#else
-    Q_UNUSED(line);
-    return std::nullopt;
-#endif
 }
+#endif
 
-// The same for the rows GIMP writes, each value right-aligned in three places after a blank
-// ("  7  42 255\tname"): the twelve bytes before the name have fixed places, so their numbers are
-// read without finding where each begins, and without a branch on how many digits it has.
-// Nothing for any other row. A row of sixteen bytes or more only.
-std::optional<std::pair<QRgb, qsizetype>> gimpWrittenNumbers(const char *line)
+// The numbers of a row of sixteen bytes or more where one of the quick readers above can read
+// them (where the processor compares sixteen bytes at once); nothing for any other row, which
+// gplNumbers reads.
+std::optional<std::pair<QRgb, qsizetype>> quickGplNumbers(const char *line)
 {
 #if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line));
-    const unsigned blanks = unsigned(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const unsigned digits = unsigned(_mm_movemask_epi8(isDigit));
-    // Each place of three holds its number's digits at its end, blanks before them (a digit is
-    // followed by a digit within the place), and a blank follows it.
-    constexpr unsigned lastDigits = 0x444, blanksAfter = 0x888, notLast = 0x333;
-    if ((digits & lastDigits) != lastDigits || (blanks & blanksAfter) != blanksAfter
-        || ((digits | blanks) & 0xfff) != 0xfff || (digits & ~(digits >> 1) & notLast) != 0)
-        return std::nullopt;
-    alignas(16) unsigned char value[16];
-    _mm_store_si128(reinterpret_cast<__m128i *>(value), _mm_and_si128(values, isDigit));
-    const auto number = [&value](int at) { return value[at] * 100 + value[at + 1] * 10 + value[at + 2]; };
-    const int red = number(0), green = number(4), blue = number(8);
-    if ((red | green | blue) > 255)
-        return std::nullopt;
-    const int at = 12 + std::countr_one(blanks >> 12);
-    if (at >= 16)
-        return std::nullopt;
-    return std::pair(qRgb(red, green, blue), qsizetype(at));
+    const RowBytes row = rowBytes(line);
+    if (std::optional<std::pair<QRgb, qsizetype>> numbers = gimpWrittenNumbers(row))
+        return numbers;
+    return plainGplNumbers(row);
 #else
     Q_UNUSED(line);
     return std::nullopt;
@@ -225,12 +242,7 @@ bool scanGpl(const QByteArray &bytes, Sink &sink)
                 ++first;
             if (first < length && line[first] >= '0' && line[first] <= '9') {
                 // Most lines are rows, and most rows plain.
-                std::optional<std::pair<QRgb, qsizetype>> numbers;
-                if (length >= 16) {
-                    numbers = gimpWrittenNumbers(line);
-                    if (!numbers)
-                        numbers = plainGplNumbers(line);
-                }
+                std::optional<std::pair<QRgb, qsizetype>> numbers = length >= 16 ? quickGplNumbers(line) : std::nullopt;
                 if (!numbers)
                     numbers = gplNumbers(line, length);
                 if (!numbers) {
