@@ -136,14 +136,12 @@ double rec2020FromLinear(double c)
     return std::copysign(std::pow(std::abs(c), 1 / 2.4), c);
 }
 
-// The cube root, by Halley's method from a first guess out of the bits of the double (a few
-// percent off): two steps bring it within 1e-13 of std::cbrt, quicker, for the gamut mapping's
-// inner loop.
-double cubeRoot(double a)
+// The cube root of a positive number, by Halley's method from a first guess out of the bits of
+// the double (a few percent off): two steps bring it within 1e-13 of std::cbrt, quicker, for the
+// gamut mapping's inner loop. Without a branch, so that a color's three are worked out side by
+// side.
+double positiveCubeRoot(double x)
 {
-    const double x = std::abs(a);
-    if (!(x > 0) || !std::isfinite(x))
-        return a;
     quint64 bits;
     std::memcpy(&bits, &x, sizeof bits);
     bits = bits / 3 + 0x2a9f7893782da1ceULL;
@@ -153,27 +151,23 @@ double cubeRoot(double a)
         const double y3 = y * y * y;
         y *= (y3 + 2 * x) / (2 * y3 + x);
     }
-    return std::copysign(y, a);
+    return y;
 }
 
-// The same for the three values of a clipped color's cone responses, which are never negative:
-// without a branch, so that the three are worked out side by side; the same bits as cubeRoot.
+double cubeRoot(double a)
+{
+    const double x = std::abs(a);
+    if (!(x > 0) || !std::isfinite(x))
+        return a;
+    return std::copysign(positiveCubeRoot(x), a);
+}
+
+// The same for the three values of a clipped color's cone responses, which are never negative.
 Coords cubeRootsOfNonNegative(const Coords &c)
 {
     Coords roots;
-    for (size_t k = 0; k < 3; ++k) {
-        const double x = c[k];
-        quint64 bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        bits = bits / 3 + 0x2a9f7893782da1ceULL;
-        double y;
-        std::memcpy(&y, &bits, sizeof y);
-        for (int step = 0; step < 2; ++step) {
-            const double y3 = y * y * y;
-            y *= (y3 + 2 * x) / (2 * y3 + x);
-        }
-        roots[k] = x > 0 ? y : 0.0;
-    }
+    for (size_t k = 0; k < 3; ++k)
+        roots[k] = c[k] > 0 ? positiveCubeRoot(c[k]) : 0.0;
     return roots;
 }
 
