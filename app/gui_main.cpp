@@ -8,15 +8,12 @@
 #include "picking_services.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,10 +83,7 @@ int showWindow(const QString &program, int first, int argc, char *argv[])
 QString commandProgram()
 {
     const QString here = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
-    const QString beside = here + u'/' + QLatin1StringView(Handover::commandProgram);
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QDir::cleanPath(here + QStringLiteral("/" VANTREL_BIN_FROM_GUI));
+    return Handover::otherProgram(here, Handover::commandProgram, VANTREL_BIN_FROM_GUI);
 }
 
 // Started directly (the menu entry does, to save the handover): the window and the picker are
@@ -105,9 +99,7 @@ int runDirectly(int argc, char *argv[])
         named[0] = const_cast<char *>(path.constData());
         return showWindow(program, 1, argc, named.data());
     }
-    ::execv(path.constData(), argv);
-    std::fprintf(stderr, "vantrel: cannot run %s: %s\n", path.constData(), std::strerror(errno));
-    return 2;
+    return Handover::runInstead(path, argv);
 }
 
 } // namespace

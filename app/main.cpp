@@ -5,43 +5,28 @@
 #include "language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// Beside this program (the build), or where it is installed (VANTREL_GUI_FROM_BIN, relative to
-// the folder of bin/vantrel).
-QString guiProgram()
-{
-    const QString here = QCoreApplication::applicationDirPath();
-    const QString beside = here + u'/' + QLatin1StringView(Handover::guiProgram);
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QDir::cleanPath(here + QStringLiteral("/" VANTREL_GUI_FROM_BIN));
-}
 
 // Runs vantrel-gui in this process's place with `first` before the user's arguments; returns only
 // when it cannot.
 int handOver(const QList<QByteArray> &first, int argc, char *argv[])
 {
-    const QByteArray program = QFile::encodeName(guiProgram());
+    // Beside this program (the build), or where it is installed (VANTREL_GUI_FROM_BIN, relative to
+    // the folder of bin/vantrel).
+    const QByteArray program = QFile::encodeName(
+        Handover::otherProgram(QCoreApplication::applicationDirPath(), Handover::guiProgram, VANTREL_GUI_FROM_BIN));
     std::vector<char *> arguments{argv[0]};
     for (const QByteArray &argument : first)
         arguments.push_back(const_cast<char *>(argument.constData()));
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
-    ::execv(program.constData(), arguments.data());
-    std::fprintf(stderr, "vantrel: cannot run %s: %s\n", program.constData(), std::strerror(errno));
-    return 2;
+    return Handover::runInstead(program, arguments.data());
 }
 
 } // namespace
