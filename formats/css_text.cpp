@@ -771,7 +771,7 @@ Imported readText(const QByteArray &bytes)
             described = writtenAfter(description);
         else
             // The line shares the name's own text where it has one.
-            described = !notes.isEmpty() ? noted(key.name) : key.owned.isNull() ? key.name.toString() : key.owned;
+            described = notes.isEmpty() && !key.owned.isNull() ? key.owned : noted(key.name);
         Line line = colorLine(found->color, std::move(described));
         lines.add(found->color, std::move(key), std::move(line));
         i = found->end - 1;
